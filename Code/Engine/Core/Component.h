@@ -1,0 +1,107 @@
+#pragma once
+// The base of everything attached to a scene object. Lifecycle (see docs/ARCHITECTURE.md):
+// constructed with its fields filled; created (OnCreated) when its object is first active,
+// after every component of the scene exists; enabled/disabled; first run before its first
+// per-frame step; per-frame; after-frame; fixed steps; destroyed at the end of the frame.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Core/Routine.h"
+
+namespace Engine::Core {
+
+class SceneObject;
+class Scene;
+class Transform;
+class Application;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& Object() const { return *object; }
+    Transform& GetTransform() const;
+    Scene& GetScene() const;
+    const std::string& ObjectName() const;
+
+    bool Enabled() const { return enabledSelf; }
+    void SetEnabled(bool enabled);
+    // Enabled and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const { return activeAndEnabled; }
+    bool IsCreated() const { return created; }
+    bool IsDestroyed() const { return destroyPending; }
+    bool HasFirstRun() const { return firstRunDone; }
+
+    // The registered type name (the "type" of scene files), or the C++ class name.
+    std::string_view ComponentTypeName() const;
+
+    // Routines owned by this component. Starting one on an inactive component logs an error
+    // and returns an empty handle.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+    // Calls fn after delay seconds of game time, unless this component is disabled first.
+    RoutineHandle Invoke(std::function<void()> fn, float delaySeconds);
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+
+    // Lower values are created first when a scene is created (the scene controller uses -100).
+    virtual int CreationOrder() const { return 0; }
+
+protected:
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    virtual void OnDisabled() {}
+    virtual void OnFirstRun() {}
+    virtual void OnFrame() {}
+    virtual void OnAfterFrame() {}
+    virtual void OnFixedStep() {}
+    virtual void OnDestroyed() {}
+    virtual void OnFocusChanged(bool /*hasFocus*/) {}
+    virtual void OnBackgroundChanged(bool /*inBackground*/) {}
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    friend class Application;
+    friend class RoutineScheduler;
+
+    SceneObject* object = nullptr;
+    std::vector<RoutineEntry*> routines;
+    bool enabledSelf = true;
+    bool activeAndEnabled = false;
+    bool created = false;
+    bool firstRunDone = false;
+    bool firstRunQueued = false;
+    bool destroyPending = false;
+    bool destroyedCalled = false;
+};
+
+}  // namespace Engine::Core
+
+#include "Engine/Core/SceneObject.h"
+
+namespace Engine::Core {
+template <class T>
+T* Component::GetComponent() const {
+    return object->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+    return object->GetComponentInParent<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return object->GetComponentInChildren<T>(includeInactive);
+}
+}  // namespace Engine::Core

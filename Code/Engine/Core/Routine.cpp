@@ -1,0 +1,128 @@
+#include "Engine/Core/Routine.h"
+
+#include <algorithm>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/FatalError.h"
+#include "Engine/Core/Log.h"
+
+namespace Engine::Core {
+
+void SuspendOn(Routine::Handle h, RoutineWait wait) {
+    RoutineEntry* e = h.promise().entry;
+    if (!e) {
+        Log::Error("A routine waited without being started through a component");
+        return;
+    }
+    e->resumePoint = h;
+    e->wait = wait;
+}
+
+uint64_t CurrentFrame() { return Application::Current().GetTime().frameCount; }
+double CurrentGameTime() { return Application::Current().GetTime().time; }
+double CurrentRealTime() { return Application::Current().GetTime().realtimeSinceStartup; }
+
+RoutineScheduler::~RoutineScheduler() { StopAll(); }
+
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) return {};
+    auto e = std::make_shared<RoutineEntry>();
+    e->owner = owner;
+    e->top = h;
+    e->resumePoint = h;
+    h.promise().entry = e.get();
+    entries.push_back(e);
+    if (owner) owner->routines.push_back(e.get());
+    Resume(*e);
+    return RoutineHandle(e);
+}
+
+void RoutineScheduler::Resume(RoutineEntry& e) {
+    e.running = true;
+    e.wait = {};
+    e.resumePoint.resume();
+    e.running = false;
+    if (e.stopped || e.top.done()) Finish(e);
+}
+
+void RoutineScheduler::Finish(RoutineEntry& e) {
+    if (e.finished) return;
+    e.finished = true;
+    std::exception_ptr error;
+    if (e.top) {
+        if (e.top.done()) error = e.top.promise().error;
+        e.top.destroy();
+        e.top = {};
+    }
+    if (e.owner) {
+        auto& list = e.owner->routines;
+        list.erase(std::remove(list.begin(), list.end(), &e), list.end());
+    }
+    needsCompact = true;
+    if (!stepping) Compact();
+    if (error) {
+        const std::string owner = e.owner ? std::string(e.owner->ComponentTypeName()) : std::string("routine");
+        try {
+            std::rethrow_exception(error);
+        } catch (const FatalError& f) {
+            Application::Current().Fail(f.what(), f.ExitStatus());
+        } catch (const std::exception& ex) {
+            Log::Error("A routine of {} ended with an error: {}", owner, ex.what());
+        } catch (...) {
+            Log::Error("A routine of {} ended with an unknown error", owner);
+        }
+    }
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& handle) {
+    auto e = handle.Lock();
+    if (!e || e->finished) return;
+    e->stopped = true;
+    if (!e->running) Finish(*e);
+}
+
+void RoutineScheduler::StopOwnedBy(Component* owner) {
+    if (!owner || owner->routines.empty()) return;
+    // Finish edits the owner's list, so work on a copy.
+    auto list = owner->routines;
+    for (RoutineEntry* e : list) {
+        e->stopped = true;
+        if (!e->running) Finish(*e);
+    }
+}
+
+void RoutineScheduler::Step() {
+    stepping = true;
+    const size_t n = entries.size();
+    for (size_t i = 0; i < n; ++i) {
+        // Entries are only removed by Compact, never while stepping, so the pointer stays valid
+        // even when a resumed routine starts others and the vector grows.
+        RoutineEntry* e = entries[i].get();
+        if (e->finished || e->stopped || e->running || !e->wait.check) continue;
+        if (e->wait.check(e->wait.awaiter)) Resume(*e);
+    }
+    stepping = false;
+    if (needsCompact) Compact();
+}
+
+void RoutineScheduler::Compact() {
+    needsCompact = false;
+    std::erase_if(entries, [](const std::shared_ptr<RoutineEntry>& e) { return e->finished; });
+}
+
+void RoutineScheduler::StopAll() {
+    // Destroying a frame can run destructors that stop other routines; loop until none is left.
+    while (!entries.empty()) {
+        auto all = entries;
+        for (auto& e : all) {
+            e->stopped = true;
+            if (!e->running) Finish(*e);
+        }
+        Compact();
+        if (entries.size() == all.size()) break;  // only running ones remain (stop from inside)
+    }
+}
+
+}  // namespace Engine::Core

@@ -1,0 +1,5 @@
+#pragma once
+// Clip data for animators (filled in with the animator).
+namespace Engine::Render {
+class AnimatorController;
+}

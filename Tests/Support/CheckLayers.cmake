@@ -1,0 +1,13 @@
+# Layers depend downward only: Engine includes nothing above it, Framework nothing of Game.
+function(check dir forbidden)
+  file(GLOB_RECURSE files ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
+  foreach(f ${files})
+    file(STRINGS ${f} lines REGEX "#include \"(${forbidden})/")
+    if(lines)
+      message(FATAL_ERROR "${f} includes a higher layer: ${lines}")
+    endif()
+  endforeach()
+endfunction()
+check(Code/Engine "Framework|Game|App")
+check(Code/Framework "Game|App")
+check(Code/Game "App")
