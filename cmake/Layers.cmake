@@ -8,6 +8,12 @@ if(ACADEMY_SANITIZE)
   target_compile_options(academy_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(academy_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(ACADEMY_BUILD_FUZZ)
+  # Every layer gets coverage instrumentation; the fuzz targets add libFuzzer's main. (UBSan
+  # stays with the gcc asan preset: clang 14 cannot combine it with coverage on coroutines.)
+  target_compile_options(academy_options INTERFACE -fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer)
+  target_link_options(academy_options INTERFACE -fsanitize=address)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # Coroutines are standard in C++20; clang 14 still wants libstdc++'s header.
   target_compile_options(academy_options INTERFACE -Wno-unused-private-field)

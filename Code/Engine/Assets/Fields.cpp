@@ -75,7 +75,11 @@ Core::SceneObject* FindObjectForRef(std::string_view path, const ReadContext& ct
     if (path == ".") {
         found = ctx.root;
     } else if (path.rfind("./", 0) == 0) {
-        if (ctx.root) found = ctx.root->Find(path.substr(2));
+        // In a scene file the definition's root is the scene itself.
+        if (ctx.root)
+            found = ctx.root->Find(path.substr(2));
+        else if (ctx.scene)
+            found = ctx.scene->Find(path.substr(2));
     } else if (ctx.scene) {
         found = ctx.scene->Find(path);
     }
@@ -116,7 +120,8 @@ Json ParseJson(std::string_view text, const std::string& file) {
             if (depth > MaxDepth) throw LoadError(file, "", "", "nesting deeper than " + std::to_string(MaxDepth));
             return true;
         });
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Syntax errors, and numbers too large to hold (nlohmann reports those apart).
         throw LoadError(file, "", "", std::string("not valid JSON: ") + e.what());
     }
 }

@@ -33,6 +33,9 @@ public:
     void SetEnabled(bool enabled);
     // Enabled and its object active in the hierarchy.
     bool IsActiveAndEnabled() const { return activeAndEnabled; }
+    // Enabled, on an object active in the hierarchy, and not being destroyed: what scene
+    // searches count as active, even before the component has been created.
+    bool IsActiveInScene() const;
     bool IsCreated() const { return created; }
     bool IsDestroyed() const { return destroyPending; }
     bool HasFirstRun() const { return firstRunDone; }
@@ -92,6 +95,9 @@ private:
 #include "Engine/Core/SceneObject.h"
 
 namespace Engine::Core {
+inline bool Component::IsActiveInScene() const {
+    return enabledSelf && !destroyPending && object->ActiveInHierarchy();
+}
 template <class T>
 T* Component::GetComponent() const {
     return object->GetComponent<T>();

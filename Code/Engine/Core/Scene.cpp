@@ -164,7 +164,11 @@ SceneObject& Scene::Instantiate(const SceneObject& original, SceneObject* parent
 
 void Scene::MarkDestroy(SceneObject& o) {
     o.destroyPending = true;
-    for (auto& c : o.components) c->destroyPending = true;
+    for (auto& c : o.components) {
+        c->destroyPending = true;
+        // A routine never resumes once its owner is on its way out.
+        app->Routines().StopOwnedBy(c.get());
+    }
     for (auto& child : o.children) MarkDestroy(*child);
 }
 
@@ -177,11 +181,11 @@ void Scene::Destroy(SceneObject& object) {
 void Scene::Destroy(Component& component) {
     if (component.destroyPending) return;
     component.destroyPending = true;
+    app->Routines().StopOwnedBy(&component);
     componentDestroyQueue.push_back(&component);
 }
 
-void Scene::DestroyNow(Component& c) {
-    // Only called at the end of the frame, from FlushDestroyed.
+void Scene::DisableNow(Component& c) {
     if (c.activeAndEnabled) {
         c.activeAndEnabled = false;
         app->Routines().StopOwnedBy(&c);
@@ -191,6 +195,10 @@ void Scene::DestroyNow(Component& c) {
             Log::Error("{} failed while being disabled: {}", c.ComponentTypeName(), e.what());
         }
     }
+}
+
+void Scene::DestroyNow(Component& c) {
+    // Only called at the end of the frame, from FlushDestroyed, after DisableNow.
     app->Routines().StopOwnedBy(&c);
     if (c.created && !c.destroyedCalled) {
         c.destroyedCalled = true;
@@ -209,12 +217,15 @@ void Scene::FlushDestroyed() {
         std::vector<Component*> comps;
         comps.swap(componentDestroyQueue);
 
-        std::function<void(SceneObject&)> callbacks = [&](SceneObject& o) {
-            for (size_t i = 0; i < o.components.size(); ++i) DestroyNow(*o.components[i]);
-            for (size_t i = 0; i < o.children.size(); ++i) callbacks(*o.children[i]);
-        };
-        for (SceneObject* o : objects) callbacks(*o);
-        for (Component* c : comps) DestroyNow(*c);
+        // Every disable callback first, then every destroy callback.
+        for (void (Scene::*step)(Component&) : {&Scene::DisableNow, &Scene::DestroyNow}) {
+            std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
+                for (size_t i = 0; i < o.components.size(); ++i) (this->*step)(*o.components[i]);
+                for (size_t i = 0; i < o.children.size(); ++i) walk(*o.children[i]);
+            };
+            for (SceneObject* o : objects) walk(*o);
+            for (Component* c : comps) (this->*step)(*c);
+        }
 
         auto gone = [](const Component* c) { return c->destroyPending; };
         std::erase_if(components, gone);
@@ -249,7 +260,7 @@ void Scene::ForEachComponent(const std::function<void(Component&)>& fn, bool inc
     for (size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i];
         if (c->destroyPending) continue;
-        if (!includeInactive && !c->activeAndEnabled) continue;
+        if (!includeInactive && !c->IsActiveInScene()) continue;
         fn(*c);
     }
 }

@@ -63,7 +63,8 @@ public:
     void EndBuild();
     bool IsBuilding() const { return building; }
 
-    // The first active-and-enabled component of type T (or any, with includeInactive).
+    // The first active component of type T (see Component::IsActiveInScene), or any with
+    // includeInactive.
     template <class T>
     T* FindFirst(bool includeInactive = false) const;
     template <class T>
@@ -98,6 +99,7 @@ private:
     void CreateTree(SceneObject& o);
     void ApplyActive(Component& c);
     void MarkDestroy(SceneObject& o);
+    void DisableNow(Component& c);
     void DestroyNow(Component& c);
     void RunSafely(Component& c, void (*hook)(Component&), const char* phase);
     SceneObject& CloneTree(const SceneObject& original, SceneObject* parent, CloneMap& map,
@@ -120,7 +122,7 @@ template <class T>
 T* Scene::FindFirst(bool includeInactive) const {
     for (Component* c : components) {
         if (c->destroyPending) continue;
-        if (!includeInactive && !c->activeAndEnabled) continue;
+        if (!includeInactive && !c->IsActiveInScene()) continue;
         if (auto* t = dynamic_cast<T*>(c)) return t;
     }
     return nullptr;
@@ -130,7 +132,7 @@ template <class T>
 void Scene::FindAll(std::vector<T*>& out, bool includeInactive) const {
     for (Component* c : components) {
         if (c->destroyPending) continue;
-        if (!includeInactive && !c->activeAndEnabled) continue;
+        if (!includeInactive && !c->IsActiveInScene()) continue;
         if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     }
 }
