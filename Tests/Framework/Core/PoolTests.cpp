@@ -77,7 +77,8 @@ TEST_F(Fixture, ProviderSharesOneObjectUntilClearedOnDestroy) {
 
 TEST_F(Fixture, PoolManagerKeepsTheFirstPoolOfANameAndChecksTheElementType) {
     scene.EndBuild();
-    ObjectPool<Pooled*> first({[] { return static_cast<Pooled*>(nullptr); }}), second({[] { return static_cast<Pooled*>(nullptr); }});
+    auto none = [] { return static_cast<Pooled*>(nullptr); };
+    ObjectPool<Pooled*> first({.create = none}), second({.create = none});
     manager->CachePool<Pooled>("p", &first);
     manager->CachePool<Pooled>("p", &second);
     IObjectPool<Pooled*>* got = nullptr;

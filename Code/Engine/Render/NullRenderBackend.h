@@ -1,0 +1,44 @@
+#pragma once
+// Draws nothing; keeps the draw lists of the current frame so tests can read what would be
+// drawn, and counts textures.
+#include <unordered_map>
+
+#include "Engine/Render/IRenderBackend.h"
+
+namespace Engine::Render {
+
+class NullRenderBackend final : public IRenderBackend {
+public:
+    NullRenderBackend(int width = 720, int height = 1280) : width(width), height(height) {}
+    void Resize(int w, int h) {
+        width = w;
+        height = h;
+    }
+
+    int Width() const override { return width; }
+    int Height() const override { return height; }
+    TextureId CreateTexture(const Image& image) override;
+    void UpdateTexture(TextureId id, const Image& image) override;
+    void DestroyTexture(TextureId id) override;
+    void BeginFrame(Core::Color clearColor) override;
+    void Draw(const DrawList& list) override;
+    void EndFrame() override { ++frames; }
+
+    // Every list drawn since BeginFrame, copied (only the null backend keeps them).
+    const std::vector<DrawList>& FrameLists() const { return lists; }
+    size_t TextureCount() const { return textures.size(); }
+    const Image* TextureImage(TextureId id) const;
+    uint64_t Frames() const { return frames; }
+    // Tests can switch off the copying of draw lists (benchmarks measure emission only).
+    void SetKeepLists(bool keep) { keepLists = keep; }
+
+private:
+    int width, height;
+    TextureId next = 1;
+    std::unordered_map<TextureId, Image> textures;
+    std::vector<DrawList> lists;
+    uint64_t frames = 0;
+    bool keepLists = true;
+};
+
+}  // namespace Engine::Render
