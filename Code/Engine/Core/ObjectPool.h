@@ -15,10 +15,10 @@ template <class T>
 class ObjectPool final : public IObjectPool<T> {
 public:
     struct Hooks {
-        std::function<T()> create;
-        std::function<void(T&)> onGet;
-        std::function<void(T&)> onRelease;
-        std::function<void(T&)> onDestroy;
+        std::function<T()> create{};
+        std::function<void(T&)> onGet{};
+        std::function<void(T&)> onRelease{};
+        std::function<void(T&)> onDestroy{};
     };
 
     explicit ObjectPool(Hooks hooks, bool collectionCheck = true, int defaultCapacity = 10, int maxSize = 10000)
