@@ -1,0 +1,39 @@
+#include "Engine/Render/TextureCache.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Render/ImageLoader.h"
+
+namespace Engine::Render {
+
+TextureCache::TextureCache(IRenderBackend& backend, std::filesystem::path dataRoot)
+    : backend(backend), root(std::move(dataRoot)) {}
+
+TextureCache::~TextureCache() { Clear(); }
+
+TextureInfo TextureCache::Get(const Sprite* sprite, int svgWidth, int svgHeight) {
+    if (!sprite) return {};
+    const bool svg = std::filesystem::path(sprite->Path()).extension() == ".svg";
+    const std::string key = svg ? sprite->Path() + "@" + std::to_string(svgWidth) + "x" + std::to_string(svgHeight)
+                                : sprite->Path();
+    if (auto it = textures.find(key); it != textures.end()) return it->second;
+    Image image;
+    std::string error;
+    TextureInfo info;
+    if (ImageLoader::Load(root / sprite->Path(), image, error, svgWidth, svgHeight)) {
+        info.id = backend.CreateTexture(image);
+        info.width = image.width;
+        info.height = image.height;
+    } else {
+        Core::Log::Warning("Picture not drawn: {}", error);
+    }
+    textures.emplace(key, info);
+    return info;
+}
+
+void TextureCache::Clear() {
+    for (auto& [k, t] : textures)
+        if (t.id != NoTexture) backend.DestroyTexture(t.id);
+    textures.clear();
+}
+
+}  // namespace Engine::Render

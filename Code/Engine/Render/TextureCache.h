@@ -1,0 +1,39 @@
+#pragma once
+// Pictures uploaded to a backend, once each: a picture (by path below the data folder) and
+// the pixel size asked for (SVG only) map to a texture. A picture that cannot be read is
+// logged once and draws as nothing.
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include "Engine/Render/IRenderBackend.h"
+#include "Engine/Render/Sprite.h"
+
+namespace Engine::Render {
+
+struct TextureInfo {
+    TextureId id = NoTexture;
+    int width = 0;
+    int height = 0;
+};
+
+class TextureCache {
+public:
+    TextureCache(IRenderBackend& backend, std::filesystem::path dataRoot);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // svgWidth/svgHeight: the size to render an SVG at (0: its own size); ignored for bitmaps.
+    TextureInfo Get(const Sprite* sprite, int svgWidth = 0, int svgHeight = 0);
+    void Clear();
+    IRenderBackend& Backend() const { return backend; }
+    const std::filesystem::path& DataRoot() const { return root; }
+
+private:
+    IRenderBackend& backend;
+    std::filesystem::path root;
+    std::unordered_map<std::string, TextureInfo> textures;
+};
+
+}  // namespace Engine::Render
