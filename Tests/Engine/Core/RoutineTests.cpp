@@ -68,7 +68,13 @@ TEST_P(Waits, ResumeWhenTheirClockHasAdvanced) {
 INSTANTIATE_TEST_SUITE_P(Routine, Waits,
                          ::testing::Values(WaitCase{"game time", 1, false, 3}, WaitCase{"game time at half speed", 0.5f, false, 6},
                                            WaitCase{"game time frozen", 0, false, 100},
-                                           WaitCase{"real time ignores the scale", 0, true, 3}));
+                                           WaitCase{"real time ignores the scale", 0, true, 3}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (auto& c : n)
+                                 if (c == ' ') c = '_';
+                             return n;
+                         });
 
 TEST_F(Fixture, ChildThatEndsAtOnceCostsNoFrameAndAWaitingChildResumesParentInItsFrame) {
     std::vector<int> log;
@@ -194,7 +200,8 @@ TEST_P(Owners, RoutinesEndWithTheirOwnerAndNeverResume) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routine, Owners,
-                         ::testing::Values(OwnerCase{"disabled", 0}, OwnerCase{"deactivated", 1}, OwnerCase{"destroyed", 2}));
+                         ::testing::Values(OwnerCase{"disabled", 0}, OwnerCase{"deactivated", 1}, OwnerCase{"destroyed", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Fixture, TasksArePolledAndAFinishedOneDoesNotSuspend) {
     TaskSource<int> src;

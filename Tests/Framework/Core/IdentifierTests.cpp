@@ -41,7 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HashCase{"empty", "", u""}, HashCase{"odd length", "abc", u"abc"},
                       HashCase{"even length", "gold", u"gold"}, HashCase{"non-ASCII", "caf\xC3\xA9", u"caf\u00E9"},
                       HashCase{"surrogate pair", "a\xF0\x9F\x90\xB6", std::u16string{u'a', char16_t(0xD83D), char16_t(0xDC36)}},
-                      HashCase{"malformed byte", "a\xFF" "b", u"a\uFFFDb"}));
+                      HashCase{"malformed byte", "a\xFF" "b", u"a\uFFFDb"}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (auto& c : n)
+            if (c == ' ' || c == '-') c = '_';
+        return n;
+    });
 
 TEST(Identifier, KnownValuesAndEmbeddedNul) {
     EXPECT_EQ(HashIdentifier(""), 371857150);
