@@ -1,0 +1,16 @@
+#pragma once
+// The texts of a notification opt-in dialog (editor data).
+#include <string>
+
+namespace Game::Abstraction {
+
+struct NotificationDialogText {
+    std::string mainText;
+    std::string callToActionText;
+
+    const std::string& MainText() const { return mainText; }
+    const std::string& CallToActionText() const { return callToActionText; }
+    std::string ToString() const { return mainText + " " + callToActionText; }
+};
+
+}  // namespace Game::Abstraction
