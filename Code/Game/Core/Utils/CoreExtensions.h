@@ -1,12 +1,8 @@
 #pragma once
 // Allocation-free names of enumeration values.
-#include <cstdint>
 #include <string>
 
-namespace Game::Abstraction {
-// Declared here without its values, so this file does not depend on the bank's contracts.
-enum class TransactionSource : int32_t;
-}  // namespace Game::Abstraction
+#include "Game/Abstraction/TransactionSource.h"
 
 namespace Game::Core::Utils {
 
