@@ -242,3 +242,34 @@ TEST(Frame, SceneChangeOrder) {
     EXPECT_EQ(next.front(), "new:first");
     (void)frame;
 }
+
+namespace {
+struct Marker : Component {
+    std::string scene;
+};
+struct Searcher : Component {
+    std::string found;
+    Routine Run() {
+        co_await Application::Current().LoadSceneAsync("next");
+        // Resumed in the load frame: the current scene is the new one, the old is on its way out.
+        auto* m = Application::Current().CurrentScene()->FindFirst<Marker>();
+        found = m ? m->scene : "none";
+    }
+    void OnFirstRun() override { StartRoutine(Run()); }
+};
+}  // namespace
+
+TEST(Frame, SearchesDuringTheSceneChangeSeeOnlyTheNewScene) {
+    Application app;
+    app.SetSceneFactory([](Application& a, const std::string& name) {
+        auto s = std::make_unique<Scene>(a, name);
+        s->BeginBuild();
+        s->CreateObject("m").AddComponent<Marker>().scene = "new";
+        return s;
+    });
+    auto& old = app.CreateScene("old");
+    old.CreateObject("m").AddComponent<Marker>().scene = "old";
+    auto& searcher = old.CreateObject("s").AddComponent<Searcher>();
+    app.StepFrames(3);
+    EXPECT_EQ(searcher.found, "new");
+}
