@@ -1,18 +1,27 @@
 // The academy executable: command line, data loading, backend choice and the main loop.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/LoadError.h"
 #include "Engine/Assets/SceneLoader.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/AdMediation.h"
+#include "Engine/Platform/AnalyticsRecorder.h"
+#include "Engine/Platform/RemoteConfigSource.h"
+#include "Game/Ads/AdUnitData.h"
+#include "Game/Core/StartupProgress.h"
 #include "Game/RegisterTypes.h"
 
 namespace {
@@ -26,6 +35,47 @@ std::filesystem::path FindDataRoot(const char* argv0) {
     const auto beside = (ec ? std::filesystem::path(argv0).parent_path() : exe.parent_path()) / "Data";
     if (std::filesystem::is_directory(beside, ec)) return beside;
     return std::filesystem::path(ACADEMY_SOURCE_DATA);
+}
+
+// The player's data folder: --data-dir, else $XDG_DATA_HOME/idle-academy, else
+// ~/.local/share/idle-academy.
+std::filesystem::path DataFolder(const std::string& dataDir) {
+    if (!dataDir.empty()) return dataDir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "idle-academy";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "idle-academy";
+    return std::filesystem::current_path() / "idle-academy";
+}
+
+// The local stand-ins of the ad mediation, the analytics and the remote configuration: their
+// records and overrides live in the data folder. Returns false with a message on bad settings.
+bool SetUpPlatformStandIns(const std::filesystem::path& dataFolder, const std::filesystem::path& dataRoot,
+                           const Engine::Assets::AssetDatabase& assets) {
+    Engine::Platform::AnalyticsRecorder::Get().SetFile(dataFolder / "analytics.jsonl");
+    Engine::Platform::RemoteConfigSource::Get().SetFiles(dataRoot / "Settings" / "remote-config.json",
+                                                         dataFolder / "remote-config.json");
+    Engine::Platform::AdMediationSettings ads;
+    const auto adsFile = dataFolder / "ad-mediation.json";
+    std::error_code ec;
+    if (std::filesystem::exists(adsFile, ec)) {
+        std::ifstream in(adsFile, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        try {
+            ads = Engine::Platform::AdMediationSettings::FromJson(text.str(), adsFile.string());
+        } catch (const std::exception& e) {
+            std::cerr << e.what() << "\n";
+            return false;
+        }
+    }
+    // The mediation is set up with the game's ad units, unless the settings name others.
+    if (ads.adUnits.empty()) {
+        std::vector<Game::Ads::AdUnitData*> units;
+        assets.FindAll(units);
+        for (const auto* u : units) ads.adUnits.push_back(u->AdUnitId());
+    }
+    Engine::Platform::AdMediation::Get().Configure(std::move(ads));
+    return true;
 }
 
 }  // namespace
@@ -42,6 +92,10 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "Keep saves, preferences and logs in DIR instead of the default places");
     cli.add_option("--scene", sceneFile, "Load this scene file instead of the start-up scene")->check(CLI::ExistingFile);
     cli.add_option("--frames", frames, "Step this many frames, then exit")->check(CLI::PositiveNumber);
+    double stallTimeout = 30;
+    cli.add_option("--stall-timeout", stallTimeout,
+                   "Stop a headless run whose start-up makes no progress for this many seconds of wall-clock time")
+        ->check(CLI::PositiveNumber);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -67,6 +121,8 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     Engine::Core::Application app;
+    const auto dataFolder = DataFolder(dataDir);
+    if (!SetUpPlatformStandIns(dataFolder, dataRoot, assets)) return 2;
     Engine::Assets::SceneLoader loader(assets, dataRoot / "Scenes");
     loader.Install(app);
     try {
@@ -81,9 +137,25 @@ int main(int argc, char** argv) {
 
     if (!headless) Engine::Core::Log::Info("No window backend yet; running headless");
     const double dt = 1.0 / 60.0;
+    // Headless runs have nobody to notice a start-up that hangs (an ad service that never
+    // answers, say): they stop with a message once it has made no progress for a while.
+    using WallClock = std::chrono::steady_clock;
+    const auto& progress = Game::Core::StartupProgress::Get();
+    uint64_t lastReports = progress.Reports();
+    auto lastProgress = WallClock::now();
     for (long frame = 0; !app.QuitRequested() && !interrupted; ++frame) {
         if (frames && frame >= *frames) break;
         app.Step(dt);
+        if (progress.IsComplete()) continue;
+        const auto now = WallClock::now();
+        if (progress.Reports() != lastReports) {
+            lastReports = progress.Reports();
+            lastProgress = now;
+        } else if (std::chrono::duration<double>(now - lastProgress).count() >= stallTimeout) {
+            app.Fail(fmt::format("The start-up made no progress for {} s of wall-clock time (held at {}%); stopping",
+                                 stallTimeout, progress.Percent()),
+                     3);
+        }
     }
     if (!app.QuitMessage().empty() && app.ExitStatus() != 0) std::cerr << app.QuitMessage() << "\n";
     return app.ExitStatus();

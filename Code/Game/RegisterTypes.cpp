@@ -2,11 +2,30 @@
 
 #include "Engine/Assets/TypeRegistry.h"
 #include "Framework/Core/RegisterTypes.h"
+#include "Game/Ads/AdManager.h"
+#include "Game/Ads/AdUnitData.h"
+#include "Game/Ads/AdsSdkInitializer.h"
+#include "Game/Ads/RewardAd.h"
+#include "Game/Analytics/AnalyticsManager.h"
+#include "Game/Analytics/AnalyticsRemoteConfig.h"
+#include "Game/Analytics/AppEventsAnalytics.h"
+#include "Game/Analytics/EngineAnalyticsManager.h"
 #include "Game/Core/Data/GameRegion.h"
 #include "Game/Core/Data/GameplayData.h"
 #include "Game/Core/Data/ResourceData.h"
 #include "Game/Core/GameDatabase.h"
+#include "Game/Core/GameManager.h"
 #include "Game/Core/RewardValue.h"
+#include "Game/Core/Startup.h"
+#include "Game/Store/BundleStoreItemData.h"
+#include "Game/Store/FreeCrateManager.h"
+#include "Game/Store/OtherStoreItem.h"
+#include "Game/Store/ProductFulfillment.h"
+#include "Game/Store/ResourceStoreItemData.h"
+#include "Game/Store/StoreHistory.h"
+#include "Game/Store/StoreManager.h"
+#include "Game/Store/SupplyCrateStoreItemData.h"
+#include "Game/Store/VipStoreItemData.h"
 
 namespace Game {
 
@@ -18,6 +37,26 @@ void RegisterTypes() {
     r.RegisterAsset<Core::Data::GameplayData>("GameplayData");
     r.RegisterAsset<Core::Data::GameRegion>("GameRegion");
     r.RegisterAsset<Core::Data::ResourceData>("ResourceData");
+
+    r.RegisterComponent<Core::Startup>("Startup");
+    r.RegisterComponent<Core::GameManager>("GameManager");
+    r.RegisterComponent<Ads::AdManager>("AdManager");
+    r.RegisterComponent<Ads::AdsSdkInitializer>("AdsSdkInitializer");
+    r.RegisterComponent<Ads::RewardAd>("RewardAd");
+    r.RegisterAsset<Ads::AdUnitData>("AdUnitData");
+    r.RegisterComponent<Analytics::AnalyticsManager>("AnalyticsManager");
+    r.RegisterComponent<Analytics::AnalyticsRemoteConfig>("AnalyticsRemoteConfig");
+    r.RegisterComponent<Analytics::AppEventsAnalytics>("AppEventsAnalytics");
+    r.RegisterComponent<Analytics::EngineAnalyticsManager>("EngineAnalyticsManager");
+    r.RegisterComponent<Store::StoreManager>("StoreManager");
+    r.RegisterComponent<Store::ProductFulfillment>("ProductFulfillment");
+    r.RegisterComponent<Store::StoreHistory>("StoreHistory");
+    r.RegisterComponent<Store::FreeCrateManager>("FreeCrateManager");
+    r.RegisterAsset<Store::BundleStoreItemData>("BundleStoreItemData");
+    r.RegisterAsset<Store::ResourceStoreItemData>("ResourceStoreItemData");
+    r.RegisterAsset<Store::SupplyCrateStoreItemData>("SupplyCrateStoreItemData");
+    r.RegisterAsset<Store::VipStoreItemData>("VipStoreItemData");
+    r.RegisterAsset<Store::OtherStoreItem>("OtherStoreItem");
 }
 
 }  // namespace Game
