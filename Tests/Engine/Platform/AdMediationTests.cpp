@@ -2,6 +2,7 @@
 // on request, and the overlay's close button.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,10 @@ struct SettingsCase {
     const char* text;
     const char* error;  // null: accepted
 };
+
+void PrintTo(const SettingsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MediationSettings : public ::testing::TestWithParam<SettingsCase> {};
 

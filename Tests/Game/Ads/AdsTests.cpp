@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -330,6 +331,10 @@ struct StartCase {
     bool succeeds;
     bool ends;
 };
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AdsSdkStart : public AdsTest, public ::testing::WithParamInterface<StartCase> {};
 

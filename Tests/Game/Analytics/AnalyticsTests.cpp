@@ -1,6 +1,7 @@
 // The analytics facade, its batch, the ad-revenue back ends and the remote configuration.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,10 @@ struct EventCase {
     const char* call;  // null: nothing is sent
     std::vector<std::pair<std::string, nlohmann::ordered_json>> fields;
 };
+
+void PrintTo(const EventCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AnalyticsEvents : public AnalyticsTest, public ::testing::WithParamInterface<EventCase> {};
 
@@ -259,6 +264,10 @@ struct RemoteCase {
     int32_t value;
 };
 
+void PrintTo(const RemoteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RemoteValues : public AnalyticsTest, public ::testing::WithParamInterface<RemoteCase> {};
 
 TEST_P(RemoteValues, ReadsWholeNumbersOnly) {
@@ -337,6 +346,10 @@ struct ProviderCase {
     const char* network;
     Engine::Platform::AdImpressionProvider provider;
 };
+
+void PrintTo(const ProviderCase& c, std::ostream* os) {
+    *os << c.network;
+}
 
 class ImpressionProviders : public ::testing::TestWithParam<ProviderCase> {};
 

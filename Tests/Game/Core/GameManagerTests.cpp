@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -376,6 +377,10 @@ struct TimeCase {
     int stopChanges;
     std::vector<bool> focusEvents;
 };
+
+void PrintTo(const TimeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TimeScaleTable : public GameManagerTest, public ::testing::WithParamInterface<TimeCase> {};
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,10 @@ struct Scenario {
     const char* quitNaming;          // null: no quit
     const char* scene;               // the scene at the end
 };
+
+void PrintTo(const Scenario& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::vector<Scenario> Scenarios() {
     return {

@@ -2,6 +2,7 @@
 // free of ads for an ad-free player, and nothing beyond it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,10 @@ struct HasFreeCase {
     bool expected;
 };
 
+void PrintTo(const HasFreeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class HasFreeCrates : public FreeCrates, public ::testing::WithParamInterface<HasFreeCase> {};
 
 TEST_P(HasFreeCrates, DependsOnTheAdFreeState) {
@@ -125,6 +130,10 @@ struct RestoreCase {
     double hoursAgo;  // when the record was written, from now
     uint16_t expected;
 };
+
+void PrintTo(const RestoreCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CrateRestore : public FreeCrates, public ::testing::WithParamInterface<RestoreCase> {};
 

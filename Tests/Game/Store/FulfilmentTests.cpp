@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,10 @@ struct ProductCase {
     // What the stations or the idle time received, as "type value kind".
     std::vector<std::string> expected;
 };
+
+void PrintTo(const ProductCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::string Describe(StationModificationType t, const Game::Abstraction::IStatModification& m) {
     static const char* names[] = {"IncomeBoost", "ClassSuccess", "ExamSuccess",

@@ -1,6 +1,7 @@
 // The store's catalogue, its discounts and its purchases by currency.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,10 @@ struct DiscountCase {
     int changes;
 };
 
+void PrintTo(const DiscountCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Discounts : public StoreTest, public ::testing::WithParamInterface<DiscountCase> {};
 
 TEST_P(Discounts, TakeTheLastVariantAtOrBelowTheDiscount) {
@@ -184,6 +189,10 @@ struct ChargeCase {
     uint64_t gemsAfter;
     uint64_t tokensAfter;
 };
+
+void PrintTo(const ChargeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Charges : public Purchases, public ::testing::WithParamInterface<ChargeCase> {};
 
