@@ -67,7 +67,12 @@ int Element::IndexOf(const Element* child) const {
 
 Element* Element::AddChild(std::unique_ptr<Element> child, size_t index) {
     if (!child) return nullptr;
-    if (child->parent) child = child->parent->Remove(child.get());
+    // An element with a parent is owned there already (moving takes RemoveFromHierarchy first):
+    // this second owner must not delete it.
+    if (child->parent) {
+        (void)child.release();
+        return nullptr;
+    }
     Element* raw = child.get();
     raw->parent = this;
     children.insert(children.begin() + static_cast<std::ptrdiff_t>(std::min(index, children.size())), std::move(child));

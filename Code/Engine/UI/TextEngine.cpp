@@ -92,6 +92,13 @@ TTF_Font* TextEngine::Font(const std::string& path, int size, bool bold, int out
     size = std::clamp(size, 1, 512);
     const auto key = std::make_tuple(p, size, bold, outline);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    // Sizes and names come from data; a cache that only grows would grow without end.
+    if (fonts.size() >= 256) {
+        for (auto& [k, f] : fonts)
+            if (f) TTF_CloseFont(f);
+        fonts.clear();
+        missingLogged.clear();
+    }
     TTF_Font* f = TTF_WasInit() ? TTF_OpenFont((root / p).string().c_str(), size) : nullptr;
     if (!f) {
         if (!missingLogged[p]) Core::Log::Warning("Font {} cannot be opened: {}", p, TTF_GetError());
