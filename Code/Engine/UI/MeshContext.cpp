@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Render/Sprite.h"
 #include "Engine/UI/UiContext.h"
 
 namespace Engine::UI {
@@ -132,12 +133,12 @@ void MeshContext::AddRoundedBorder(const Rect& r, const float radius[4], const f
 
 void MeshContext::AddPicture(const Render::Sprite* sprite, const Rect& r, ScaleMode mode, Core::Color tint) {
     if (!sprite || !context || !context->Pictures() || r.width <= 0 || r.height <= 0) return;
-    // SVGs render at the size they are drawn at on the screen.
-    const int sw = static_cast<int>(std::lround(r.width * pixelScale));
-    const int sh = static_cast<int>(std::lround(r.height * pixelScale));
-    const Render::TextureInfo tex = context->Pictures()->Get(sprite, sw, sh);
-    if (tex.id == Render::NoTexture || tex.width <= 0 || tex.height <= 0) return;
-    const float imageAspect = static_cast<float>(tex.width) / static_cast<float>(tex.height);
+    Render::TextureCache& cache = *context->Pictures();
+    // The picture's own size gives its aspect; an SVG is then rendered at the size it covers on
+    // the screen, so it stays sharp.
+    const Render::TextureInfo natural = cache.Get(sprite, 0, 0);
+    if (natural.id == Render::NoTexture || natural.width <= 0 || natural.height <= 0) return;
+    const float imageAspect = static_cast<float>(natural.width) / static_cast<float>(natural.height);
     const float boxAspect = r.width / r.height;
     Rect dst = r;
     Core::Vec2 uv0{0, 0}, uv1{1, 1};
@@ -159,6 +160,14 @@ void MeshContext::AddPicture(const Render::Sprite* sprite, const Rect& r, ScaleM
             uv0.y = (1 - keep) * 0.5f;
             uv1.y = 1 - uv0.y;
         }
+    }
+    Render::TextureInfo tex = natural;
+    const std::string& path = sprite->Path();
+    if (path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0) {
+        const int sw = std::max(1, static_cast<int>(std::lround(dst.width / (uv1.x - uv0.x) * pixelScale)));
+        const int sh = std::max(1, static_cast<int>(std::lround(dst.height / (uv1.y - uv0.y) * pixelScale)));
+        const Render::TextureInfo sized = cache.Get(sprite, sw, sh);
+        if (sized.id != Render::NoTexture) tex = sized;
     }
     AddQuad(dst, tint, tex.id, uv0, uv1);
 }

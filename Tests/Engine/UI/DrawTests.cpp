@@ -146,6 +146,22 @@ TEST(UiDraw, CustomElementsDrawMeshesInTheirStyleColours) {
     EXPECT_EQ(list.Vertices().back().position, Engine::Core::Vec2(0, 20));
 }
 
+TEST(UiDraw, PicturesComeThroughTheTextureCacheFittedToTheirBox) {
+    UiTest::Ui ui;
+    // Picture paths are below the data folder; this one reaches into the test fixtures.
+    ui.Add("bg",
+           "width: 100px; height: 100px; background-image: url(\"../Tests/fixtures/ui/wide.svg\");"
+           " -academy-background-scale-mode: scale-to-fit");
+    const DrawList& list = ui.doc.Draw();
+    ASSERT_EQ(list.Batches().size(), 1u);
+    ASSERT_NE(list.Batches()[0].texture, Engine::Render::NoTexture);
+    // A 2:1 picture in a square box: full width, half height, centred.
+    EXPECT_EQ(list.Vertices()[0].position, Engine::Core::Vec2(0, 25));
+    EXPECT_EQ(list.Vertices()[2].position, Engine::Core::Vec2(100, 75));
+    ASSERT_NE(ui.backend.TextureImage(list.Batches()[0].texture), nullptr);
+    EXPECT_EQ(ui.backend.TextureImage(list.Batches()[0].texture)->width, 100);  // SVG drawn at its size
+}
+
 TEST(UiDraw, NullBackendReceivesEveryDocumentList) {
     UiTest::Ui ui;
     ui.Add("box", "width: 10px; height: 10px; background-color: white");
