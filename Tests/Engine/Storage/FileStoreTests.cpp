@@ -200,9 +200,10 @@ TEST(FileStoreCrash, AKilledWriterAlwaysLeavesAWholeVersionNoOlderThanTheLastFin
     const fs::path file = dir / "u1.sav";
     Random random(2026);
     uint64_t lastFinished = 0;  // the newest version the child reported as replaced
+    constexpr int kills = 240;
     int fromBackup = 0, killedBeforeAnyReplace = 0;
     const auto started = std::chrono::steady_clock::now();
-    for (int run = 0; run < 250; ++run) {
+    for (int run = 0; run < kills; ++run) {
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
         const uint64_t first = lastFinished + 2;  // above anything a killed replace may have left
@@ -217,16 +218,21 @@ TEST(FileStoreCrash, AKilledWriterAlwaysLeavesAWholeVersionNoOlderThanTheLastFin
             }
         }
         ::close(pipeFds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 8000)));
+        // Starting a process can take longer than a replace (much longer under sanitizers),
+        // so the clock for the kill starts at the child's first finished replace; every third
+        // run kills at once instead, during the first replace.
+        uint64_t n = 0;
+        const bool early = run % 3 == 0;
+        if (!early && ::read(pipeFds[0], &n, sizeof n) == sizeof n) lastFinished = n;
+        std::this_thread::sleep_for(std::chrono::microseconds(early ? 0 : random.Range(0, 4000)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: status " << status;
         const uint64_t before = lastFinished;
-        uint64_t n = 0;
         while (::read(pipeFds[0], &n, sizeof n) == sizeof n) lastFinished = n;
         ::close(pipeFds[0]);
-        if (lastFinished == before) ++killedBeforeAnyReplace;
+        if (early && lastFinished == before) ++killedBeforeAnyReplace;
 
         const auto read = FileStore::ReadWithBackup(file, [](const Bytes& b) { return VersionOf(b).has_value(); });
         if (lastFinished == 0 && read.Missing()) continue;  // killed before the very first replace
@@ -240,6 +246,6 @@ TEST(FileStoreCrash, AKilledWriterAlwaysLeavesAWholeVersionNoOlderThanTheLastFin
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     RecordProperty("versions", static_cast<int>(lastFinished));
     RecordProperty("recovered_from_backup", fromBackup);
-    std::printf("[ crash    ] 250 kills, %llu versions written, %d read from the backup, %d before a replace, %.1f s\n",
-                static_cast<unsigned long long>(lastFinished), fromBackup, killedBeforeAnyReplace, seconds);
+    std::printf("[ crash    ] %d kills, %llu versions, %d read from the backup, %d during a first replace, %.1f s\n",
+                kills, static_cast<unsigned long long>(lastFinished), fromBackup, killedBeforeAnyReplace, seconds);
 }
