@@ -33,11 +33,27 @@ void WorldSpritePass::Remove(SpriteRenderer* r) {
 
 int WorldSpritePass::Emit(const Camera& camera, TextureCache& textures, DrawList& list) {
     entries.clear();
-    for (SpriteRenderer* r : renderers) {
+    matrices.resize(renderers.size());
+    // Sprites usually sit next to their siblings: their parent's matrix is worked out once.
+    const Core::Transform* lastParent = nullptr;
+    Core::Matrix4x4 parentMatrix;
+    for (uint32_t i = 0; i < renderers.size(); ++i) {
+        SpriteRenderer* r = renderers[i];
         r->visible = false;
         if (!r->sprite) continue;
-        const Core::Vec3 p = r->GetTransform().Position();
-        entries.push_back({r, r->sortingLayer, r->sortingOrder, Core::Vec3::Dot(p, sortAxis), r->serial});
+        const Core::Transform& t = r->GetTransform();
+        const Core::Transform* parent = t.Parent();
+        if (!parent) {
+            matrices[i] = t.LocalMatrix();
+        } else {
+            if (parent != lastParent) {
+                parentMatrix = parent->LocalToWorld();
+                lastParent = parent;
+            }
+            matrices[i] = parentMatrix * t.LocalMatrix();
+        }
+        const Core::Vec3 p = matrices[i].GetTranslation();
+        entries.push_back({r->sortingLayer, r->sortingOrder, Core::Vec3::Dot(p, sortAxis), r->serial, i});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -48,20 +64,26 @@ int WorldSpritePass::Emit(const Camera& camera, TextureCache& textures, DrawList
 
     const float width = static_cast<float>(camera.PixelWidth());
     const float height = static_cast<float>(camera.PixelHeight());
+    // The camera's world-to-draw-list map, worked out once: the same as Camera::WorldToDrawPoint.
+    const Core::Vec3 eye = camera.Position();
+    const float ppu = camera.PixelsPerUnit();
+    const auto toDraw = [&](Core::Vec3 w) {
+        return Core::Vec2{(w.x - eye.x) * ppu + width * 0.5f, height * 0.5f - (w.y - eye.y) * ppu};
+    };
     int drawn = 0;
     for (const Entry& e : entries) {
-        SpriteRenderer& r = *e.renderer;
+        SpriteRenderer& r = *renderers[e.index];
         const TextureInfo info = textures.Get(r.sprite);
         if (info.id == NoTexture) continue;
         const float w = static_cast<float>(info.width) / r.pixelsPerUnit;
         const float h = static_cast<float>(info.height) / r.pixelsPerUnit;
         r.size = {w, h};
         const float x0 = -r.pivot.x * w, y0 = -r.pivot.y * h;
-        const Core::Matrix4x4 m = r.GetTransform().LocalToWorld();
-        const Core::Vec2 tl = camera.WorldToDrawPoint(m.MultiplyPoint({x0, y0 + h, 0}));
-        const Core::Vec2 tr = camera.WorldToDrawPoint(m.MultiplyPoint({x0 + w, y0 + h, 0}));
-        const Core::Vec2 br = camera.WorldToDrawPoint(m.MultiplyPoint({x0 + w, y0, 0}));
-        const Core::Vec2 bl = camera.WorldToDrawPoint(m.MultiplyPoint({x0, y0, 0}));
+        const Core::Matrix4x4& m = matrices[e.index];
+        const Core::Vec2 tl = toDraw(m.MultiplyPoint({x0, y0 + h, 0}));
+        const Core::Vec2 tr = toDraw(m.MultiplyPoint({x0 + w, y0 + h, 0}));
+        const Core::Vec2 br = toDraw(m.MultiplyPoint({x0 + w, y0, 0}));
+        const Core::Vec2 bl = toDraw(m.MultiplyPoint({x0, y0, 0}));
         const float minX = std::min({tl.x, tr.x, br.x, bl.x}), maxX = std::max({tl.x, tr.x, br.x, bl.x});
         const float minY = std::min({tl.y, tr.y, br.y, bl.y}), maxY = std::max({tl.y, tr.y, br.y, bl.y});
         if (maxX < 0 || minX > width || maxY < 0 || minY > height) continue;

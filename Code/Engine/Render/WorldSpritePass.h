@@ -32,14 +32,15 @@ public:
 
 private:
     struct Entry {
-        SpriteRenderer* renderer;
         int layer;
         int order;
         float depth;
         uint64_t serial;
+        uint32_t index;  // into renderers and matrices
     };
     std::vector<SpriteRenderer*> renderers;
     std::vector<Entry> entries;
+    std::vector<Core::Matrix4x4> matrices;  // each sprite's local-to-world, worked out once a pass
     Core::Vec3 sortAxis{0, 0, 1};
     uint64_t nextSerial = 0;
 };
