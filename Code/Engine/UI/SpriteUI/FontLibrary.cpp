@@ -61,6 +61,13 @@ FontLibrary& FontLibrary::Instance() {
     return library;
 }
 
+FontLibrary::~FontLibrary() {
+    for (auto& [key, font] : fonts)
+        if (font) TTF_CloseFont(font);
+    fonts.clear();
+    if (initialised) TTF_Quit();
+}
+
 TTF_Font* FontLibrary::Open(const std::string& path, int pixelSize) {
     if (!initialised) {
         if (TTF_Init() != 0) {

@@ -36,6 +36,8 @@ public:
     // picture and true.
     bool Render(const TextRaster& style, const std::string& text, Render::Image& out, std::string& error);
 
+    ~FontLibrary();
+
 private:
     FontLibrary() = default;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Render/TextureCache.h"
 #include "Engine/UI/SpriteUI/Button.h"
 #include "Engine/UI/SpriteUI/Canvas.h"
 
@@ -31,7 +32,17 @@ void SpriteUISystem::SortCanvases() const {
                      [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
 }
 
+void SpriteUISystem::DiscardTexture(const Render::IRenderBackend* backend, Render::TextureId texture) {
+    if (backend && texture != Render::NoTexture) discarded.emplace_back(backend, texture);
+}
+
 void SpriteUISystem::Emit(Render::DrawList& list, Render::TextureCache& textures, int w, int h) {
+    if (!discarded.empty()) {
+        Render::IRenderBackend& backend = textures.Backend();
+        for (const auto& [owner, id] : discarded)
+            if (owner == &backend) backend.DestroyTexture(id);
+        discarded.clear();  // those of other backends went with them
+    }
     SortCanvases();
     for (Canvas* c : canvases) c->SetScreenSize(w, h);
     for (Canvas* c : canvases)

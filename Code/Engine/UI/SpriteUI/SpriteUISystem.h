@@ -5,12 +5,14 @@
 // Pointer positions are screen pixels from the bottom-left, y up (as for the camera). Each
 // call returns whether the sprite UI took the pointer (something that takes hits was under it),
 // so world taps can be ignored there.
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Render/DrawList.h"
 
 namespace Engine::Render {
-class DrawList;
+class IRenderBackend;
 class TextureCache;
 }  // namespace Engine::Render
 
@@ -36,6 +38,9 @@ public:
     void Add(Canvas* c);
     void Remove(Canvas* c);
     void Forget(Button* b);
+    // A texture of a graphic that is gone. It is destroyed at the next Emit on that backend
+    // (by then certainly alive), never at once: the backend may already be gone.
+    void DiscardTexture(const Render::IRenderBackend* backend, Render::TextureId texture);
 
 private:
     void SortCanvases() const;
@@ -43,6 +48,7 @@ private:
     mutable std::vector<Canvas*> canvases;
     Button* pressed = nullptr;
     Button* hovered = nullptr;
+    std::vector<std::pair<const Render::IRenderBackend*, Render::TextureId>> discarded;
 };
 
 }  // namespace Engine::UI::SpriteUI

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "Engine/Core/Application.h"
 #include "Engine/Render/TextureCache.h"
 #include "Engine/UI/SpriteUI/FontLibrary.h"
+#include "Engine/UI/SpriteUI/SpriteUISystem.h"
 
 namespace Engine::UI::SpriteUI {
 
@@ -31,9 +33,9 @@ void Text::Draw(const GraphicDraw& d) {
     const int outline = static_cast<int>(std::lround(outlineWidth * d.canvasScale));
     const int wrapPx = wrap ? static_cast<int>(std::lround(d.rect.width * d.canvasScale)) : 0;
     const float rgb[6] = {color.r, color.g, color.b, outlineColor.r, outlineColor.g, outlineColor.b};
-    const bool same = text == renderedText && fontPath == renderedFont && size == renderedSize &&
-                      outline == renderedOutline && wrapPx == renderedWrap && alignment == renderedAlign &&
-                      std::equal(rgb, rgb + 6, renderedRgb);
+    const bool same = backend == &d.textures.Backend() && text == renderedText && fontPath == renderedFont &&
+                      size == renderedSize && outline == renderedOutline && wrapPx == renderedWrap &&
+                      alignment == renderedAlign && std::equal(rgb, rgb + 6, renderedRgb);
     if (!same) {
         renderedText = text;
         renderedFont = fontPath;
@@ -52,7 +54,10 @@ void Text::Draw(const GraphicDraw& d) {
         style.align = LineOf(alignment);
         std::string error;
         failed = !FontLibrary::Instance().Render(style, text, raster, error);
-        backend = &d.textures.Backend();
+        if (backend != &d.textures.Backend()) {
+            Discard();
+            backend = &d.textures.Backend();
+        }
         if (raster.width > 0 && raster.height > 0) {
             if (texture == Render::NoTexture)
                 texture = backend->CreateTexture(raster);
@@ -72,9 +77,14 @@ void Text::Draw(const GraphicDraw& d) {
     Quad(d, {x, y, w, h}, {1, 1, 1, color.a}, texture);
 }
 
-void Text::OnDestroyed() {
-    if (backend && texture != Render::NoTexture) backend->DestroyTexture(texture);
+void Text::Discard() {
+    if (texture == Render::NoTexture) return;
+    if (auto* system = GetScene().App().FindGlobal<SpriteUISystem>()) system->DiscardTexture(backend, texture);
     texture = Render::NoTexture;
+}
+
+void Text::OnDestroyed() {
+    Discard();
 }
 
 }  // namespace Engine::UI::SpriteUI

@@ -47,6 +47,9 @@ protected:
     void OnDestroyed() override;
 
 private:
+    // Hands the texture to the sprite UI system to destroy safely.
+    void Discard();
+
     std::string text;
     std::string fontPath;
     float fontSize = 32;
