@@ -145,3 +145,11 @@ TEST_F(SequenceTest, DelayedNestedTweensAndDelayedCallsWait) {
     EXPECT_NEAR(a, 0.5f, 1e-4f);
     EXPECT_TRUE(called);
 }
+
+TEST_F(SequenceTest, AnEmptySequenceCompletesOnItsFirstFrame) {
+    bool done = false;
+    Tweens::NewSequence().OnComplete([&] { done = true; });
+    Advance(1.0f / 60.0f);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(manager.ActiveCount(), 0);
+}
