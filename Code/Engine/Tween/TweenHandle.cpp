@@ -98,7 +98,7 @@ void TweenHandle::SetRelativeImpl(bool relative) const {
     if (TweenCore* c = Core()) c->relative = relative;
 }
 
-void TweenHandle::SetLinkImpl(Core::SceneObject& object) const {
+void TweenHandle::KillWithImpl(Core::SceneObject& object) const {
     if (TweenCore* c = Core()) {
         c->link = &object;
         TweenLink::Ensure(object);

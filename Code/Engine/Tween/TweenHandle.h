@@ -60,7 +60,7 @@ protected:
     void SetUpdateImpl(bool independentOfTimeScale) const;
     void SetTargetImpl(const void* target) const;
     void SetRelativeImpl(bool relative) const;
-    void SetLinkImpl(Core::SceneObject& object) const;
+    void KillWithImpl(Core::SceneObject& object) const;
     void SetCallback(std::function<void()> TweenCore::*which, std::function<void()> fn) const;
 
     TweenManager* manager = nullptr;

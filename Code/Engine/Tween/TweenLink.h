@@ -1,5 +1,5 @@
 #pragma once
-// Put on a scene object by Tween::SetLink: when the object is destroyed, every tween linked to
+// Put on a scene object by KillWith: when the object is destroyed, every tween linked to
 // it is killed, so no tween writes into a transform that is gone.
 #include "Engine/Core/Component.h"
 

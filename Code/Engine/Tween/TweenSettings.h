@@ -44,8 +44,8 @@ public:
         return Me();
     }
     // Killed when this object is destroyed (the transform shortcuts link their object already).
-    Self& SetLink(Core::SceneObject& object) {
-        SetLinkImpl(object);
+    Self& KillWith(Core::SceneObject& object) {
+        KillWithImpl(object);
         return Me();
     }
 

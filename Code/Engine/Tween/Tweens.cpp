@@ -69,7 +69,7 @@ Tween MakeValue(std::function<T()> get, std::function<void(T)> set, const T* fro
 }
 
 Tween OnTransform(Tween t, Core::Transform& transform) {
-    return t.SetTarget(&transform).SetLink(transform.Object());
+    return t.SetTarget(&transform).KillWith(transform.Object());
 }
 
 }  // namespace

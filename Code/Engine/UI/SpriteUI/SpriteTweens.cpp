@@ -11,7 +11,7 @@ using Engine::Tween::Tweens;
 
 namespace {
 Tween::Tween On(Tween::Tween t, Core::Component& c) {
-    return t.SetTarget(&c).SetLink(c.Object());
+    return t.SetTarget(&c).KillWith(c.Object());
 }
 }  // namespace
 
