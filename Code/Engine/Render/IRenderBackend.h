@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Render/DrawList.h"
+#include "Engine/Render/RenderTextureFormat.h"
 
 namespace Engine::Render {
 
@@ -34,6 +35,26 @@ public:
 
     // The last finished frame's pixels, where the backend has them (false otherwise).
     virtual bool ReadPixels(Image& out) { (void)out; return false; }
+
+    // Render textures: which formats can be rendered into, and targets to draw into instead of
+    // the screen. By default only 8-bit RGBA colour without depth is offered, as a plain texture.
+    virtual ColorFormat DefaultColorFormat() const { return ColorFormat::R8G8B8A8_UNorm; }
+    virtual bool SupportsColorFormat(ColorFormat format) const { return format == ColorFormat::R8G8B8A8_UNorm; }
+    virtual bool SupportsDepthStencilFormat(DepthStencilFormat format) const {
+        return format == DepthStencilFormat::None;
+    }
+    virtual TextureId CreateRenderTarget(const RenderTextureDescriptor& d) {
+        Image blank;
+        blank.width = d.width;
+        blank.height = d.height;
+        blank.rgba.assign(static_cast<size_t>(d.width) * static_cast<size_t>(d.height) * 4, 0);
+        return CreateTexture(blank);
+    }
+    // Later Draw calls go into this render target (NoTexture: the screen again). False when the
+    // backend cannot draw into it.
+    virtual bool SetRenderTarget(TextureId target) { return target == NoTexture; }
+    // Fills the current target with one colour.
+    virtual void Clear(Core::Color color) { (void)color; }
 };
 
 }  // namespace Engine::Render

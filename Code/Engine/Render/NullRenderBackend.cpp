@@ -15,7 +15,10 @@ void NullRenderBackend::UpdateTexture(TextureId id, const Image& image) {
 
 void NullRenderBackend::DestroyTexture(TextureId id) { textures.erase(id); }
 
-void NullRenderBackend::BeginFrame(Core::Color) { lists.clear(); }
+void NullRenderBackend::BeginFrame(Core::Color) {
+    lists.clear();
+    renderTarget = NoTexture;
+}
 
 void NullRenderBackend::Draw(const DrawList& list) {
     if (keepLists) lists.push_back(list);

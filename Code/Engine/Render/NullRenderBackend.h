@@ -2,6 +2,7 @@
 // Draws nothing; keeps the draw lists of the current frame so tests can read what would be
 // drawn, and counts textures.
 #include <unordered_map>
+#include <unordered_set>
 
 #include "Engine/Render/IRenderBackend.h"
 
@@ -32,6 +33,26 @@ public:
     // Tests can switch off the copying of draw lists (benchmarks measure emission only).
     void SetKeepLists(bool keep) { keepLists = keep; }
 
+    // Every format is supported until a test says otherwise.
+    bool SupportsColorFormat(ColorFormat f) const override { return !colorLimited || colors.count(f) > 0; }
+    bool SupportsDepthStencilFormat(DepthStencilFormat f) const override {
+        return !depthLimited || depths.count(f) > 0;
+    }
+    void SetSupportedColorFormats(std::initializer_list<ColorFormat> formats) {
+        colorLimited = true;
+        colors = {formats.begin(), formats.end()};
+    }
+    void SetSupportedDepthStencilFormats(std::initializer_list<DepthStencilFormat> formats) {
+        depthLimited = true;
+        depths = {formats.begin(), formats.end()};
+    }
+    bool SetRenderTarget(TextureId target) override {
+        if (target != NoTexture && !textures.count(target)) return false;
+        renderTarget = target;
+        return true;
+    }
+    TextureId RenderTarget() const { return renderTarget; }
+
 private:
     int width, height;
     TextureId next = 1;
@@ -39,6 +60,10 @@ private:
     std::vector<DrawList> lists;
     uint64_t frames = 0;
     bool keepLists = true;
+    bool colorLimited = false, depthLimited = false;
+    std::unordered_set<ColorFormat> colors;
+    std::unordered_set<DepthStencilFormat> depths;
+    TextureId renderTarget = NoTexture;
 };
 
 }  // namespace Engine::Render

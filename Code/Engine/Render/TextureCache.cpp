@@ -12,10 +12,17 @@ TextureCache::~TextureCache() { Clear(); }
 
 TextureInfo TextureCache::Get(const Sprite* sprite, int svgWidth, int svgHeight) {
     if (!sprite) return {};
+    const bool natural = svgWidth == 0 && svgHeight == 0;
+    if (natural) {
+        if (auto it = bySprite.find(sprite); it != bySprite.end()) return it->second;
+    }
     const bool svg = std::filesystem::path(sprite->Path()).extension() == ".svg";
     const std::string key = svg ? sprite->Path() + "@" + std::to_string(svgWidth) + "x" + std::to_string(svgHeight)
                                 : sprite->Path();
-    if (auto it = textures.find(key); it != textures.end()) return it->second;
+    if (auto it = textures.find(key); it != textures.end()) {
+        if (natural) bySprite.emplace(sprite, it->second);
+        return it->second;
+    }
     Image image;
     std::string error;
     TextureInfo info;
@@ -27,6 +34,7 @@ TextureInfo TextureCache::Get(const Sprite* sprite, int svgWidth, int svgHeight)
         Core::Log::Warning("Picture not drawn: {}", error);
     }
     textures.emplace(key, info);
+    if (natural) bySprite.emplace(sprite, info);
     return info;
 }
 
@@ -34,6 +42,7 @@ void TextureCache::Clear() {
     for (auto& [k, t] : textures)
         if (t.id != NoTexture) backend.DestroyTexture(t.id);
     textures.clear();
+    bySprite.clear();
 }
 
 }  // namespace Engine::Render

@@ -34,6 +34,8 @@ private:
     IRenderBackend& backend;
     std::filesystem::path root;
     std::unordered_map<std::string, TextureInfo> textures;
+    // Pictures at their own size by pointer, so the per-frame lookups of sprites build no key.
+    std::unordered_map<const Sprite*, TextureInfo> bySprite;
 };
 
 }  // namespace Engine::Render

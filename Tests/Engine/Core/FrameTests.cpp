@@ -248,12 +248,12 @@ struct Marker : Component {
     std::string scene;
 };
 struct Searcher : Component {
-    std::string found;
+    std::string* found = nullptr;  // outlives the searcher, whose scene is replaced
     Routine Run() {
         co_await Application::Current().LoadSceneAsync("next");
         // Resumed in the load frame: the current scene is the new one, the old is on its way out.
         auto* m = Application::Current().CurrentScene()->FindFirst<Marker>();
-        found = m ? m->scene : "none";
+        *found = m ? m->scene : "none";
     }
     void OnFirstRun() override { StartRoutine(Run()); }
 };
@@ -269,7 +269,8 @@ TEST(Frame, SearchesDuringTheSceneChangeSeeOnlyTheNewScene) {
     });
     auto& old = app.CreateScene("old");
     old.CreateObject("m").AddComponent<Marker>().scene = "old";
-    auto& searcher = old.CreateObject("s").AddComponent<Searcher>();
+    std::string found;
+    old.CreateObject("s").AddComponent<Searcher>().found = &found;
     app.StepFrames(3);
-    EXPECT_EQ(searcher.found, "new");
+    EXPECT_EQ(found, "new");
 }

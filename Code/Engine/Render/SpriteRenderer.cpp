@@ -1,0 +1,31 @@
+#include "Engine/Render/SpriteRenderer.h"
+
+#include <cmath>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/WorldSpritePass.h"
+
+namespace Engine::Render {
+
+void SpriteRenderer::OnEnabled() {
+    GetScene().App().Global<WorldSpritePass>().Add(this);
+}
+
+void SpriteRenderer::OnDisabled() {
+    visible = false;
+    GetScene().App().Global<WorldSpritePass>().Remove(this);
+}
+
+bool SpriteRenderer::IsInView(const Camera& camera) const {
+    const Core::Vec3 p = GetTransform().Position();
+    const Core::Vec3 s = GetTransform().LossyScale();
+    const float w = size.x * std::fabs(s.x), h = size.y * std::fabs(s.y);
+    const float x0 = p.x - pivot.x * w, y0 = p.y - pivot.y * h;
+    Core::Vec2 min, max;
+    camera.VisibleWorldRect(min, max);
+    return x0 < max.x && x0 + w > min.x && y0 < max.y && y0 + h > min.y;
+}
+
+}  // namespace Engine::Render

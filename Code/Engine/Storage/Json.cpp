@@ -1,0 +1,323 @@
+#include "Engine/Storage/Json.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "Engine/Storage/TextEncoding.h"
+
+namespace Engine::Storage {
+
+namespace {
+
+void AppendDouble(std::string& out, double v) {
+    if (std::isnan(v)) {
+        out += "NaN";
+        return;
+    }
+    if (std::isinf(v)) {
+        out += v < 0 ? "-Infinity" : "Infinity";
+        return;
+    }
+    // The scientific form gives the shortest round-trip digits and the exponent of the first;
+    // the layout is then ours.
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    const std::string_view sci(buf, static_cast<size_t>(r.ptr - buf));
+    size_t pos = 0;
+    const bool negative = sci[0] == '-';
+    if (negative) ++pos;
+    const size_t ePos = sci.find('e');
+    std::string digits;
+    for (size_t i = pos; i < ePos; ++i)
+        if (sci[i] != '.') digits += sci[i];
+    int exponent = 0;
+    std::from_chars(sci.data() + ePos + (sci[ePos + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
+
+    if (exponent < -5 || exponent >= 15) {
+        out.append(sci);
+        return;
+    }
+    if (negative) out += '-';
+    if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-exponent - 1), '0');
+        out += digits;
+        return;
+    }
+    const size_t whole = static_cast<size_t>(exponent) + 1;
+    if (digits.size() <= whole) {
+        out += digits;
+        out.append(whole - digits.size(), '0');
+        out += ".0";
+    } else {
+        out.append(digits, 0, whole);
+        out += '.';
+        out.append(digits, whole);
+    }
+}
+
+void AppendEscaped(std::string& out, std::string_view s) {
+    static constexpr char hex[] = "0123456789abcdef";
+    out += '"';
+    size_t pos = 0;
+    while (pos < s.size()) {
+        // Runs that need nothing done are copied at once: saves are mostly such runs.
+        size_t run = pos;
+        while (run < s.size()) {
+            const auto r = static_cast<unsigned char>(s[run]);
+            if (r < 0x20 || r >= 0x80 || r == '"' || r == '\\') break;
+            ++run;
+        }
+        if (run > pos) {
+            out.append(s.data() + pos, run - pos);
+            pos = run;
+            if (pos == s.size()) break;
+        }
+        const auto c = static_cast<unsigned char>(s[pos]);
+        if (c >= 0x80) {
+            const size_t start = pos;
+            if (DecodeNext(s, pos) == ReplacementCharacter && s.substr(start, pos - start) != "\xEF\xBF\xBD")
+                out += "\xEF\xBF\xBD";
+            else
+                out.append(s.substr(start, pos - start));
+            continue;
+        }
+        ++pos;
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out += hex[c >> 4];
+                    out += hex[c & 0xF];
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    out += '"';
+}
+
+template <class I>
+void AppendInteger(std::string& out, I v) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+// Recursion is bounded by the depth of what the game builds; parsed input is depth-checked.
+void Dump(const Json& v, std::string& out) {
+    switch (v.type()) {
+        case Json::value_t::null:
+        case Json::value_t::discarded:
+            out += "null";
+            return;
+        case Json::value_t::boolean:
+            out += v.get<bool>() ? "true" : "false";
+            return;
+        case Json::value_t::number_integer:
+            AppendInteger(out, v.get<int64_t>());
+            return;
+        case Json::value_t::number_unsigned:
+            AppendInteger(out, v.get<uint64_t>());
+            return;
+        case Json::value_t::number_float: {
+            const double d = v.get<double>();
+            if (std::isfinite(d)) {
+                AppendDouble(out, d);
+            } else {
+                out += '"';
+                AppendDouble(out, d);
+                out += '"';
+            }
+            return;
+        }
+        case Json::value_t::string:
+            AppendEscaped(out, v.get_ref<const std::string&>());
+            return;
+        case Json::value_t::binary: {
+            out += '[';
+            bool first = true;
+            for (const uint8_t b : v.get_binary()) {
+                if (!first) out += ',';
+                first = false;
+                AppendInteger(out, b);
+            }
+            out += ']';
+            return;
+        }
+        case Json::value_t::array: {
+            out += '[';
+            bool first = true;
+            for (const auto& e : v) {
+                if (!first) out += ',';
+                first = false;
+                Dump(e, out);
+            }
+            out += ']';
+            return;
+        }
+        case Json::value_t::object: {
+            out += '{';
+            bool first = true;
+            for (const auto& [key, value] : v.items()) {
+                if (!first) out += ',';
+                first = false;
+                AppendEscaped(out, key);
+                out += ':';
+                Dump(value, out);
+            }
+            out += '}';
+            return;
+        }
+    }
+}
+
+// The deepest nesting of brackets outside strings, and where it first goes past the limit.
+bool CheckDepth(std::string_view text, size_t& where) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MaxJsonDepth) {
+                where = i;
+                return false;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void DumpJson(const Json& value, std::string& out) {
+    Dump(value, out);
+}
+
+std::string DumpJson(const Json& value) {
+    std::string out;
+    Dump(value, out);
+    return out;
+}
+
+Result<Json> ParseJson(std::string_view text) {
+    size_t where = 0;
+    if (!CheckDepth(text, where))
+        return Result<Json>::Fail(fmt::format("nesting deeper than {} levels at offset {}", MaxJsonDepth, where));
+    try {
+        return Result<Json>::Ok(Json::parse(text.begin(), text.end()));
+    } catch (const nlohmann::json::exception& e) {
+        // Drop the library's "[json.exception.parse_error.101] " prefix; keep line and column.
+        std::string_view message = e.what();
+        if (const size_t close = message.find("] "); !message.empty() && message[0] == '[' && close != message.npos)
+            message.remove_prefix(close + 2);
+        return Result<Json>::Fail(std::string(message));
+    }
+}
+
+Json FloatToJson(float value) {
+    if (!std::isfinite(value)) return Json(FormatDouble(value));
+    // Scientific, because the plain form of a large whole float spells out all its digits
+    // (2092641536) where the shortest form has eight (2.0926415e+09).
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    double d = 0;
+    std::from_chars(buf, r.ptr, d);
+    return Json(d);
+}
+
+Json DoubleToJson(double value) {
+    if (!std::isfinite(value)) return Json(FormatDouble(value));
+    return Json(value);
+}
+
+bool JsonToDouble(const Json& value, double& out) {
+    switch (value.type()) {
+        case Json::value_t::number_float:
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+            out = value.get<double>();
+            return true;
+        case Json::value_t::string: {
+            const auto& s = value.get_ref<const std::string&>();
+            if (s == "NaN") {
+                out = std::numeric_limits<double>::quiet_NaN();
+                return true;
+            }
+            if (s == "Infinity" || s == "-Infinity") {
+                out = s[0] == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+                return true;
+            }
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
+std::string FormatDouble(double value) {
+    std::string out;
+    AppendDouble(out, value);
+    return out;
+}
+
+const char* JsonTypeName(const Json& value) {
+    switch (value.type()) {
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a boolean";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+            return "an integer";
+        case Json::value_t::number_float:
+            return "a number";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::array:
+            return "an array";
+        case Json::value_t::object:
+            return "an object";
+        case Json::value_t::binary:
+            return "binary data";
+        case Json::value_t::discarded:
+            return "nothing";
+    }
+    return "nothing";
+}
+
+}  // namespace Engine::Storage

@@ -1,0 +1,46 @@
+#pragma once
+// The JSON documents the game writes: values in nlohmann's ordered form (members keep the order
+// they were added in), written by our own printer so that numbers have one exact text.
+//
+// Written forms:
+//  - integers of every width exactly, in decimal;
+//  - a double as its shortest round-trip text; a float as the shortest text of the float itself
+//    (0.1f is 0.1, not 0.10000000149011612): FloatToJson keeps the double parsed from that text;
+//  - plain notation for decimal exponents -5..14 with ".0" on whole numbers (60.0), otherwise
+//    exponent notation (1e+20, 1.5e-07), so no number is ever written with twenty digits;
+//  - NaN and the infinities as the strings "NaN", "Infinity" and "-Infinity" (JSON has no
+//    form for them and null would lose them);
+//  - strings with '"', '\' and control characters escaped, everything else as it is; ill-formed
+//    UTF-8 is replaced by U+FFFD rather than rejected, so no text can make a save fail.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "Engine/Storage/Result.h"
+
+namespace Engine::Storage {
+
+using Json = nlohmann::ordered_json;
+
+// Deeper documents are rejected before parsing: nothing the game writes comes close, and it
+// keeps hostile input from exhausting the stack of code that walks the tree.
+inline constexpr int MaxJsonDepth = 256;
+
+std::string DumpJson(const Json& value);
+void DumpJson(const Json& value, std::string& out);
+
+// Parses one JSON text. Malformed input gives a message naming the line and column.
+Result<Json> ParseJson(std::string_view text);
+
+Json FloatToJson(float value);
+Json DoubleToJson(double value);
+// Reads a number, or one of the three strings above; false for anything else.
+bool JsonToDouble(const Json& value, double& out);
+
+// The shortest round-trip text of a double, in the written form above ("NaN" etc. unquoted).
+std::string FormatDouble(double value);
+
+// "a string", "an object", ... for messages.
+const char* JsonTypeName(const Json& value);
+
+}  // namespace Engine::Storage

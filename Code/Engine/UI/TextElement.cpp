@@ -1,0 +1,133 @@
+#include "Engine/UI/TextElement.h"
+
+#include <cmath>
+
+#include "Engine/UI/Document.h"
+#include "Engine/UI/UiContext.h"
+
+namespace Engine::UI {
+
+void TextElement::SetText(std::string t) {
+    if (t == text) return;
+    text = std::move(t);
+    cache[0].width = cache[1].width = -2;
+    MarkDirtyLayout();
+}
+
+void TextElement::SetRichText(bool on) {
+    if (on == rich) return;
+    rich = on;
+    cache[0].width = cache[1].width = -2;
+    MarkDirtyLayout();
+}
+
+bool TextElement::SetAttribute(std::string_view attribute, std::string_view value) {
+    if (attribute == "text") {
+        SetText(std::string(value));
+        return true;
+    }
+    if (attribute == "rich-text") {
+        SetRichText(ParseBool(value));
+        return true;
+    }
+    return Element::SetAttribute(attribute, value);
+}
+
+void TextElement::OnStyleResolved() {
+    // Any style change may change the font; measuring again is cheap next to a stale size.
+    cache[0].width = cache[1].width = -2;
+}
+
+TextStyle TextElement::MakeTextStyle(float pixelScale) const {
+    const ComputedStyle& s = Resolved();
+    TextStyle t;
+    t.font = s.fontFamily;
+    t.size = s.fontSize * pixelScale;
+    t.bold = s.fontWeight == FontWeight::Bold;
+    t.color = s.color;
+    t.outlineColor = s.textOutlineColor;
+    t.outlineWidth = s.textOutlineWidth * pixelScale;
+    t.wrap = s.whiteSpace == WhiteSpace::Normal;
+    t.rich = rich;
+    t.align = s.textAlign;
+    return t;
+}
+
+Core::Vec2 TextElement::MeasureText(float maxWidth, float maxHeight) {
+    Document* doc = GetDocument();
+    if (!doc || text.empty()) return {0, 0};
+    return doc->Context().Text().Measure(text, MakeTextStyle(), maxWidth, maxHeight);
+}
+
+Core::Vec2 TextElement::MeasureIntrinsic(float width, float height) {
+    (void)height;
+    const float key = std::isnan(width) ? -1.0f : width;
+    for (const auto& c : cache)
+        if (c.width == key) return c.size;
+    const Core::Vec2 size = MeasureText(std::isnan(width) ? TextEngine::Unbounded : width);
+    cache[nextCache] = {key, size};
+    nextCache ^= 1;
+    return size;
+}
+
+void TextElement::GenerateVisualContent(MeshContext& mesh) {
+    if (text.empty() || !mesh.Context() || !mesh.Context()->Pictures()) {
+        texture.reset();
+        return;
+    }
+    const float scale = mesh.PixelScale() > 0 ? mesh.PixelScale() : 1.0f;
+    const Rect content = ContentRect();
+    const TextStyle style = MakeTextStyle(scale);
+    const float wrapWidth = style.wrap ? std::ceil(content.width * scale + 0.5f) : -1.0f;
+    auto colorKey = [](Core::Color c) {
+        return std::to_string(std::lround(c.r * 255)) + "," + std::to_string(std::lround(c.g * 255)) + "," +
+               std::to_string(std::lround(c.b * 255)) + "," + std::to_string(std::lround(c.a * 255));
+    };
+    std::string key = text;
+    key += '\x1f';
+    key += style.font + "|" + std::to_string(style.size) + "|" + (style.bold ? "b" : "n") + "|" +
+           colorKey(style.color) + "|" + colorKey(style.outlineColor) + "|" + std::to_string(style.outlineWidth) + "|" +
+           std::to_string(wrapWidth) + "|" + std::to_string(static_cast<int>(style.align)) + (rich ? "r" : "p");
+    UiContext& ctx = *mesh.Context();
+    if (key != textureKey || !texture) {
+        texture = ctx.AcquireText(key, [&](Render::Image& image, TextTexture& out) {
+            TextLayout layout;
+            ctx.Text().Layout(text, style, wrapWidth < 0 ? TextEngine::Unbounded : wrapWidth, layout);
+            const float pad = std::ceil(std::max(0.0f, style.outlineWidth));
+            for (const auto& line : layout.lines) {
+                const float shift = style.align == TextAlign::Center  ? (layout.width - line.width) * 0.5f
+                                    : style.align == TextAlign::Right ? layout.width - line.width
+                                                                      : 0.0f;
+                for (const auto& p : line.pieces)
+                    if (!p.sprite.empty())
+                        if (const Render::Sprite* s = ctx.FindSprite(p.sprite))
+                            out.sprites.push_back({s, {p.x + shift + pad, p.y + pad, p.width, p.height}});
+            }
+            if (!ctx.Text().Rasterize(layout, style, image)) {
+                // Only sprites (or nothing): keep their box size.
+                image.width = static_cast<int>(std::ceil(layout.width));
+                image.height = static_cast<int>(std::ceil(layout.height));
+                out.width = image.width;
+                out.height = image.height;
+                return false;
+            }
+            return true;
+        });
+        textureKey = key;
+    }
+    const float tw = static_cast<float>(texture->width) / scale, th = static_cast<float>(texture->height) / scale;
+    const float pad = std::ceil(std::max(0.0f, style.outlineWidth)) / scale;
+    const ComputedStyle& s = Resolved();
+    float x = content.x - pad, y = content.y - pad;
+    if (s.textAlign == TextAlign::Center) x = content.x + (content.width - tw) * 0.5f;
+    if (s.textAlign == TextAlign::Right) x = content.XMax() - tw + pad;
+    if (s.verticalAlign == VerticalAlign::Middle) y = content.y + (content.height - th) * 0.5f;
+    if (s.verticalAlign == VerticalAlign::Bottom) y = content.YMax() - th + pad;
+    if (texture->id != Render::NoTexture) mesh.AddQuad({x, y, tw, th}, Core::Color::White(), texture->id);
+    for (const auto& sp : texture->sprites)
+        mesh.AddPicture(sp.picture,
+                        {x + sp.box.x / scale, y + sp.box.y / scale, sp.box.width / scale, sp.box.height / scale},
+                        ScaleMode::ScaleToFit, Core::Color::White());
+}
+
+}  // namespace Engine::UI

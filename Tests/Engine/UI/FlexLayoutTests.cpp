@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "Engine/UI/TextElement.h"
+#include "UiTestSupport.h"
+
+using namespace Engine::UI;
+
+namespace {
+
+struct FlexCase {
+    const char* name;
+    const char* container;  // inline style of a box placed at the top-left of the document
+    std::vector<const char*> children;
+    std::vector<Rect> expected;          // the children's layout rectangles
+    Rect containerRect{-1, -1, -1, -1};  // checked when given
+};
+
+class UiFlexLayout : public testing::TestWithParam<FlexCase> {};
+
+TEST_P(UiFlexLayout, PlacesChildren) {
+    const FlexCase& c = GetParam();
+    UiTest::Ui ui;
+    Element* box = ui.Add("box", std::string("position: absolute; left: 0; top: 0; ") + c.container);
+    std::vector<Element*> kids;
+    for (size_t i = 0; i < c.children.size(); ++i) kids.push_back(ui.Add(*box, "c" + std::to_string(i), c.children[i]));
+    ui.doc.Update();
+    for (size_t i = 0; i < kids.size(); ++i) {
+        const Rect& r = kids[i]->LayoutRect();
+        const Rect& e = c.expected[i];
+        EXPECT_NEAR(r.x, e.x, 0.01) << "child " << i;
+        EXPECT_NEAR(r.y, e.y, 0.01) << "child " << i;
+        EXPECT_NEAR(r.width, e.width, 0.01) << "child " << i;
+        EXPECT_NEAR(r.height, e.height, 0.01) << "child " << i;
+    }
+    if (c.containerRect.width >= 0) {
+        EXPECT_NEAR(box->LayoutRect().width, c.containerRect.width, 0.01);
+        EXPECT_NEAR(box->LayoutRect().height, c.containerRect.height, 0.01);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UiFlexLayout,
+    testing::Values(
+        FlexCase{"ColumnStretchesWidth",
+                 "width: 400px; height: 500px;",
+                 {"height: 100px", "height: 200px"},
+                 {{0, 0, 400, 100}, {0, 100, 400, 200}}},
+        FlexCase{"RowJustifyCenter",
+                 "flex-direction: row; justify-content: center; width: 400px; height: 100px;",
+                 {"width: 100px; height: 50px", "width: 100px; height: 50px"},
+                 {{100, 0, 100, 50}, {200, 0, 100, 50}}},
+        FlexCase{"RowSpaceBetween",
+                 "flex-direction: row; justify-content: space-between; width: 400px; height: 100px;",
+                 {"width: 50px", "width: 50px", "width: 50px"},
+                 {{0, 0, 50, 100}, {175, 0, 50, 100}, {350, 0, 50, 100}}},
+        FlexCase{
+            "RowSpaceEvenlyAndFlexEnd",
+            "flex-direction: row; justify-content: space-evenly; align-items: flex-end; width: 300px; height: 100px;",
+            {"width: 50px; height: 20px", "width: 50px; height: 40px"},
+            {{66.667f, 80, 50, 20}, {183.333f, 60, 50, 40}}},
+        FlexCase{"AlignItemsCenterAndSelfOverride",
+                 "flex-direction: row; align-items: center; width: 400px; height: 100px;",
+                 {"width: 50px; height: 40px", "width: 50px; height: 40px; align-self: flex-start"},
+                 {{0, 30, 50, 40}, {50, 0, 50, 40}}},
+        FlexCase{"GrowSharesFreeSpace",
+                 "flex-direction: row; width: 400px; height: 10px;",
+                 {"width: 100px; flex-grow: 1", "width: 100px; flex-grow: 3"},
+                 {{0, 0, 150, 10}, {150, 0, 250, 10}}},
+        FlexCase{"BasisZeroGrow",
+                 "flex-direction: row; width: 400px; height: 10px;",
+                 {"flex: 1 1 100px", "flex: 1"},
+                 {{0, 0, 250, 10}, {250, 0, 150, 10}}},
+        FlexCase{"ShrinkByBasis",
+                 "flex-direction: row; width: 300px; height: 10px;",
+                 {"width: 200px", "width: 100px"},
+                 {{0, 0, 200, 10}, {200, 0, 100, 10}}},
+        FlexCase{"ShrinkOverflow",
+                 "flex-direction: row; width: 300px; height: 10px;",
+                 {"width: 300px", "width: 100px", "width: 200px; flex-shrink: 0"},
+                 {{0, 0, 75, 10}, {75, 0, 25, 10}, {100, 0, 200, 10}}},
+        FlexCase{"MaxWidthFreezesGrowth",
+                 "flex-direction: row; width: 400px; height: 10px;",
+                 {"flex-grow: 1; max-width: 100px", "flex-grow: 1"},
+                 {{0, 0, 100, 10}, {100, 0, 300, 10}}},
+        FlexCase{"MinWidthBeatsShrink",
+                 "flex-direction: row; width: 200px; height: 10px;",
+                 {"width: 200px; min-width: 150px", "width: 200px"},
+                 {{0, 0, 150, 10}, {150, 0, 50, 10}}},
+        FlexCase{"WrapStartsNewLines",
+                 "flex-direction: row; flex-wrap: wrap; width: 250px; height: 200px;",
+                 {"width: 100px; height: 50px", "width: 100px; height: 30px", "width: 100px; height: 40px"},
+                 {{0, 0, 100, 50}, {100, 0, 100, 30}, {0, 50, 100, 40}}},
+        FlexCase{"AbsoluteInPaddingBox",
+                 "width: 400px; height: 300px; padding: 10px; border-width: 5px;",
+                 {"position: absolute; left: 20px; top: 30px; width: 50px; height: 60px",
+                  "position: absolute; right: 10px; bottom: 10px; width: 50px; height: 50px",
+                  "position: absolute; left: 0; right: 0; top: 0; bottom: 0", "height: 20px"},
+                 {{25, 35, 50, 60}, {335, 235, 50, 50}, {5, 5, 390, 290}, {15, 15, 370, 20}}},
+        FlexCase{"Percentages",
+                 "flex-direction: row; width: 400px; height: 200px; padding: 50px;",
+                 {"width: 25%; height: 50%", "width: 50%; max-height: 10%"},
+                 {{50, 50, 75, 50}, {125, 50, 150, 10}}},
+        FlexCase{"MarginsAndPadding",
+                 "width: 400px; height: 400px; padding: 20px;",
+                 {"height: 50px; margin: 10px", "height: 50px; margin-left: 5%"},
+                 {{30, 30, 340, 50}, {38, 90, 342, 50}}},
+        FlexCase{"RowReverse",
+                 "flex-direction: row-reverse; width: 400px; height: 10px;",
+                 {"width: 100px", "width: 50px"},
+                 {{300, 0, 100, 10}, {250, 0, 50, 10}}},
+        FlexCase{"ColumnReverseJustifyEnd",
+                 "flex-direction: column-reverse; justify-content: flex-end; width: 100px; height: 300px;",
+                 {"height: 100px", "height: 50px"},
+                 {{0, 50, 100, 100}, {0, 0, 100, 50}}},
+        FlexCase{"RelativeOffsets",
+                 "width: 100px; height: 100px;",
+                 {"height: 10px; left: 7px; top: 3px", "height: 10px; right: 4px; bottom: 2px"},
+                 {{7, 3, 100, 10}, {-4, 8, 100, 10}}},
+        FlexCase{"ContentSizedContainer",
+                 "",
+                 {"width: 120px; height: 30px", "width: 80px; height: 20px; margin-top: 5px"},
+                 {{0, 0, 120, 30}, {0, 35, 80, 20}},
+                 {0, 0, 120, 55}},
+        FlexCase{"DisplayNoneTakesNoRoom",
+                 "width: 100px; height: 300px;",
+                 {"height: 100px; display: none", "height: 50px"},
+                 {{0, 0, 0, 0}, {0, 0, 100, 50}}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(UiLayout, LabelsWrapToTheirWidthAndGrowInHeight) {
+    UiTest::Ui ui;
+    Element* row = ui.Add("row", "flex-direction: row; width: 160px; align-items: flex-start");
+    auto* label = ui.Add<Label>(*row, "text", "font-size: 20px; flex-shrink: 1");
+    label->SetText("one two three four five six");
+    ui.doc.Update();
+    const auto oneLine = label->MeasureText();
+    const auto wrapped = label->MeasureText(160);
+    ASSERT_GT(oneLine.x, 160);
+    EXPECT_FLOAT_EQ(label->LayoutRect().width, 160);
+    EXPECT_FLOAT_EQ(label->LayoutRect().height, wrapped.y);
+    EXPECT_GT(wrapped.y, oneLine.y * 1.5f);
+    EXPECT_FLOAT_EQ(row->LayoutRect().height, wrapped.y);
+}
+
+TEST(UiLayout, RecomputesOnlyAfterChangesAndReportsGeometry) {
+    UiTest::Ui ui;
+    Element* box = ui.Add("box", "width: 100px; height: 50px");
+    std::vector<Rect> seen;
+    box->RegisterCallback(EventType::GeometryChanged, [&](UiEvent& e) { seen.push_back(e.newRect); });
+    ui.doc.Update();
+    ASSERT_EQ(seen.size(), 1u);
+    ui.doc.Update();
+    box->AddClass("unstyled");  // a change that moves nothing raises nothing
+    ui.doc.Update();
+    EXPECT_EQ(seen.size(), 1u);
+    box->Style().SetWidth(Length::Px(70));
+    ui.doc.Update();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FLOAT_EQ(seen.back().width, 70);
+}
+
+TEST(UiLayout, GeometryHandlersMayRestyleWithinTheSameUpdate) {
+    UiTest::Ui ui;
+    Element* box = ui.Add("box", "width: 100px; height: 50px");
+    Element* follower = ui.Add("follower", "height: 10px");
+    box->RegisterCallback(EventType::GeometryChanged,
+                          [&](UiEvent& e) { follower->Style().SetWidth(Length::Px(e.newRect.width / 2)); });
+    ui.doc.Update();
+    EXPECT_FLOAT_EQ(follower->LayoutRect().width, 50);
+}
+
+TEST(UiLayout, TransformsMoveWorldBoundsNotLayout) {
+    UiTest::Ui ui;
+    Element* box = ui.Add("box", "position: absolute; left: 100px; top: 100px; width: 100px; height: 50px");
+    Element* child = ui.Add(*box, "child", "width: 10px; height: 10px");
+    box->Style().SetTranslate(Length::Px(20), Length::Px(0));
+    box->Style().SetRotate(90);
+    ui.doc.Update();
+    EXPECT_FLOAT_EQ(box->LayoutRect().x, 100);
+    // Turned about its centre (150, 125) and moved 20 right: 50 wide, 100 high, centred at (170, 125).
+    EXPECT_NEAR(box->WorldBound().x, 145, 1e-3);
+    EXPECT_NEAR(box->WorldBound().y, 75, 1e-3);
+    EXPECT_NEAR(box->WorldBound().width, 50, 1e-3);
+    EXPECT_NEAR(box->WorldBound().height, 100, 1e-3);
+    // The child's top-left corner turns with its parent: (100,100) goes to (195, 75).
+    EXPECT_NEAR(child->WorldBound().XMax(), 195, 1e-3);
+    EXPECT_NEAR(child->WorldBound().y, 75, 1e-3);
+}
+
+}  // namespace
