@@ -4,13 +4,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/LoadError.h"
@@ -20,6 +17,7 @@
 #include "Engine/Platform/AdMediation.h"
 #include "Engine/Platform/AnalyticsRecorder.h"
 #include "Engine/Platform/RemoteConfigSource.h"
+#include "Engine/Storage/DataPaths.h"
 #include "Game/Ads/AdUnitData.h"
 #include "Game/Core/StartupProgress.h"
 #include "Game/RegisterTypes.h"
@@ -37,37 +35,14 @@ std::filesystem::path FindDataRoot(const char* argv0) {
     return std::filesystem::path(ACADEMY_SOURCE_DATA);
 }
 
-// The player's data folder: --data-dir, else $XDG_DATA_HOME/idle-academy, else
-// ~/.local/share/idle-academy.
-std::filesystem::path DataFolder(const std::string& dataDir) {
-    if (!dataDir.empty()) return dataDir;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "idle-academy";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "idle-academy";
-    return std::filesystem::current_path() / "idle-academy";
-}
-
 // The local stand-ins of the ad mediation, the analytics and the remote configuration: their
-// records and overrides live in the data folder. Returns false with a message on bad settings.
-bool SetUpPlatformStandIns(const std::filesystem::path& dataFolder, const std::filesystem::path& dataRoot,
+// records, settings and overrides live in the data folder.
+void SetUpPlatformStandIns(const std::filesystem::path& dataFolder, const std::filesystem::path& dataRoot,
                            const Engine::Assets::AssetDatabase& assets) {
     Engine::Platform::AnalyticsRecorder::Get().SetFile(dataFolder / "analytics.jsonl");
     Engine::Platform::RemoteConfigSource::Get().SetFiles(dataRoot / "Settings" / "remote-config.json",
                                                          dataFolder / "remote-config.json");
-    Engine::Platform::AdMediationSettings ads;
-    const auto adsFile = dataFolder / "ad-mediation.json";
-    std::error_code ec;
-    if (std::filesystem::exists(adsFile, ec)) {
-        std::ifstream in(adsFile, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        try {
-            ads = Engine::Platform::AdMediationSettings::FromJson(text.str(), adsFile.string());
-        } catch (const std::exception& e) {
-            std::cerr << e.what() << "\n";
-            return false;
-        }
-    }
+    auto ads = Engine::Platform::AdMediationSettings::Load(dataFolder);
     // The mediation is set up with the game's ad units, unless the settings name others.
     if (ads.adUnits.empty()) {
         std::vector<Game::Ads::AdUnitData*> units;
@@ -75,7 +50,6 @@ bool SetUpPlatformStandIns(const std::filesystem::path& dataFolder, const std::f
         for (const auto* u : units) ads.adUnits.push_back(u->AdUnitId());
     }
     Engine::Platform::AdMediation::Get().Configure(std::move(ads));
-    return true;
 }
 
 }  // namespace
@@ -121,8 +95,14 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     Engine::Core::Application app;
-    const auto dataFolder = DataFolder(dataDir);
-    if (!SetUpPlatformStandIns(dataFolder, dataRoot, assets)) return 2;
+    auto paths = Engine::Storage::DataPaths::Compute(
+        Engine::Storage::ProcessEnvironment(),
+        dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(dataDir));
+    if (!paths.IsOk()) {
+        std::cerr << paths.Error() << "\n";
+        return 2;
+    }
+    SetUpPlatformStandIns(paths.Value().dataFolder, dataRoot, assets);
     Engine::Assets::SceneLoader loader(assets, dataRoot / "Scenes");
     loader.Install(app);
     try {

@@ -1,6 +1,8 @@
 #pragma once
 // How the local rewarded-ad mediation stand-in answers. The defaults behave like a healthy
-// service; a file in the data folder (or a test) can make it slow, failing or silent.
+// service; ad-mediation.json in the data folder (or a test) can make it slow, failing or
+// silent, e.g. {"answerStart": false} or {"failLoads": 3, "loadFailMessage": "No fill"}.
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +10,8 @@
 namespace Engine::Platform {
 
 struct AdMediationSettings {
+    static constexpr std::string_view FileName = "ad-mediation.json";
+
     // false: the start-finished callback never comes (the start-up must survive that).
     bool answerStart = true;
     // The success flag the start-finished callback reports.
@@ -29,10 +33,17 @@ struct AdMediationSettings {
     // The ad units the app is set up with; a load of any other unit fails. Empty accepts all.
     std::vector<std::string> adUnits;
 
-    // Reads the members above from a JSON object; missing members keep their defaults.
-    // Malformed text, an unknown member or a wrong type throws std::runtime_error naming the
-    // label and the member.
-    static AdMediationSettings FromJson(std::string_view text, const std::string& label);
+    template <class V>
+    void Save(V& v) {
+        v("answerStart", answerStart)("startSucceeds", startSucceeds)("loadSeconds", loadSeconds);
+        v("failLoads", failLoads)("loadFailMessage", loadFailMessage)("showSeconds", showSeconds);
+        v("failDisplay", failDisplay)("displayFailMessage", displayFailMessage)("revenue", revenue);
+        v("networkName", networkName)("adFormat", adFormat)("adUnits", adUnits);
+    }
+
+    // The settings in the data folder's file; the defaults when it is missing, and the
+    // defaults with a warning naming the file and the place when it cannot be read.
+    static AdMediationSettings Load(const std::filesystem::path& dataFolder);
 };
 
 }  // namespace Engine::Platform

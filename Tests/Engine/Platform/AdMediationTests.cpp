@@ -2,11 +2,14 @@
 // on request, and the overlay's close button.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Platform/AdMediation.h"
 
 using namespace Engine::Platform;
@@ -177,8 +180,10 @@ TEST_F(Mediation, InTheWindowAnAdWaitsForItsCloseButtonAndClosingEarlyGrantsNoth
 
 struct SettingsCase {
     const char* name;
-    const char* text;
-    const char* error;  // null: accepted
+    const char* text;  // null: no file
+    bool answerStart;
+    int failLoads;
+    const char* warning;  // null: none
 };
 
 void PrintTo(const SettingsCase& c, std::ostream* os) {
@@ -187,31 +192,33 @@ void PrintTo(const SettingsCase& c, std::ostream* os) {
 
 class MediationSettings : public ::testing::TestWithParam<SettingsCase> {};
 
-TEST_P(MediationSettings, AreReadFromTheirFileOrRejectedWithThePlace) {
+TEST_P(MediationSettings, AreReadFromTheDataFolderOrFallBackToTheDefaultsWithAWarning) {
     const SettingsCase& c = GetParam();
-    if (!c.error) {
-        const auto s = AdMediationSettings::FromJson(c.text, "ad-mediation.json");
-        EXPECT_FALSE(s.answerStart);
-        EXPECT_EQ(s.failLoads, 3);
-        EXPECT_EQ(s.adUnits, std::vector<std::string>{"rw-a"});
-        return;
+    const auto folder = std::filesystem::temp_directory_path() / ("academy-ad-settings-" + std::string(c.name));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    if (c.text) std::ofstream(folder / AdMediationSettings::FileName) << c.text;
+    Engine::Core::LogCapture log;
+    const auto s = AdMediationSettings::Load(folder);
+    EXPECT_EQ(s.answerStart, c.answerStart);
+    EXPECT_EQ(s.failLoads, c.failLoads);
+    if (c.warning) {
+        EXPECT_TRUE(log.Contains(Engine::Core::LogLevel::Warning, "ad-mediation.json")) << log.Dump();
+        EXPECT_TRUE(log.Contains(Engine::Core::LogLevel::Warning, c.warning)) << log.Dump();
+    } else {
+        EXPECT_EQ(log.CountLevel(Engine::Core::LogLevel::Warning), 0) << log.Dump();
     }
-    try {
-        AdMediationSettings::FromJson(c.text, "ad-mediation.json");
-        FAIL() << "accepted";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("ad-mediation.json"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
-    }
+    std::filesystem::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Platform, MediationSettings,
-    ::testing::Values(SettingsCase{"Valid", R"({"answerStart": false, "failLoads": 3, "adUnits": ["rw-a"]})", nullptr},
-                      SettingsCase{"NotJson", "{answerStart", "not valid JSON"},
-                      SettingsCase{"UnknownMember", R"({"answer": false})", "answer: unknown member"},
-                      SettingsCase{"WrongType", R"({"loadSeconds": "soon"})", "loadSeconds: expected a number"},
-                      SettingsCase{"Negative", R"({"failLoads": -1})", "failLoads"}),
+    ::testing::Values(
+        SettingsCase{"NoFile", nullptr, true, 0, nullptr},
+        SettingsCase{"Valid", R"({"answerStart": false, "failLoads": 3, "adUnits": ["rw-a"]})", false, 3, nullptr},
+        SettingsCase{"NotJson", "{answerStart", true, 0, "settings ignored"},
+        SettingsCase{"WrongType", R"({"answerStart": false, "loadSeconds": "soon"})", true, 0, "loadSeconds"},
+        SettingsCase{"NegativeCountsAsNone", R"({"failLoads": -4})", true, 0, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
