@@ -34,15 +34,8 @@ void ProductFulfillment::OnCreated() {
     if (!storeManager) return;  // no store, nothing to deliver
     purchases = storeManager->PurchaseSuccess().Connect([this](Abstraction::IStorePurchase* purchase) {
         const auto* item = purchase ? dynamic_cast<const StoreItem*>(purchase->StoreItem()) : nullptr;
-        if (!item) return;
-        try {
-            DeliverProduct(*item);
-        } catch (const Engine::Core::FatalError& e) {
-            // The store shields its other listeners from this one; a missing service still
-            // ends the program, as it would anywhere else.
-            Engine::Core::Application::Current().Fail(e.what(), e.ExitStatus());
-            throw;
-        }
+        // A missing service throws a FatalError, which the store's guarded raise passes on.
+        if (item) DeliverProduct(*item);
     });
 }
 
