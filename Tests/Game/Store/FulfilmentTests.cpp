@@ -1,6 +1,8 @@
 // What a purchase delivers, the purchase history, and both across a save and a save reset.
 #include <gtest/gtest.h>
 
+#include "Engine/Core/FatalError.h"
+
 #include <functional>
 #include <ostream>
 #include <string>
@@ -141,9 +143,14 @@ TEST_F(Fulfilment, TheAdFreeProductSwitchesAdsOff) {
 
 TEST_F(Fulfilment, AnEffectNeedingAMissingServiceEndsTheProgramButTheHistoryStillHasThePurchase) {
     Load(true, SceneWithout("FakeStationManager"));
-    store->BuyItem("vip_boost", "Shop");
-    EXPECT_TRUE(app.QuitRequested());
-    EXPECT_NE(app.QuitMessage().find("IStudentStationManager"), std::string::npos) << app.QuitMessage();
+    // Outside a frame the fatal error reaches the caller; inside one the frame turns it into
+    // a failing quit.
+    try {
+        store->BuyItem("vip_boost", "Shop");
+        ADD_FAILURE() << "no error";
+    } catch (const Engine::Core::FatalError& e) {
+        EXPECT_NE(std::string(e.what()).find("IStudentStationManager"), std::string::npos) << e.what();
+    }
     EXPECT_EQ(history->PurchaseHistory().size(), 1u);
 }
 
