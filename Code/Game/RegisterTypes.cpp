@@ -1,12 +1,24 @@
 #include "Game/RegisterTypes.h"
 
 #include "Engine/Assets/TypeRegistry.h"
+#include "Engine/Input/InputActionAsset.h"
+#include "Engine/Input/PlayerInput.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/FollowCamera.h"
 #include "Framework/Core/RegisterTypes.h"
+#include "Game/Core/Camera/CameraController.h"
+#include "Game/Core/Camera/CameraSettings.h"
+#include "Game/Core/Clickable/CellClickListener.h"
+#include "Game/Core/Clickable/ClickableManager.h"
+#include "Game/Core/Clickable/GridClickListener.h"
+#include "Game/Core/Clickable/MultiSpriteClickListener.h"
+#include "Game/Core/Clickable/SpriteClickListener.h"
 #include "Game/Core/Data/GameRegion.h"
 #include "Game/Core/Data/GameplayData.h"
 #include "Game/Core/Data/ResourceData.h"
 #include "Game/Core/GameDatabase.h"
 #include "Game/Core/RewardValue.h"
+#include "Game/Input/InputManager.h"
 
 namespace Game {
 
@@ -18,6 +30,20 @@ void RegisterTypes() {
     r.RegisterAsset<Core::Data::GameplayData>("GameplayData");
     r.RegisterAsset<Core::Data::GameRegion>("GameRegion");
     r.RegisterAsset<Core::Data::ResourceData>("ResourceData");
+
+    // Camera, pointer input, world clicks.
+    r.RegisterComponent<Engine::Render::Camera>("Camera");
+    r.RegisterComponent<Engine::Render::FollowCamera>("FollowCamera");
+    r.RegisterComponent<Engine::Input::PlayerInput>("PlayerInput");
+    r.RegisterAsset<Engine::Input::InputActionAsset>("InputActionAsset");
+    r.RegisterComponent<Core::Camera::CameraController>("CameraController");
+    r.RegisterAsset<Core::Camera::CameraSettings>("CameraSettings");
+    r.RegisterComponent<Input::InputManager>("InputManager");
+    r.RegisterComponent<Core::Clickable::ClickableManager>("ClickableManager");
+    r.RegisterComponent<Core::Clickable::CellClickListener>("CellClickListener");
+    r.RegisterComponent<Core::Clickable::GridClickListener>("GridClickListener");
+    r.RegisterComponent<Core::Clickable::SpriteClickListener>("SpriteClickListener");
+    r.RegisterComponent<Core::Clickable::MultiSpriteClickListener>("MultiSpriteClickListener");
 }
 
 }  // namespace Game
