@@ -6,6 +6,10 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/FollowCamera.h"
 #include "Framework/Core/RegisterTypes.h"
+#include "Game/AcademyEvaluation/EvaluationManager.h"
+#include "Game/AcademyEvaluation/EvaluationSettings.h"
+#include "Game/Components/DoggyBank.h"
+#include "Game/Components/DoggyBankSettings.h"
 #include "Game/Core/Camera/CameraController.h"
 #include "Game/Core/Camera/CameraSettings.h"
 #include "Game/Core/Clickable/CellClickListener.h"
@@ -31,7 +35,7 @@ void RegisterTypes() {
     r.RegisterAsset<Core::Data::GameRegion>("GameRegion");
     r.RegisterAsset<Core::Data::ResourceData>("ResourceData");
 
-    // Camera, pointer input, world clicks.
+    // Camera, pointer input, world clicks, doggy bank, academy evaluation.
     r.RegisterComponent<Engine::Render::Camera>("Camera");
     r.RegisterComponent<Engine::Render::FollowCamera>("FollowCamera");
     r.RegisterComponent<Engine::Input::PlayerInput>("PlayerInput");
@@ -44,6 +48,10 @@ void RegisterTypes() {
     r.RegisterComponent<Core::Clickable::GridClickListener>("GridClickListener");
     r.RegisterComponent<Core::Clickable::SpriteClickListener>("SpriteClickListener");
     r.RegisterComponent<Core::Clickable::MultiSpriteClickListener>("MultiSpriteClickListener");
+    r.RegisterComponent<Components::DoggyBank>("DoggyBank");
+    r.RegisterAsset<Components::DoggyBankSettings>("DoggyBankSettings");
+    r.RegisterComponent<AcademyEvaluation::EvaluationManager>("EvaluationManager");
+    r.RegisterAsset<AcademyEvaluation::EvaluationSettings>("EvaluationSettings");
 }
 
 }  // namespace Game
