@@ -1,6 +1,10 @@
 #include "Game/RegisterTypes.h"
 
 #include "Engine/Assets/TypeRegistry.h"
+#include "Engine/Input/InputActionAsset.h"
+#include "Engine/Input/PlayerInput.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/FollowCamera.h"
 #include "Framework/Core/RegisterTypes.h"
 #include "Game/Ads/AdManager.h"
 #include "Game/Ads/AdUnitData.h"
@@ -10,6 +14,17 @@
 #include "Game/Analytics/AnalyticsRemoteConfig.h"
 #include "Game/Analytics/AppEventsAnalytics.h"
 #include "Game/Analytics/EngineAnalyticsManager.h"
+#include "Game/AcademyEvaluation/EvaluationManager.h"
+#include "Game/AcademyEvaluation/EvaluationSettings.h"
+#include "Game/Components/DoggyBank.h"
+#include "Game/Components/DoggyBankSettings.h"
+#include "Game/Core/Camera/CameraController.h"
+#include "Game/Core/Camera/CameraSettings.h"
+#include "Game/Core/Clickable/CellClickListener.h"
+#include "Game/Core/Clickable/ClickableManager.h"
+#include "Game/Core/Clickable/GridClickListener.h"
+#include "Game/Core/Clickable/MultiSpriteClickListener.h"
+#include "Game/Core/Clickable/SpriteClickListener.h"
 #include "Game/Core/Data/GameRegion.h"
 #include "Game/Core/Data/GameplayData.h"
 #include "Game/Core/Data/ResourceData.h"
@@ -26,6 +41,7 @@
 #include "Game/Store/StoreManager.h"
 #include "Game/Store/SupplyCrateStoreItemData.h"
 #include "Game/Store/VipStoreItemData.h"
+#include "Game/Input/InputManager.h"
 
 namespace Game {
 
@@ -57,6 +73,23 @@ void RegisterTypes() {
     r.RegisterAsset<Store::SupplyCrateStoreItemData>("SupplyCrateStoreItemData");
     r.RegisterAsset<Store::VipStoreItemData>("VipStoreItemData");
     r.RegisterAsset<Store::OtherStoreItem>("OtherStoreItem");
+    // Camera, pointer input, world clicks, doggy bank, academy evaluation.
+    r.RegisterComponent<Engine::Render::Camera>("Camera");
+    r.RegisterComponent<Engine::Render::FollowCamera>("FollowCamera");
+    r.RegisterComponent<Engine::Input::PlayerInput>("PlayerInput");
+    r.RegisterAsset<Engine::Input::InputActionAsset>("InputActionAsset");
+    r.RegisterComponent<Core::Camera::CameraController>("CameraController");
+    r.RegisterAsset<Core::Camera::CameraSettings>("CameraSettings");
+    r.RegisterComponent<Input::InputManager>("InputManager");
+    r.RegisterComponent<Core::Clickable::ClickableManager>("ClickableManager");
+    r.RegisterComponent<Core::Clickable::CellClickListener>("CellClickListener");
+    r.RegisterComponent<Core::Clickable::GridClickListener>("GridClickListener");
+    r.RegisterComponent<Core::Clickable::SpriteClickListener>("SpriteClickListener");
+    r.RegisterComponent<Core::Clickable::MultiSpriteClickListener>("MultiSpriteClickListener");
+    r.RegisterComponent<Components::DoggyBank>("DoggyBank");
+    r.RegisterAsset<Components::DoggyBankSettings>("DoggyBankSettings");
+    r.RegisterComponent<AcademyEvaluation::EvaluationManager>("EvaluationManager");
+    r.RegisterAsset<AcademyEvaluation::EvaluationSettings>("EvaluationSettings");
 }
 
 }  // namespace Game
