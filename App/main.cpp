@@ -1,6 +1,5 @@
 // The academy executable: command line, data loading, backend choice and the main loop.
 #include <CLI/CLI.hpp>
-
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -14,11 +13,14 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Game/RegisterTypes.h"
+#include "Presentation.h"
 
 namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
-void OnSignal(int) { interrupted = 1; }
+void OnSignal(int) {
+    interrupted = 1;
+}
 
 std::filesystem::path FindDataRoot(const char* argv0) {
     std::error_code ec;
@@ -40,8 +42,13 @@ int main(int argc, char** argv) {
     cli.add_flag("--version", showVersion, "Print the version and exit");
     cli.add_flag("--headless", headless, "Run without a window, as fast as the machine allows, on fixed time steps");
     cli.add_option("--data-dir", dataDir, "Keep saves, preferences and logs in DIR instead of the default places");
-    cli.add_option("--scene", sceneFile, "Load this scene file instead of the start-up scene")->check(CLI::ExistingFile);
+    cli.add_option("--scene", sceneFile, "Load this scene file instead of the start-up scene")
+        ->check(CLI::ExistingFile);
     cli.add_option("--frames", frames, "Step this many frames, then exit")->check(CLI::PositiveNumber);
+    App::Presentation::Options present;
+    cli.add_option(
+        "--screenshot", present.screenshotFile,
+        "Render the frames with the software renderer (no display needed) and write the last to FILE as PNG");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -66,7 +73,11 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    Engine::Core::Application app;
+    present.headless = headless;
+    App::Presentation presentation(present);
+    presentation.DefaultFrames(frames);
+    Engine::Core::Application app(presentation.ApplicationOptions());
+    presentation.Attach(app, dataRoot);
     Engine::Assets::SceneLoader loader(assets, dataRoot / "Scenes");
     loader.Install(app);
     try {
@@ -79,11 +90,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (!headless) Engine::Core::Log::Info("No window backend yet; running headless");
-    const double dt = 1.0 / 60.0;
     for (long frame = 0; !app.QuitRequested() && !interrupted; ++frame) {
         if (frames && frame >= *frames) break;
-        app.Step(dt);
+        presentation.Step(app);
+    }
+    if (std::string error; !presentation.Finish(error)) {
+        std::cerr << error << "\n";
+        return 2;
     }
     if (!app.QuitMessage().empty() && app.ExitStatus() != 0) std::cerr << app.QuitMessage() << "\n";
     return app.ExitStatus();
