@@ -1,5 +1,7 @@
 #include "Engine/UI/UiDocument.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -19,15 +21,11 @@ namespace {
 
 using Json = nlohmann::json;
 
-bool ReadNumber(const Json& j, const char* key, float& out, std::string& error) {
-    auto it = j.find(key);
-    if (it == j.end()) return true;
-    if (!it->is_number()) {
-        error = std::string(key) + ": expected a number";
-        return false;
-    }
-    out = it->get<float>();
-    return true;
+// Numbers are read as doubles and checked before they become floats, whose range is smaller.
+bool Finite(const Json& j, double limit, double& out) {
+    if (!j.is_number()) return false;
+    out = j.get<double>();
+    return std::isfinite(out) && std::fabs(out) <= limit;
 }
 
 }  // namespace
@@ -42,7 +40,6 @@ bool UiDocument::ReadPanelSettings(const std::string& text, const std::string& l
     };
     if (j.is_discarded()) return fail("not valid JSON");
     if (!j.is_object()) return fail("expected an object");
-    std::string field;
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
         if (key != "referenceResolution" && key != "screenMatchMode" && key != "match" && key != "sortOrder" &&
@@ -51,13 +48,13 @@ bool UiDocument::ReadPanelSettings(const std::string& text, const std::string& l
     }
     PanelSettings& s = out.settings;
     if (auto it = j.find("referenceResolution"); it != j.end()) {
-        if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+        double w = 0, h = 0;
+        if (!it->is_array() || it->size() != 2 || !Finite((*it)[0], 1e6, w) || !Finite((*it)[1], 1e6, h))
             return fail("referenceResolution: expected two numbers");
-        s.referenceWidth = (*it)[0].get<float>();
-        s.referenceHeight = (*it)[1].get<float>();
         // The scale divides by them.
-        if (!(s.referenceWidth > 0) || !(s.referenceHeight > 0))
-            return fail("referenceResolution: both sizes must be above 0");
+        if (!(w > 0) || !(h > 0)) return fail("referenceResolution: both sizes must be above 0");
+        s.referenceWidth = static_cast<float>(w);
+        s.referenceHeight = static_cast<float>(h);
     }
     if (auto it = j.find("screenMatchMode"); it != j.end()) {
         const std::string mode = it->is_string() ? it->get<std::string>() : std::string();
@@ -70,10 +67,18 @@ bool UiDocument::ReadPanelSettings(const std::string& text, const std::string& l
         else
             return fail("screenMatchMode: expected MatchWidthOrHeight, Expand or Shrink");
     }
-    if (!ReadNumber(j, "match", s.match, field)) return fail(field);
+    if (auto it = j.find("match"); it != j.end()) {
+        double m = 0;
+        if (!Finite(*it, 1e6, m)) return fail("match: expected a number");
+        s.match = static_cast<float>(m);
+    }
     if (auto it = j.find("sortOrder"); it != j.end()) {
         if (!it->is_number_integer()) return fail("sortOrder: expected a whole number");
-        s.sortOrder = it->get<int>();
+        const bool huge = it->is_number_unsigned() && it->get<uint64_t>() > 1000000;
+        const int64_t order = huge ? 0 : it->get<int64_t>();
+        if (huge || order < -1000000 || order > 1000000)
+            return fail("sortOrder: expected a whole number from -1000000 to 1000000");
+        s.sortOrder = static_cast<int>(order);
     }
     if (auto it = j.find("themeStyleSheets"); it != j.end()) {
         if (!it->is_array()) return fail("themeStyleSheets: expected a list of style sheet paths");

@@ -111,6 +111,8 @@ int UiExtensions::FitFontSize(Engine::Core::Vec2 measured, Engine::Core::Vec2 bo
 
 void UiExtensions::AutoResizeText(Engine::UI::TextElement* label, float minFontSize, float maxFontSize) {
     if (!label) return;
+    // Measured on one line whatever the label's own width, so its style width needs no change
+    // for the measurement.
     const float fontSize = label->Resolved().fontSize;
     const Engine::Core::Vec2 measured = label->MeasureText(Engine::UI::TextEngine::Unbounded, fontSize);
     const Engine::UI::Rect& box = label->LayoutRect();

@@ -44,8 +44,9 @@ bool SplashScreen::ReadHints(const std::string& text, const std::string& label, 
         const auto& h = j[i];
         const std::string where = label + ": hint " + std::to_string(i);
         if (!h.is_object() || !h.contains("text") || !h["text"].is_string() || !h.contains("loadingProgression") ||
-            !h["loadingProgression"].is_number_integer()) {
-            error = where + ": expected {\"text\": ..., \"loadingProgression\": a whole number}";
+            !h["loadingProgression"].is_number_integer() || h["loadingProgression"].get<int64_t>() < 0 ||
+            h["loadingProgression"].get<int64_t>() > 100000) {
+            error = where + ": expected {\"text\": ..., \"loadingProgression\": a whole number of percent}";
             return false;
         }
         SplashScreenString s;
