@@ -21,6 +21,7 @@
 #include "Game/Ads/AdUnitData.h"
 #include "Game/Core/StartupProgress.h"
 #include "Game/RegisterTypes.h"
+#include "Presentation.h"
 
 namespace {
 
@@ -64,12 +65,17 @@ int main(int argc, char** argv) {
     cli.add_flag("--version", showVersion, "Print the version and exit");
     cli.add_flag("--headless", headless, "Run without a window, as fast as the machine allows, on fixed time steps");
     cli.add_option("--data-dir", dataDir, "Keep saves, preferences and logs in DIR instead of the default places");
-    cli.add_option("--scene", sceneFile, "Load this scene file instead of the start-up scene")->check(CLI::ExistingFile);
+    cli.add_option("--scene", sceneFile, "Load this scene file instead of the start-up scene")
+        ->check(CLI::ExistingFile);
     cli.add_option("--frames", frames, "Step this many frames, then exit")->check(CLI::PositiveNumber);
     double stallTimeout = 30;
     cli.add_option("--stall-timeout", stallTimeout,
                    "Stop a headless run whose start-up makes no progress for this many seconds of wall-clock time")
         ->check(CLI::PositiveNumber);
+    App::Presentation::Options present;
+    cli.add_option(
+        "--screenshot", present.screenshotFile,
+        "Render the frames with the software renderer (no display needed) and write the last to FILE as PNG");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -94,7 +100,10 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    Engine::Core::Application app;
+    present.headless = headless;
+    App::Presentation presentation(present);
+    presentation.DefaultFrames(frames);
+    Engine::Core::Application app(presentation.ApplicationOptions());
     auto paths = Engine::Storage::DataPaths::Compute(
         Engine::Storage::ProcessEnvironment(),
         dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(dataDir));
@@ -103,6 +112,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     SetUpPlatformStandIns(paths.Value().dataFolder, dataRoot, assets);
+    presentation.Attach(app, dataRoot);
     Engine::Assets::SceneLoader loader(assets, dataRoot / "Scenes");
     loader.Install(app);
     try {
@@ -115,8 +125,6 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (!headless) Engine::Core::Log::Info("No window backend yet; running headless");
-    const double dt = 1.0 / 60.0;
     // Headless runs have nobody to notice a start-up that hangs (an ad service that never
     // answers, say): they stop with a message once it has made no progress for a while.
     using WallClock = std::chrono::steady_clock;
@@ -125,8 +133,8 @@ int main(int argc, char** argv) {
     auto lastProgress = WallClock::now();
     for (long frame = 0; !app.QuitRequested() && !interrupted; ++frame) {
         if (frames && frame >= *frames) break;
-        app.Step(dt);
-        if (progress.IsComplete()) continue;
+        presentation.Step(app);
+        if (presentation.GetMode() == App::Presentation::Mode::Window || progress.IsComplete()) continue;
         const auto now = WallClock::now();
         if (progress.Reports() != lastReports) {
             lastReports = progress.Reports();
@@ -136,6 +144,10 @@ int main(int argc, char** argv) {
                                  stallTimeout, progress.Percent()),
                      3);
         }
+    }
+    if (std::string error; !presentation.Finish(error)) {
+        std::cerr << error << "\n";
+        return 2;
     }
     if (!app.QuitMessage().empty() && app.ExitStatus() != 0) std::cerr << app.QuitMessage() << "\n";
     return app.ExitStatus();

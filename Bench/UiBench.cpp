@@ -1,6 +1,8 @@
 // UI documents: a screen of 2,000 elements (200 rows of a label, a button and small boxes).
 // A full restyle or relayout with drawing must fit well inside the 16.7 ms of a 60 Hz frame;
-// a frame in which nothing changed must cost next to nothing and allocate nothing.
+// a frame in which nothing changed must cost next to nothing and allocate nothing. The same
+// relayout drawn by the software renderer (what screenshots use, and the window without a GPU)
+// shows what filling the pixels adds.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -8,6 +10,7 @@
 #include "AllocationCounter.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/NullRenderBackend.h"
+#include "Engine/Render/SoftwareRenderBackend.h"
 #include "Engine/Render/TextureCache.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Document.h"
@@ -20,16 +23,17 @@ using namespace Engine::UI;
 
 namespace {
 
-struct Screen {
-    Engine::Render::NullRenderBackend backend{1080, 1920};
+template <class Backend>
+struct ScreenOn {
+    Backend backend{1080, 1920};
     Engine::Render::TextureCache pictures{backend, ACADEMY_SOURCE_DATA};
     UiContext context{ACADEMY_SOURCE_DATA, &pictures};
     Document doc{context, "bench"};
     int elements = 0;
 
-    Screen() {
+    ScreenOn() {
         Engine::Core::Log::SetConsoleEnabled(false);
-        backend.SetKeepLists(false);
+        if constexpr (requires { backend.SetKeepLists(false); }) backend.SetKeepLists(false);
         doc.SetScreenSize(1080, 1920);
         doc.AddStyleSheet(context.LoadStyleSheet("Main.uss"));
         doc.AddStyleSheet(StyleSheet::Parse(
@@ -58,6 +62,8 @@ struct Screen {
         backend.EndFrame();
     }
 };
+
+using Screen = ScreenOn<Engine::Render::NullRenderBackend>;
 
 void UiFullRestyleLayoutDraw(benchmark::State& state) {
     Screen s;
@@ -106,8 +112,20 @@ void UiOneElementFades(benchmark::State& state) {
     state.counters["elements"] = s.elements;
 }
 
+// The relayout of UiFullLayoutDraw, its list filled into 1080 x 1920 pixels by SDL's software
+// renderer.
+void UiFullLayoutDrawSoftware(benchmark::State& state) {
+    ScreenOn<Engine::Render::SoftwareRenderBackend> s;
+    for (auto _ : state) {
+        s.doc.InvalidateLayout();
+        s.Frame();
+    }
+    state.counters["elements"] = s.elements;
+}
+
 }  // namespace
 
+BENCHMARK(UiFullLayoutDrawSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(UiOneElementFades)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UiFullRestyleLayoutDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(UiFullLayoutDraw)->Unit(benchmark::kMillisecond);

@@ -25,6 +25,12 @@
 #include "Game/Core/Clickable/GridClickListener.h"
 #include "Game/Core/Clickable/MultiSpriteClickListener.h"
 #include "Game/Core/Clickable/SpriteClickListener.h"
+#include "Game/Core.UI/Animator/WindowAnimator.h"
+#include "Game/Core.UI/Animator/WindowAnimatorPreset.h"
+#include "Game/Core.UI/OverlayVfxMenu.h"
+#include "Game/Core.UI/SplashScreen/SplashScreen.h"
+#include "Game/Core.UI/UiManager.h"
+#include "Game/Core.UI/UiScreenHandler.h"
 #include "Game/Core/Data/GameRegion.h"
 #include "Game/Core/Data/GameplayData.h"
 #include "Game/Core/Data/ResourceData.h"
@@ -90,6 +96,13 @@ void RegisterTypes() {
     r.RegisterAsset<Components::DoggyBankSettings>("DoggyBankSettings");
     r.RegisterComponent<AcademyEvaluation::EvaluationManager>("EvaluationManager");
     r.RegisterAsset<AcademyEvaluation::EvaluationSettings>("EvaluationSettings");
+    // The UI shell.
+    r.RegisterComponent<Core::UI::UiManager>("UiManager");
+    r.RegisterComponent<Core::UI::UiScreenHandler>("UiScreenHandler");
+    r.RegisterComponent<Core::UI::OverlayVfxMenu>("OverlayVfxMenu");
+    r.RegisterComponent<Core::UI::SplashScreen::SplashScreen>("SplashScreen");
+    r.RegisterComponent<Core::UI::Animator::WindowAnimator>("WindowAnimator");
+    r.RegisterAsset<Core::UI::Animator::WindowAnimatorPreset>("WindowAnimatorPreset");
 }
 
 }  // namespace Game

@@ -1,0 +1,76 @@
+#pragma once
+// Where the academy's frames go, and how its loop is paced:
+//   a window (when a display is there and --headless is not given): SDL's window, its events
+//     through the window host (focus, background, resize, quit, then pointer input to the UI),
+//     the system clock, real-time steps, SDL_mixer sound, and a drawn frame after every step;
+//   a screenshot (--screenshot FILE): fixed 1/60 s steps, each frame drawn by the software
+//     renderer, the last one written to FILE as a PNG; no display is needed;
+//   nothing (--headless, or no display): fixed 1/60 s steps as fast as the machine allows.
+// In every case the UI documents are set up before the first scene is made, so layouts, styles
+// and pointer routing work headless too.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Engine/Core/Application.h"
+
+namespace Engine::Platform {
+class FramePresenter;
+class PointerRouter;
+class WindowHost;
+}  // namespace Engine::Platform
+namespace Engine::Render {
+class IRenderBackend;
+class SdlWindowBackend;
+class SoftwareRenderBackend;
+class TextureCache;
+}  // namespace Engine::Render
+
+namespace App {
+
+class Presentation {
+public:
+    enum class Mode { Headless, Window, Screenshot };
+    struct Options {
+        bool headless = false;
+        std::string screenshotFile;
+        int screenshotWidth = 720;
+        int screenshotHeight = 1280;
+    };
+    static constexpr int DefaultScreenshotFrames = 60;
+
+    // Opens the window here when one is wanted and a display is available.
+    explicit Presentation(const Options& options);
+    ~Presentation();
+    Presentation(const Presentation&) = delete;
+    Presentation& operator=(const Presentation&) = delete;
+
+    Mode GetMode() const { return mode; }
+    // The system clock for a window; the simulated one otherwise.
+    Engine::Core::Application::Options ApplicationOptions() const;
+    // A screenshot without --frames renders this many.
+    void DefaultFrames(std::optional<int>& frames) const;
+    // Before the first scene: the UI documents, the sound's data folder and backend, the
+    // window's event handling.
+    void Attach(Engine::Core::Application& app, const std::filesystem::path& dataRoot);
+    // One frame of the main loop.
+    void Step(Engine::Core::Application& app);
+    // After the loop: writes the screenshot. False with the reason.
+    bool Finish(std::string& error);
+
+private:
+    Mode mode = Mode::Headless;
+    Options options;
+    std::unique_ptr<Engine::Render::SdlWindowBackend> window;
+    std::unique_ptr<Engine::Render::SoftwareRenderBackend> software;
+    Engine::Render::IRenderBackend* backend = nullptr;
+    std::unique_ptr<Engine::Render::TextureCache> textures;
+    std::unique_ptr<Engine::Platform::FramePresenter> presenter;
+    std::unique_ptr<Engine::Platform::WindowHost> host;
+    std::unique_ptr<Engine::Platform::PointerRouter> router;
+    double lastRealtime = 0;
+    bool framed = false;
+};
+
+}  // namespace App

@@ -1,0 +1,18 @@
+#include "Engine/Render/MainCamera.h"
+
+#include "Engine/Core/Application.h"
+#include "Engine/Render/Camera.h"
+
+namespace Engine::Render {
+
+Camera* FindMainCamera(Core::Application& app) {
+    Camera* found = nullptr;
+    if (Core::Scene* scene = app.CurrentScene())
+        scene->ForEachComponent([&](Core::Component& c) {
+            if (found || !c.IsActiveAndEnabled()) return;
+            if (auto* cam = dynamic_cast<Camera*>(&c); cam && !cam->TargetTexture()) found = cam;
+        });
+    return found;
+}
+
+}  // namespace Engine::Render

@@ -1,0 +1,91 @@
+// The shell's scene fragments with the shipped data: both load into a scene with the shipped
+// assets, the sound lists cover every sound the game names by value, and the game scene's
+// fragment brings the main document, its screens and the splash up.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Assets/SceneLoader.h"
+#include "Engine/Audio/AudioSystem.h"
+#include "Engine/Core/Application.h"
+#include "Engine/UI/Document.h"
+#include "Engine/UI/UiRuntime.h"
+#include "Engine/UI/UiSystem.h"
+#include "Framework/Core/Audio/SceneAudioManager.h"
+#include "Game/Core.UI/OverlayVfxMenu.h"
+#include "Game/Core.UI/SplashScreen/SplashScreen.h"
+#include "Game/Core.UI/UiManager.h"
+#include "Game/RegisterTypes.h"
+
+namespace {
+
+class ShippedShell : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Game::RegisterTypes();
+        assets = new Engine::Assets::AssetDatabase();
+        const std::filesystem::path root(ACADEMY_SOURCE_DATA);
+        assets->LoadDirectory(root / "Assets", root.parent_path());
+        assets->Resolve();
+    }
+    static void TearDownTestSuite() {
+        delete assets;
+        assets = nullptr;
+    }
+    ShippedShell() {
+        app.Global<Engine::UI::UiRuntime>().Configure(ACADEMY_SOURCE_DATA);
+        app.Global<Engine::Audio::AudioSystem>().SetDataRoot(ACADEMY_SOURCE_DATA);
+    }
+    Engine::Core::Scene& Load(const std::string& part) {
+        Engine::Assets::SceneLoader loader(*assets, std::filesystem::path(ACADEMY_SOURCE_DATA) / "Scenes");
+        const std::string text = R"({"name": "Test", "objects": [
+            {"name": "SceneController", "components": [{"type": "SceneController"}]},
+            {"include": ")" + part +
+                                 R"("}]})";
+        return app.AdoptScene(loader.LoadText(app, text, "Scenes/Test.json"));
+    }
+    static inline Engine::Assets::AssetDatabase* assets = nullptr;
+    Engine::Core::Application app;
+};
+
+}  // namespace
+
+TEST_F(ShippedShell, TheStartUpFragmentHasTheAudioServiceAndTheSplash) {
+    Engine::Core::Scene& scene = Load("Parts/UI.Startup.json");
+    app.StepFrames(2);
+    auto* audio = scene.FindFirst<Framework::Core::Audio::SceneAudioManager>();
+    ASSERT_TRUE(audio);
+    // Every value of the two enumerations has its sound.
+    EXPECT_EQ(audio->uiSfx.size(), static_cast<size_t>(Framework::Abstraction::UiSfxEnum::BubblePop) + 1);
+    EXPECT_EQ(audio->generalSfx.size(), static_cast<size_t>(Framework::Abstraction::SfxEnum::CleanPoop) + 1);
+    for (auto* s : audio->uiSfx) ASSERT_TRUE(s && s->clip);
+    for (auto* s : audio->generalSfx) ASSERT_TRUE(s && s->clip);
+    ASSERT_TRUE(audio->sceneDefaultMusic && audio->settings);
+    auto& sound = app.Global<Engine::Audio::AudioSystem>();
+    for (auto* s : audio->uiSfx) EXPECT_GT(sound.ClipLength(s->clip), 0) << s->clip->Path();
+    EXPECT_GT(sound.ClipLength(audio->sceneDefaultMusic->clip), 1);
+
+    auto* splash = scene.FindFirst<Game::Core::UI::SplashScreen::SplashScreen>();
+    ASSERT_TRUE(splash);
+    EXPECT_GE(splash->Strings().size(), 2u);
+    EXPECT_TRUE(app.Global<Engine::UI::UiRuntime>().System().Find("Splash"));
+}
+
+TEST_F(ShippedShell, TheGameFragmentBringsUpTheMainDocumentAndItsScreens) {
+    Engine::Core::Scene& scene = Load("Parts/UI.Game.json");
+    app.StepFrames(1);
+    auto* ui = scene.FindFirst<Game::Core::UI::UiManager>();
+    ASSERT_TRUE(ui);
+    ASSERT_TRUE(ui->MainDocument());
+    ASSERT_FALSE(ui->Screens().empty());
+    ui->Initialize();
+    auto* overlay = scene.FindFirst<Game::Core::UI::OverlayVfxMenu>();
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(overlay->IsInitialized());
+    EXPECT_FALSE(overlay->IsVisible()) << "no effects camera in this scene";
+    EXPECT_EQ(ui->ActiveMenus(), 0);
+    auto& docs = app.Global<Engine::UI::UiRuntime>().System().Documents();
+    ASSERT_EQ(docs.size(), 2u);
+    EXPECT_EQ(docs.back()->Name(), "Splash") << "the splash draws over the menus";
+}
