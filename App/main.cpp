@@ -13,6 +13,7 @@
 #include "Engine/Assets/SceneLoader.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
+#include "Game/Platform/PlatformCommandLine.h"
 #include "Game/RegisterTypes.h"
 
 namespace {
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "Keep saves, preferences and logs in DIR instead of the default places");
     cli.add_option("--scene", sceneFile, "Load this scene file instead of the start-up scene")->check(CLI::ExistingFile);
     cli.add_option("--frames", frames, "Step this many frames, then exit")->check(CLI::PositiveNumber);
+    Game::Platform::PlatformCommandLine platform;
+    Game::Platform::AddPlatformOptions(cli, platform);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -67,6 +70,11 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     Engine::Core::Application app;
+    platform.dataDir = dataDir;
+    if (const auto error = Game::Platform::SetUpPlatform(app, dataRoot, platform); !error.empty()) {
+        std::cerr << error << "\n";
+        return 2;
+    }
     Engine::Assets::SceneLoader loader(assets, dataRoot / "Scenes");
     loader.Install(app);
     try {
