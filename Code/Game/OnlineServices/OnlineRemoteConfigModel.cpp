@@ -20,7 +20,7 @@ Engine::Core::Routine OnlineRemoteConfigModel::Fetch(Engine::Core::TaskSource<vo
     auto& online = Platform::PlatformServices::Current().OnlineServices();
     if (!online.IsSignedIn()) {
         const auto signIn = online.SignInAnonymously();
-        co_await Engine::Core::WaitUntil{[signIn] { return signIn.IsDone(); }};
+        while (!signIn.IsDone()) co_await Engine::Core::NextFrame{};
         if (signIn.IsFaulted() || !signIn.Result().succeeded) {
             done.SetError(std::make_exception_ptr(
                 std::runtime_error("Remote configuration: the anonymous sign-in failed: " +
@@ -29,7 +29,7 @@ Engine::Core::Routine OnlineRemoteConfigModel::Fetch(Engine::Core::TaskSource<vo
         }
     }
     const auto fetch = online.FetchConfig(userAttributes, appAttributes);
-    co_await Engine::Core::WaitUntil{[fetch] { return fetch.IsDone(); }};
+    while (!fetch.IsDone()) co_await Engine::Core::NextFrame{};
     if (fetch.IsFaulted() || !fetch.Result().succeeded || !fetch.Result().config.is_object()) {
         done.SetError(std::make_exception_ptr(
             std::runtime_error("Remote configuration: the fetch failed: " +

@@ -16,7 +16,7 @@ Engine::Core::Routine AppUpdate::CheckForAppUpdate() {
     auto& service = PlatformServices::Current().AppUpdate();
     // No time limit: the platform always answers, and the start-up waits for it.
     const auto request = service.RequestUpdateInfo();
-    co_await Engine::Core::WaitUntil{[request] { return request.IsDone(); }};
+    while (!request.IsDone()) co_await Engine::Core::NextFrame{};
     if (request.IsFaulted() || !request.Result().succeeded) {
         Log::Error("In App Update Availability Check Failed, Error: {0}",
                    request.IsFaulted() ? -1 : request.Result().errorCode);
@@ -31,7 +31,7 @@ Engine::Core::Routine AppUpdate::CheckForAppUpdate() {
     // While the platform's update screen runs the game waits; whatever its outcome, the
     // start-up goes on (an installed update restarts the application).
     const auto flow = service.StartImmediateUpdate(*info);
-    co_await Engine::Core::WaitUntil{[flow] { return flow.IsDone(); }};
+    while (!flow.IsDone()) co_await Engine::Core::NextFrame{};
 }
 
 }  // namespace Game::Platform

@@ -77,16 +77,27 @@ struct World {
     Game::Platform::PlatformServices& services;
     Engine::Core::Scene* scene = nullptr;
 
-    explicit World(Game::Platform::PlatformOptions options = {}, std::shared_ptr<TempFolder> shared = nullptr)
+    // gameData: the game's Data folder (settings files); the shipped one unless given.
+    explicit World(Game::Platform::PlatformOptions options = {}, std::shared_ptr<TempFolder> shared = nullptr,
+                   std::unique_ptr<Engine::Core::IClock> clock = nullptr, std::filesystem::path gameData = {})
         : folder(shared ? std::move(shared) : std::make_shared<TempFolder>()),
           dir(*folder),
-          services(Install(app, dir, options)) {}
+          app(Engine::Core::Application::Options{std::move(clock), nullptr}),
+          services(
+              Install(app, dir, options, gameData.empty() ? std::filesystem::path(ACADEMY_SOURCE_DATA) : gameData)) {}
+    // A world whose clock starts at a chosen UTC time.
+    static std::unique_ptr<Engine::Core::IClock> ClockAt(Engine::Core::DateTime utc,
+                                                         Engine::Core::TimeSpan offset = Engine::Core::TimeSpan(1, 0,
+                                                                                                                0)) {
+        return std::make_unique<Engine::Core::SimulatedClock>(utc, offset);
+    }
 
     static Game::Platform::PlatformServices& Install(Engine::Core::Application& app, const TempFolder& dir,
-                                                     const Game::Platform::PlatformOptions& options) {
+                                                     const Game::Platform::PlatformOptions& options,
+                                                     const std::filesystem::path& gameData) {
         Game::Platform::PlatformServices::Config config;
         config.paths = Engine::Storage::DataPaths::InFolder(dir.Path());
-        config.gameData = ACADEMY_SOURCE_DATA;
+        config.gameData = gameData;
         config.options = options;
         config.synchronousFiles = true;
         config.durableFiles = false;
@@ -124,6 +135,7 @@ struct World {
         return StepUntil([&] { return !handle.IsRunning(); }, maxFrames);
     }
     std::filesystem::path SaveFolder() const { return dir.Path() / "kennova"; }
+    Engine::Core::SimulatedClock& Clock() { return dynamic_cast<Engine::Core::SimulatedClock&>(app.Clock()); }
 };
 
 // ---- Stand-ins for services built elsewhere ----
