@@ -76,6 +76,18 @@ struct Engine::Storage::JsonValue<Game::Abstraction::SaveGameData::RecordsObject
         for (const auto& [id, text] : *value.records) members.emplace_back(id, Json(text));
         return j;
     }
+    static void WriteText(std::string& out, const RecordsObject& value, const JsonOptions&) {
+        out += '{';
+        bool first = true;
+        for (const auto& [id, text] : *value.records) {
+            if (!first) out += ',';
+            first = false;
+            AppendJsonString(out, id);
+            out += ':';
+            AppendJsonString(out, text);
+        }
+        out += '}';
+    }
     static void Read(const Json& j, RecordsObject& out, const JsonOptions&) {
         out.records->clear();
         if (j.is_null()) return;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Game/Components/Bank.h"
+#include "Game/Components/BankShortfall.h"
 #include "Game/SaveGame/PersistenceTestSupport.h"
 
 namespace PersistenceTests {
@@ -197,6 +198,43 @@ TEST_F(BankTest, LoadingReplacesEveryBalanceAndAnnouncesIt) {
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(bank.GetResource(&gold), 7u);
     EXPECT_EQ(bank.GetResource(&gems), 0u);
+}
+
+// What a refused batch lacks is measured against the running balance: adding it makes the
+// batch pass, and nothing less would.
+TEST_F(BankTest, AShortfallIsWhatTheBatchLacksAgainstTheRunningBalance) {
+    struct Case {
+        const char* name;
+        uint64_t gold;
+        std::vector<std::tuple<bool, uint64_t, BankTransactionType>> batch;
+        std::vector<std::pair<std::string, uint64_t>> shortfall;
+    };
+    const Case cases[] = {
+        {"two charges of one resource", 100, {{true, 60, Charge}, {true, 60, Charge}}, {{"gold", 20}}},
+        {"one charge of each, one covered", 100, {{true, 60, Charge}, {false, 5, Charge}}, {{"gems", 5}}},
+        {"a credit first", 10, {{true, 50, Credit}, {true, 100, Charge}}, {{"gold", 40}}},
+        {"a credit after does not cover an earlier charge",
+         10,
+         {{true, 30, Charge}, {true, 50, Credit}},
+         {{"gold", 20}}},
+        {"covered", 100, {{true, 100, Charge}}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<BankTransaction> batch;
+        for (const auto& [isGold, value, type] : c.batch) batch.push_back(T(isGold ? gold : gems, value, type));
+        bank.LoadData({{gold.Identifier().Hash(), c.gold}});
+        std::vector<std::pair<std::string, uint64_t>> found;
+        for (const auto& [resource, missing] : Game::Components::BankShortfall::Of(bank, batch))
+            found.emplace_back(resource->Identifier().Id(), missing);
+        EXPECT_EQ(found, c.shortfall);
+        // Made up, the batch passes.
+        Game::Components::BankBalances topped = bank.Balances();
+        for (const auto& [id, missing] : c.shortfall)
+            topped[(id == "gold" ? gold : gems).Identifier().Hash()] += missing;
+        bank.LoadData(topped);
+        EXPECT_TRUE(bank.ValidateTransaction(std::span<const BankTransaction>(batch)));
+    }
 }
 
 }  // namespace
