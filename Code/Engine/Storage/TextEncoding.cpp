@@ -141,4 +141,20 @@ std::vector<uint8_t> ToAsciiBytes(std::string_view text) {
     return out;
 }
 
+void MakeAscii(std::string& text) {
+    size_t write = 0;
+    size_t pos = 0;
+    const std::string_view view(text);
+    while (pos < view.size()) {
+        if (static_cast<unsigned char>(view[pos]) < 0x80) {
+            text[write++] = view[pos++];
+        } else {
+            // Every sequence takes at least one byte, so the write never passes the read.
+            DecodeNext(view, pos);
+            text[write++] = '?';
+        }
+    }
+    text.resize(write);
+}
+
 }  // namespace Engine::Storage

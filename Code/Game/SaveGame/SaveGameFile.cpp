@@ -44,6 +44,17 @@ JsonOptions MainThreadOptions() {
     return JsonOptions::Current();
 }
 
+// The document's text in ASCII, made in place (a large save is hundreds of kilobytes).
+std::string AsciiText(const Abstraction::SaveGameData& doc, const JsonOptions& options) {
+    std::string text = Engine::Storage::ToSaveJson(doc, options);
+    Engine::Storage::MakeAscii(text);
+    return text;
+}
+
+std::span<const uint8_t> AsBytes(const std::string& text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
 Engine::Core::DateTime UtcNow() {
     return Engine::Core::Application::Current().Clock().UtcNow();
 }
@@ -101,13 +112,13 @@ Engine::Storage::Aes SaveGameFile::GetAesProvider() const {
 }
 
 Bytes SaveGameFile::SerializeSaveGame() const {
-    return Engine::Storage::ToAsciiBytes(Engine::Storage::ToSaveJson(document, MainThreadOptions()));
+    const std::string text = AsciiText(document, MainThreadOptions());
+    return Bytes(text.begin(), text.end());
 }
 
 Result<Bytes> SaveGameFile::EncodeFile(const Abstraction::SaveGameData& doc, const Engine::Storage::Aes& aes,
                                        const JsonOptions& options) {
-    const Bytes plain = Engine::Storage::ToAsciiBytes(Engine::Storage::ToSaveJson(doc, options));
-    return aes.Encrypt(plain);
+    return aes.Encrypt(AsBytes(AsciiText(doc, options)));
 }
 
 SaveGameFile::Decoded SaveGameFile::DecodeFile(std::span<const uint8_t> bytes, const Engine::Storage::Aes& aes,
@@ -150,12 +161,12 @@ Routine SaveGameFile::SaveGameToFile() {
     }
     // The text is made now, on the main thread: later changes to the document belong to the
     // next save. Encryption and the replace run on the worker.
-    Bytes plain = SerializeSaveGame();
+    std::string plain = AsciiText(document, MainThreadOptions());
     auto task = files.Submit([file = FullPath(), folder = path, plain = std::move(plain), aes = GetAesProvider(),
                               &store = files]() -> Result<void> {
         std::error_code ec;
         fs::create_directories(folder, ec);
-        auto cipher = aes.Encrypt(plain);
+        auto cipher = aes.Encrypt(AsBytes(plain));
         if (!cipher) return Result<void>::Fail(cipher.Error());
         return store.Replace(file, cipher.Value());
     });

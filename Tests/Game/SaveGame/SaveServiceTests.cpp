@@ -39,6 +39,9 @@ struct SaveRig {
     };
     void Make(const std::vector<EntitySpec>& specs = {{"Counter", 0}},
               const std::function<void(Engine::Core::Scene&)>& more = {}) {
+        // A new scene: the components of the one before are gone.
+        entities.clear();
+        watched = nullptr;
         world.Build([&](Engine::Core::Scene& s) {
             world.Add<PlatformSdkProvider>(s, "PlatformSdk");
             save = &world.Add<SaveGameProvider>(s, "SaveGame");
@@ -318,8 +321,8 @@ TEST_F(SaveServiceTest, TheBackEndIsOnePerProcessAcrossScenes) {
     Make();
     EXPECT_EQ(SaveGameProvider::Instance(), backEnd);
     save->RestoreAllState();
-    EXPECT_TRUE(entities.back()->restored);
-    EXPECT_EQ(entities.back()->value, 9);
+    EXPECT_TRUE(entities[0]->restored);
+    EXPECT_EQ(entities[0]->value, 9);
 }
 
 }  // namespace
