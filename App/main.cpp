@@ -17,9 +17,9 @@
 #include "Engine/Platform/AdMediation.h"
 #include "Engine/Platform/AnalyticsRecorder.h"
 #include "Engine/Platform/RemoteConfigSource.h"
-#include "Engine/Storage/DataPaths.h"
 #include "Game/Ads/AdUnitData.h"
 #include "Game/Core/StartupProgress.h"
+#include "Game/Platform/PlatformCommandLine.h"
 #include "Game/RegisterTypes.h"
 #include "Presentation.h"
 
@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
     cli.add_option(
         "--screenshot", present.screenshotFile,
         "Render the frames with the software renderer (no display needed) and write the last to FILE as PNG");
+    Game::Platform::PlatformCommandLine platform;
+    Game::Platform::AddPlatformOptions(cli, platform);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -104,14 +106,12 @@ int main(int argc, char** argv) {
     App::Presentation presentation(present);
     presentation.DefaultFrames(frames);
     Engine::Core::Application app(presentation.ApplicationOptions());
-    auto paths = Engine::Storage::DataPaths::Compute(
-        Engine::Storage::ProcessEnvironment(),
-        dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(dataDir));
-    if (!paths.IsOk()) {
-        std::cerr << paths.Error() << "\n";
+    platform.dataDir = dataDir;
+    if (const auto error = Game::Platform::SetUpPlatform(app, dataRoot, platform); !error.empty()) {
+        std::cerr << error << "\n";
         return 2;
     }
-    SetUpPlatformStandIns(paths.Value().dataFolder, dataRoot, assets);
+    SetUpPlatformStandIns(Game::Platform::PlatformServices::Current().Paths().dataFolder, dataRoot, assets);
     presentation.Attach(app, dataRoot);
     Engine::Assets::SceneLoader loader(assets, dataRoot / "Scenes");
     loader.Install(app);

@@ -1,13 +1,17 @@
-// Saving and loading a large save: 200 records of about 2 KB, each kept as its JSON text in
-// the document, as the save service does. Save = document to JSON, ASCII, AES, atomic replace;
-// load = read, AES, UTF-8, parse. Saves with the fsync off (arg 0) and on (arg 1); the targets
-// are 5 ms to save without it and 10 ms to load. Medians of the repetitions are reported.
+// Saving and loading the save service's document with 200 records of 2 KB (2,048 characters
+// of JSON each), through the game's own save-file code.
+//   SaveDocument: every record serialised from its typed form into the document, then the
+//     document's text, ASCII, AES and the atomic replace (fsync off: arg 0, on: arg 1);
+//   LoadDocument: read, AES and the document with its record texts;
+//   RestoreRecords: every record read back into its typed form, as the restore does over the
+//     game's initialisation.
+// The targets are 5 ms to save without the fsync and 10 ms to load; the fsync is reported on
+// its own. Medians of the repetitions are reported.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,13 +21,19 @@
 #include "Engine/Storage/Aes.h"
 #include "Engine/Storage/FileStore.h"
 #include "Engine/Storage/JsonRecord.h"
-#include "Engine/Storage/TextEncoding.h"
+#include "Game/Abstraction/SaveGameData.h"
+#include "Game/SaveGame/SaveGameFile.h"
 
 using namespace Engine::Core;
 using namespace Engine::Storage;
+using Game::Abstraction::SaveGameData;
+using Game::SaveGame::SaveGameFile;
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr int RecordCount = 200;
+constexpr size_t RecordSize = 2048;
 
 struct Item {
     int32_t id = 0;
@@ -35,31 +45,24 @@ struct Item {
     }
 };
 
+// A station-like record: numbers, a position, a list of items, a map by hash and a note that
+// pads its text to exactly RecordSize characters.
 struct Record {
     int32_t level = 0;
     uint64_t earned = 0;
     Vec3 position;
     std::vector<Item> items;
     std::map<int32_t, float> byHash;
+    std::string note;
     template <class V>
     void Save(V& v) {
-        v("level", level)("earned", earned)("position", position)("items", items)("byHash", byHash);
-    }
-};
-
-struct Document {
-    TimeSpan playTime;
-    DateTime saveDate;
-    OrderedMap<std::string, std::string> data;
-    std::optional<std::string> userId;
-    template <class V>
-    void Save(V& v) {
-        v("playTime", playTime)("saveDate", saveDate)("data", data)("userId", userId);
+        v("level", level)("earned", earned)("position", position)("items", items)("byHash", byHash)("note", note);
     }
 };
 
 struct Fixture {
-    Document document;
+    std::vector<Record> records;
+    SaveGameData document;
     Bytes key, iv;
     fs::path folder;
     fs::path file;
@@ -72,17 +75,20 @@ struct Fixture {
         document.playTime = TimeSpan(3, 4, 5, 6);
         document.saveDate = DateTime(2026, 12, 25, 10, 0, 0, DateTimeKind::Utc);
         document.userId = "6f1c2a9e-3b7d-4c21-9a0e-5d8f7b6c4a31";
-        for (int r = 0; r < 200; ++r) {
+        for (int r = 0; r < RecordCount; ++r) {
             Record record;
             record.level = r;
             record.earned = random.NextU64();
             record.position = Vec3(random.Range(-50.0f, 50.0f), random.Range(-50.0f, 50.0f), 0);
-            for (int i = 0; i < 24; ++i)
+            for (int i = 0; i < 20; ++i)
                 record.items.push_back(
                     Item{random.Range(0, 1 << 30), random.Range(0.0f, 1000.0f), "item-" + std::to_string(i)});
-            for (int i = 0; i < 24; ++i) record.byHash[random.Range(-(1 << 30), 1 << 30)] = random.Value();
-            document.data["Station_" + std::to_string(r)] = ToSaveJson(record, JsonOptions{});
+            for (int i = 0; i < 20; ++i) record.byHash[random.Range(-(1 << 30), 1 << 30)] = random.Value();
+            const size_t without = ToSaveJson(record, JsonOptions{}).size();
+            record.note.assign(RecordSize > without ? RecordSize - without : 0, 'n');
+            records.push_back(std::move(record));
         }
+        Serialise();
         folder = fs::temp_directory_path() / ("academy-bench-" + std::to_string(::getpid()));
         fs::create_directories(folder);
         file = folder / "bench.sav";
@@ -92,6 +98,12 @@ struct Fixture {
         std::error_code ec;
         fs::remove_all(folder, ec);
     }
+    // What the persistent components do at a save: each writes its record's text.
+    void Serialise() {
+        for (int r = 0; r < RecordCount; ++r)
+            document.SetRecord("Station_" + std::to_string(r),
+                               ToSaveJson(records[static_cast<size_t>(r)], JsonOptions{}));
+    }
 };
 
 Fixture& Shared() {
@@ -100,11 +112,10 @@ Fixture& Shared() {
 }
 
 Result<void> SaveOnce(Fixture& f, FileStore& store) {
-    const std::string text = ToAscii(ToSaveJson(f.document, JsonOptions{}));
-    const Aes aes(f.key, f.iv);
-    auto cipher = aes.Encrypt(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-    if (!cipher) return Result<void>::Fail(cipher.Error());
-    return store.Replace(f.file, cipher.Value());
+    f.Serialise();
+    auto bytes = SaveGameFile::EncodeFile(f.document, Aes(f.key, f.iv), JsonOptions{});
+    if (!bytes) return Result<void>::Fail(bytes.Error());
+    return store.Replace(f.file, bytes.Value());
 }
 
 void SaveDocument(benchmark::State& state) {
@@ -125,20 +136,15 @@ void LoadDocument(benchmark::State& state) {
     if (!SaveOnce(f, store)) state.SkipWithError("setup save failed");
     for (auto _ : state) {
         const auto read = FileStore::ReadWithBackup(f.file);
-        const Aes aes(f.key, f.iv);
-        const auto plain = aes.Decrypt(read.bytes);
-        if (!plain) {
-            state.SkipWithError("decrypt failed");
+        auto decoded = SaveGameFile::DecodeFile(read.bytes, Aes(f.key, f.iv), JsonOptions{});
+        if (decoded.kind != SaveGameFile::Decoded::Kind::Document || decoded.document.data.size() != RecordCount) {
+            state.SkipWithError("load failed");
             break;
         }
-        Document doc;
-        if (!FromSaveJson(DecodeUtf8(plain.Value()), doc, nullptr, JsonOptions{}) || doc.data.size() != 200)
-            state.SkipWithError("parse failed");
-        benchmark::DoNotOptimize(doc);
+        benchmark::DoNotOptimize(decoded);
     }
 }
 
-// Reading every record back from its text, as a restore does (spread over frames in the game).
 void RestoreRecords(benchmark::State& state) {
     auto& f = Shared();
     for (auto _ : state) {

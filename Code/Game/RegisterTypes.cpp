@@ -31,6 +31,11 @@
 #include "Game/Core.UI/SplashScreen/SplashScreen.h"
 #include "Game/Core.UI/UiManager.h"
 #include "Game/Core.UI/UiScreenHandler.h"
+#include "Game/Components/BankProvider.h"
+#include "Game/Components/DateManager.h"
+#include "Game/Components/IdleTimeManager.h"
+#include "Game/Components/RegionManager.h"
+#include "Game/Components/StartingResources.h"
 #include "Game/Core/Data/GameRegion.h"
 #include "Game/Core/Data/GameplayData.h"
 #include "Game/Core/Data/ResourceData.h"
@@ -48,6 +53,11 @@
 #include "Game/Store/SupplyCrateStoreItemData.h"
 #include "Game/Store/VipStoreItemData.h"
 #include "Game/Input/InputManager.h"
+#include "Game/OnlineServices/OnlineRemoteConfigModel.h"
+#include "Game/OnlineServices/OnlineServicesManager.h"
+#include "Game/Platform/AppUpdate.h"
+#include "Game/Platform/PlatformSdkProvider.h"
+#include "Game/SaveGame/SaveGameProvider.h"
 
 namespace Game {
 
@@ -103,6 +113,16 @@ void RegisterTypes() {
     r.RegisterComponent<Core::UI::SplashScreen::SplashScreen>("SplashScreen");
     r.RegisterComponent<Core::UI::Animator::WindowAnimator>("WindowAnimator");
     r.RegisterAsset<Core::UI::Animator::WindowAnimatorPreset>("WindowAnimatorPreset");
+    r.RegisterComponent<SaveGame::SaveGameProvider>("SaveGameProvider");
+    r.RegisterComponent<Platform::PlatformSdkProvider>("PlatformSdkProvider");
+    r.RegisterComponent<Platform::AppUpdate>("AppUpdate");
+    r.RegisterComponent<OnlineServices::OnlineServicesManager>("OnlineServicesManager");
+    r.RegisterComponent<OnlineServices::OnlineRemoteConfigModel>("OnlineRemoteConfigModel");
+    r.RegisterComponent<Components::BankProvider>("BankProvider");
+    r.RegisterComponent<Components::DateManager>("DateManager");
+    r.RegisterComponent<Components::RegionManager>("RegionManager");
+    r.RegisterComponent<Components::IdleTimeManager>("IdleTimeManager");
+    r.RegisterAsset<Components::StartingResources>("StartingResources");
 }
 
 }  // namespace Game

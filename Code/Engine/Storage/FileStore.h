@@ -28,6 +28,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -35,6 +36,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "Engine/Core/DateTime.h"
@@ -103,6 +105,12 @@ public:
     Core::Task<Result<void>> ReplaceAsync(std::filesystem::path file, Bytes bytes);
     Core::Task<Result<std::filesystem::path>> MoveAsideAsync(std::filesystem::path file, Core::DateTime utcNow);
 
+    // Any other file work (a read and its decryption, an encryption and its replace) as one
+    // step on the worker, in order with the operations above. An exception thrown by `job`
+    // faults the task instead of ending the worker.
+    template <class F>
+    auto Submit(F job) -> Core::Task<std::invoke_result_t<F&>>;
+
     // Blocks until every queued operation has finished.
     void Flush();
 
@@ -122,5 +130,27 @@ private:
     std::atomic<bool> synchronous;
     std::atomic<bool> durable;
 };
+
+template <class F>
+auto FileStore::Submit(F job) -> Core::Task<std::invoke_result_t<F&>> {
+    using T = std::invoke_result_t<F&>;
+    static_assert(!std::is_void_v<T>, "a job returns its outcome");
+    if (synchronous) {
+        try {
+            return Core::Task<T>::FromResult(job());
+        } catch (...) {
+            return Core::Task<T>::FromError(std::current_exception());
+        }
+    }
+    Core::TaskSource<T> source;
+    Enqueue([source, job = std::move(job)]() mutable {
+        try {
+            source.SetResult(job());
+        } catch (...) {
+            source.SetError(std::current_exception());
+        }
+    });
+    return source.GetTask();
+}
 
 }  // namespace Engine::Storage

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -13,7 +14,44 @@ namespace Engine::Storage {
 
 namespace {
 
-void AppendDouble(std::string& out, double v) {
+// Lays out the digits of a scientific form ("-1.2345e+02") in the written form.
+void AppendScientific(std::string& out, std::string_view sci) {
+    size_t pos = 0;
+    const bool negative = sci[0] == '-';
+    if (negative) ++pos;
+    const size_t ePos = sci.find('e');
+    char digits[32];
+    size_t count = 0;
+    for (size_t i = pos; i < ePos && count < sizeof digits; ++i)
+        if (sci[i] != '.') digits[count++] = sci[i];
+    int exponent = 0;
+    std::from_chars(sci.data() + ePos + (sci[ePos + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
+
+    if (exponent < -5 || exponent >= 15) {
+        out.append(sci);
+        return;
+    }
+    if (negative) out += '-';
+    if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-exponent - 1), '0');
+        out.append(digits, count);
+        return;
+    }
+    const size_t whole = static_cast<size_t>(exponent) + 1;
+    if (count <= whole) {
+        out.append(digits, count);
+        out.append(whole - count, '0');
+        out += ".0";
+    } else {
+        out.append(digits, whole);
+        out += '.';
+        out.append(digits + whole, count - whole);
+    }
+}
+
+template <class F>
+void AppendFloating(std::string& out, F v) {
     if (std::isnan(v)) {
         out += "NaN";
         return;
@@ -26,52 +64,33 @@ void AppendDouble(std::string& out, double v) {
     // the layout is then ours.
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    const std::string_view sci(buf, static_cast<size_t>(r.ptr - buf));
-    size_t pos = 0;
-    const bool negative = sci[0] == '-';
-    if (negative) ++pos;
-    const size_t ePos = sci.find('e');
-    std::string digits;
-    for (size_t i = pos; i < ePos; ++i)
-        if (sci[i] != '.') digits += sci[i];
-    int exponent = 0;
-    std::from_chars(sci.data() + ePos + (sci[ePos + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
-
-    if (exponent < -5 || exponent >= 15) {
-        out.append(sci);
-        return;
-    }
-    if (negative) out += '-';
-    if (exponent < 0) {
-        out += "0.";
-        out.append(static_cast<size_t>(-exponent - 1), '0');
-        out += digits;
-        return;
-    }
-    const size_t whole = static_cast<size_t>(exponent) + 1;
-    if (digits.size() <= whole) {
-        out += digits;
-        out.append(whole - digits.size(), '0');
-        out += ".0";
-    } else {
-        out.append(digits, 0, whole);
-        out += '.';
-        out.append(digits, whole);
-    }
+    AppendScientific(out, std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
 }
+
+void AppendDouble(std::string& out, double v) {
+    AppendFloating(out, v);
+}
+
+// What needs more than copying inside a string: control characters, quotation marks, backslashes and bytes of
+// multi-byte sequences (checked, since ill-formed ones are replaced).
+constexpr auto SpecialBytes = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 0x20; ++c) t[c] = true;
+    for (int c = 0x80; c < 0x100; ++c) t[c] = true;
+    t['"'] = true;
+    t['\\'] = true;
+    return t;
+}();
 
 void AppendEscaped(std::string& out, std::string_view s) {
     static constexpr char hex[] = "0123456789abcdef";
+    out.reserve(out.size() + s.size() + 2);
     out += '"';
     size_t pos = 0;
     while (pos < s.size()) {
         // Runs that need nothing done are copied at once: saves are mostly such runs.
         size_t run = pos;
-        while (run < s.size()) {
-            const auto r = static_cast<unsigned char>(s[run]);
-            if (r < 0x20 || r >= 0x80 || r == '"' || r == '\\') break;
-            ++run;
-        }
+        while (run < s.size() && !SpecialBytes[static_cast<unsigned char>(s[run])]) ++run;
         if (run > pos) {
             out.append(s.data() + pos, run - pos);
             pos = run;
@@ -89,10 +108,10 @@ void AppendEscaped(std::string& out, std::string_view s) {
         ++pos;
         switch (c) {
             case '"':
-                out += "\\\"";
-                break;
             case '\\':
-                out += "\\\\";
+                // The commonest escapes by far (record texts inside the document).
+                out.push_back('\\');
+                out.push_back(static_cast<char>(c));
                 break;
             case '\b':
                 out += "\\b";
@@ -226,6 +245,25 @@ bool CheckDepth(std::string_view text, size_t& where) {
 
 void DumpJson(const Json& value, std::string& out) {
     Dump(value, out);
+}
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    AppendEscaped(out, text);
+}
+void AppendJsonFloat(std::string& out, float value) {
+    if (std::isfinite(value)) {
+        AppendFloating(out, value);
+    } else {
+        out += '"';
+        AppendFloating(out, value);
+        out += '"';
+    }
+}
+void AppendJsonInteger(std::string& out, int64_t value) {
+    AppendInteger(out, value);
+}
+void AppendJsonInteger(std::string& out, uint64_t value) {
+    AppendInteger(out, value);
 }
 
 std::string DumpJson(const Json& value) {

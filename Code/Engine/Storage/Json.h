@@ -12,6 +12,7 @@
 //    form for them and null would lose them);
 //  - strings with '"', '\' and control characters escaped, everything else as it is; ill-formed
 //    UTF-8 is replaced by U+FFFD rather than rejected, so no text can make a save fail.
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -39,6 +40,14 @@ bool JsonToDouble(const Json& value, double& out);
 
 // The shortest round-trip text of a double, in the written form above ("NaN" etc. unquoted).
 std::string FormatDouble(double value);
+
+// The written forms appended to a text, for writers that stream instead of building a tree
+// (what DumpJson writes for the same values).
+void AppendJsonString(std::string& out, std::string_view text);
+// A float as its own shortest digits: the text DumpJson(FloatToJson(value)) gives.
+void AppendJsonFloat(std::string& out, float value);
+void AppendJsonInteger(std::string& out, int64_t value);
+void AppendJsonInteger(std::string& out, uint64_t value);
 
 // "a string", "an object", ... for messages.
 const char* JsonTypeName(const Json& value);

@@ -23,7 +23,9 @@
 // records; std::optional, std::unique_ptr and std::shared_ptr (null when empty); Json itself.
 // A nested record or container read from null takes its default. Other types can be added by
 // specialising JsonValue<T> with static Write(const T&, const JsonOptions&) -> Json and
-// Read(const Json&, T&, const JsonOptions&), which throws JsonReadError.
+// Read(const Json&, T&, const JsonOptions&), which throws JsonReadError; and, optionally,
+// WriteText(std::string&, const T&, const JsonOptions&), which appends the text DumpJson would
+// give for Write's value without building it (ToSaveJson streams through these).
 #include <fmt/format.h>
 
 #include <charconv>
@@ -152,6 +154,34 @@ private:
 };
 
 template <class T>
+void WriteJsonText(const T& value, std::string& out, const JsonOptions& options);
+
+// Writes one record's members straight into a text, in the order Save declares them: the
+// same text as JsonWriter's object printed by DumpJson, without the tree in between (saving
+// a game writes hundreds of records).
+class JsonTextWriter {
+public:
+    static constexpr bool IsReading = false;
+    JsonTextWriter(std::string& out, const JsonOptions& options) : out(out), options(options) {}
+
+    template <class M>
+    JsonTextWriter& operator()(std::string_view name, const M& member) {
+        if (!first) out += ',';
+        first = false;
+        AppendJsonString(out, name);
+        out += ':';
+        WriteJsonText(member, out, options);
+        return *this;
+    }
+    const JsonOptions& Options() const { return options; }
+
+private:
+    std::string& out;
+    const JsonOptions& options;
+    bool first = true;
+};
+
+template <class T>
 concept JsonRecordType = std::is_class_v<T> && requires(T& t, JsonWriter& w, JsonReader& r) {
     t.Save(w);
     t.Save(r);
@@ -162,6 +192,7 @@ concept JsonRecordType = std::is_class_v<T> && requires(T& t, JsonWriter& w, Jso
 template <>
 struct JsonValue<bool> {
     static Json Write(bool v, const JsonOptions&) { return Json(v); }
+    static void WriteText(std::string& out, bool v, const JsonOptions&) { out += v ? "true" : "false"; }
     static void Read(const Json& j, bool& out, const JsonOptions&) {
         if (!j.is_boolean()) FailRead(j, "a boolean");
         out = j.get<bool>();
@@ -175,6 +206,12 @@ requires(std::integral<T> && !std::same_as<T, bool>) struct JsonValue<T> {
             return Json(static_cast<int64_t>(v));
         else
             return Json(static_cast<uint64_t>(v));
+    }
+    static void WriteText(std::string& out, T v, const JsonOptions&) {
+        if constexpr (std::is_signed_v<T>)
+            AppendJsonInteger(out, static_cast<int64_t>(v));
+        else
+            AppendJsonInteger(out, static_cast<uint64_t>(v));
     }
     static void Read(const Json& j, T& out, const JsonOptions&) {
         switch (j.type()) {
@@ -231,6 +268,7 @@ struct JsonValue<E> {
             if (value == v) return Json(std::string(name));
         return Json(static_cast<int64_t>(v));
     }
+    static void WriteText(std::string& out, E v, const JsonOptions& o) { DumpJson(Write(v, o), out); }
     static void Read(const Json& j, E& out, const JsonOptions&) {
         if (j.is_string()) {
             for (const auto& [value, name] : JsonEnumNames<E>::Names)
@@ -250,6 +288,9 @@ template <JsonEnum E>
 struct JsonValue<E> {
     using U = std::underlying_type_t<E>;
     static Json Write(E v, const JsonOptions& o) { return JsonValue<U>::Write(static_cast<U>(v), o); }
+    static void WriteText(std::string& out, E v, const JsonOptions& o) {
+        JsonValue<U>::WriteText(out, static_cast<U>(v), o);
+    }
     static void Read(const Json& j, E& out, const JsonOptions& o) {
         U u{};
         JsonValue<U>::Read(j, u, o);
@@ -260,6 +301,7 @@ struct JsonValue<E> {
 template <>
 struct JsonValue<float> {
     static Json Write(float v, const JsonOptions&) { return FloatToJson(v); }
+    static void WriteText(std::string& out, float v, const JsonOptions&) { AppendJsonFloat(out, v); }
     static void Read(const Json& j, float& out, const JsonOptions&) {
         double d = 0;
         if (!JsonToDouble(j, d)) FailRead(j, "a number");
@@ -275,6 +317,7 @@ struct JsonValue<float> {
 template <>
 struct JsonValue<double> {
     static Json Write(double v, const JsonOptions&) { return DoubleToJson(v); }
+    static void WriteText(std::string& out, double v, const JsonOptions&) { DumpJson(DoubleToJson(v), out); }
     static void Read(const Json& j, double& out, const JsonOptions&) {
         if (!JsonToDouble(j, out)) FailRead(j, "a number");
     }
@@ -283,6 +326,7 @@ struct JsonValue<double> {
 template <>
 struct JsonValue<std::string> {
     static Json Write(const std::string& v, const JsonOptions&) { return Json(v); }
+    static void WriteText(std::string& out, const std::string& v, const JsonOptions&) { AppendJsonString(out, v); }
     static void Read(const Json& j, std::string& out, const JsonOptions&) {
         if (j.is_null())
             out.clear();
@@ -296,12 +340,16 @@ struct JsonValue<std::string> {
 template <>
 struct JsonValue<Json> {
     static Json Write(const Json& v, const JsonOptions&) { return v; }
+    static void WriteText(std::string& out, const Json& v, const JsonOptions&) { DumpJson(v, out); }
     static void Read(const Json& j, Json& out, const JsonOptions&) { out = j; }
 };
 
 template <>
 struct JsonValue<Core::DateTime> {
     static Json Write(Core::DateTime v, const JsonOptions& o) { return Json(FormatDateTime(v, o.localOffset)); }
+    static void WriteText(std::string& out, Core::DateTime v, const JsonOptions& o) {
+        AppendJsonString(out, FormatDateTime(v, o.localOffset));
+    }
     static void Read(const Json& j, Core::DateTime& out, const JsonOptions& o) {
         if (!j.is_string()) FailRead(j, "a date-time text");
         auto r = ParseDateTime(j.get_ref<const std::string&>(), o.localOffset);
@@ -313,6 +361,9 @@ struct JsonValue<Core::DateTime> {
 template <>
 struct JsonValue<Core::TimeSpan> {
     static Json Write(Core::TimeSpan v, const JsonOptions&) { return Json(FormatTimeSpan(v)); }
+    static void WriteText(std::string& out, Core::TimeSpan v, const JsonOptions&) {
+        AppendJsonString(out, FormatTimeSpan(v));
+    }
     static void Read(const Json& j, Core::TimeSpan& out, const JsonOptions&) {
         if (!j.is_string()) FailRead(j, "a time span text");
         auto r = ParseTimeSpan(j.get_ref<const std::string&>());
@@ -335,6 +386,12 @@ requires(std::same_as<T, Core::Vec2> || std::same_as<T, Core::Vec3> || std::same
         JsonWriter w(j, o);
         Visit(w, value);
         return j;
+    }
+    static void WriteText(std::string& out, const T& value, const JsonOptions& o) {
+        out += '{';
+        JsonTextWriter w(out, o);
+        Visit(w, value);
+        out += '}';
     }
     static void Read(const Json& j, T& out, const JsonOptions& o) {
         if (j.is_null()) {
@@ -359,6 +416,12 @@ struct JsonValue<T> {
         const_cast<T&>(value).Save(w);
         return j;
     }
+    static void WriteText(std::string& out, const T& value, const JsonOptions& o) {
+        out += '{';
+        JsonTextWriter w(out, o);
+        const_cast<T&>(value).Save(w);
+        out += '}';
+    }
     static void Read(const Json& j, T& out, const JsonOptions& o) {
         if (j.is_null()) {
             out = T{};
@@ -374,6 +437,12 @@ template <class T>
 struct JsonValue<std::optional<T>> {
     static Json Write(const std::optional<T>& v, const JsonOptions& o) {
         return v ? JsonValue<T>::Write(*v, o) : Json(nullptr);
+    }
+    static void WriteText(std::string& out, const std::optional<T>& v, const JsonOptions& o) {
+        if (v)
+            WriteJsonText(*v, out, o);
+        else
+            out += "null";
     }
     static void Read(const Json& j, std::optional<T>& out, const JsonOptions& o) {
         if (j.is_null()) {
@@ -391,6 +460,12 @@ struct JsonValue<std::unique_ptr<T>> {
     static Json Write(const std::unique_ptr<T>& v, const JsonOptions& o) {
         return v ? JsonValue<T>::Write(*v, o) : Json(nullptr);
     }
+    static void WriteText(std::string& out, const std::unique_ptr<T>& v, const JsonOptions& o) {
+        if (v)
+            WriteJsonText(*v, out, o);
+        else
+            out += "null";
+    }
     static void Read(const Json& j, std::unique_ptr<T>& out, const JsonOptions& o) {
         if (j.is_null()) {
             out.reset();
@@ -406,6 +481,12 @@ template <class T>
 struct JsonValue<std::shared_ptr<T>> {
     static Json Write(const std::shared_ptr<T>& v, const JsonOptions& o) {
         return v ? JsonValue<T>::Write(*v, o) : Json(nullptr);
+    }
+    static void WriteText(std::string& out, const std::shared_ptr<T>& v, const JsonOptions& o) {
+        if (v)
+            WriteJsonText(*v, out, o);
+        else
+            out += "null";
     }
     static void Read(const Json& j, std::shared_ptr<T>& out, const JsonOptions& o) {
         if (j.is_null()) {
@@ -428,6 +509,16 @@ struct JsonValue<std::vector<T, A>> {
         items.reserve(v.size());
         for (const auto& e : v) items.push_back(JsonValue<T>::Write(e, o));
         return j;
+    }
+    static void WriteText(std::string& out, const std::vector<T, A>& v, const JsonOptions& o) {
+        out += '[';
+        bool first = true;
+        for (const auto& e : v) {
+            if (!first) out += ',';
+            first = false;
+            WriteJsonText(e, out, o);
+        }
+        out += ']';
     }
     static void Read(const Json& j, std::vector<T, A>& out, const JsonOptions& o) {
         out.clear();
@@ -495,6 +586,18 @@ struct JsonMapValue {
             members.emplace_back(std::string(JsonKey<K>::ToText(k)), JsonValue<V>::Write(v, o));
         return j;
     }
+    static void WriteText(std::string& out, const Map& m, const JsonOptions& o) {
+        out += '{';
+        bool first = true;
+        for (const auto& [k, v] : m) {
+            if (!first) out += ',';
+            first = false;
+            AppendJsonString(out, JsonKey<K>::ToText(k));
+            out += ':';
+            WriteJsonText(v, out, o);
+        }
+        out += '}';
+    }
     static void Read(const Json& j, Map& out, const JsonOptions& o) {
         out.clear();
         if (j.is_null()) return;
@@ -529,6 +632,19 @@ template <class K, class V, class H>
 inline constexpr bool NullIsAbsent<OrderedMap<K, V, H>> = true;
 
 // ---- Entry points ----
+
+// A value's text: streamed where its form knows how (every form above), else its tree printed.
+template <class T>
+concept JsonTextForm = requires(std::string& out, const T& v, const JsonOptions& o) {
+    JsonValue<T>::WriteText(out, v, o);
+};
+template <class T>
+void WriteJsonText(const T& value, std::string& out, const JsonOptions& options) {
+    if constexpr (JsonTextForm<T>)
+        JsonValue<T>::WriteText(out, value, options);
+    else
+        DumpJson(JsonValue<T>::Write(value, options), out);
+}
 
 template <class T>
 Json ToJson(const T& value, const JsonOptions& options) {
@@ -571,7 +687,9 @@ Result<void> FromJson(const Json& json, T& out) {
 // The JSON text of a value, in the written forms above.
 template <class T>
 std::string ToSaveJson(const T& value, const JsonOptions& options) {
-    return DumpJson(ToJson(value, options));
+    std::string out;
+    WriteJsonText(value, out, options);
+    return out;
 }
 template <class T>
 std::string ToSaveJson(const T& value) {

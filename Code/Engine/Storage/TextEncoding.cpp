@@ -123,8 +123,38 @@ std::string ToAscii(std::string_view text) {
 }
 
 std::vector<uint8_t> ToAsciiBytes(std::string_view text) {
-    const std::string ascii = ToAscii(text);
-    return std::vector<uint8_t>(ascii.begin(), ascii.end());
+    // Straight into the bytes: a save's text is large and nearly always ASCII already.
+    std::vector<uint8_t> out;
+    out.reserve(text.size());
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t run = pos;
+        while (run < text.size() && static_cast<unsigned char>(text[run]) < 0x80) ++run;
+        out.insert(out.end(), reinterpret_cast<const uint8_t*>(text.data() + pos),
+                   reinterpret_cast<const uint8_t*>(text.data() + run));
+        pos = run;
+        if (pos < text.size()) {
+            DecodeNext(text, pos);
+            out.push_back('?');
+        }
+    }
+    return out;
+}
+
+void MakeAscii(std::string& text) {
+    size_t write = 0;
+    size_t pos = 0;
+    const std::string_view view(text);
+    while (pos < view.size()) {
+        if (static_cast<unsigned char>(view[pos]) < 0x80) {
+            text[write++] = view[pos++];
+        } else {
+            // Every sequence takes at least one byte, so the write never passes the read.
+            DecodeNext(view, pos);
+            text[write++] = '?';
+        }
+    }
+    text.resize(write);
 }
 
 }  // namespace Engine::Storage

@@ -31,5 +31,7 @@ std::string DecodeUtf8(std::span<const uint8_t> bytes);
 // Every code point outside 7-bit ASCII (and every ill-formed sequence) becomes one '?'.
 std::string ToAscii(std::string_view text);
 std::vector<uint8_t> ToAsciiBytes(std::string_view text);
+// ToAscii in place: the text only ever gets shorter, so no second buffer is needed.
+void MakeAscii(std::string& text);
 
 }  // namespace Engine::Storage

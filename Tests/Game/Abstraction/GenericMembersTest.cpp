@@ -1,5 +1,6 @@
 // The member templates of the save and remote-configuration contracts: they turn a typed value
-// into text through the record type's own functions and hand the text to the service.
+// into text (the storage forms for saves, the record's own function for the remote
+// configuration) and hand the text to the service.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,21 +12,23 @@
 
 namespace SaveRecords {
 
-// A record with a deliberately simple text form; "bad" texts do not read back.
+// A record in the storage forms (its Save visitor) for the save templates, with a deliberately
+// simple text of its own for the remote configuration; "bad" texts do not read back.
 struct Counter {
     int value = 0;
+    template <class V>
+    void Save(V& v) {
+        v("value", value);
+    }
 };
-std::string ToSaveJson(const Counter& c) {
-    return "{\"value\":" + std::to_string(c.value) + "}";
-}
-bool FromSaveJson(const std::string& json, Counter& out) {
+bool FromText(const std::string& json, Counter& out) {
     const std::string prefix = "{\"value\":";
     if (json.rfind(prefix, 0) != 0 || json.back() != '}') return false;
     out.value = std::stoi(json.substr(prefix.size()));
     return true;
 }
 bool ParseRemoteValue(const std::string& text, Counter& out) {
-    return FromSaveJson(text, out);
+    return FromText(text, out);
 }
 
 }  // namespace SaveRecords

@@ -1,0 +1,105 @@
+#pragma once
+// The save back end on this device: the document in one encrypted file per user id,
+// <data folder>/kennova/<user id>.sav. The file is the AES-CBC (PKCS #7) encryption of the
+// document's JSON text in ASCII, under the configured key and a fixed initialisation vector,
+// with nothing around it.
+//
+// Every write replaces the file atomically and keeps the previous one as <file>.bak (the file
+// store's Replace), so a crash at any moment leaves a whole save no older than the last one
+// that finished. A read takes the file, or the .bak when the file is missing or unreadable.
+// A file that cannot be read is never written over: it is moved aside as
+// <file>.unreadable-<UTC time> (the file store's MoveAside) in the same step as the read, so
+// before any later write, and the log names the file and the reason.
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "Engine/Core/AnyObject.h"
+#include "Engine/Core/Routine.h"
+#include "Engine/Storage/Aes.h"
+#include "Engine/Storage/FileStore.h"
+#include "Engine/Storage/JsonRecord.h"
+#include "Game/Abstraction/ISaveGameComponent.h"
+#include "Game/Abstraction/SaveGameData.h"
+
+namespace Game::SaveGame {
+
+class SaveGameFile : public Abstraction::ISaveGameComponent {
+public:
+    // What Initialize accepts, built by the save service.
+    struct InitializationData {
+        std::string userId;
+        Engine::Storage::Bytes key;
+        Engine::Storage::Bytes iv;
+    };
+    static constexpr std::string_view FolderName = "kennova";
+    static constexpr std::string_view Extension = ".sav";
+
+    // The file's content read back: a document, the encryption of an empty text, the JSON
+    // null, or something else (the reason says what).
+    struct Decoded {
+        enum class Kind { Document, EmptyText, Null, Unreadable };
+        Kind kind = Kind::Unreadable;
+        Abstraction::SaveGameData document;
+        std::string reason;
+    };
+
+    // The save folder is <dataFolder>/kennova. The store must outlive the back end.
+    SaveGameFile(std::filesystem::path dataFolder, Engine::Storage::FileStore& files);
+
+    // Accepts an InitializationData once; anything else, or a second call, is ignored.
+    void Initialize(const Engine::Core::AnyObject& initializationData) override;
+    Engine::Core::Routine SaveGame() override;
+    Engine::Core::Routine LoadGame() override;
+    Abstraction::SaveGameData& SaveGameData() override { return document; }
+    bool Initialized() const override { return initialized; }
+
+    // The file write and the file read, which SaveGame and LoadGame run here.
+    Engine::Core::Routine SaveGameToFile();
+    Engine::Core::Routine LoadGameFromFile();
+    // The ASCII bytes of the document's JSON text (the file's plain text).
+    Engine::Storage::Bytes SerializeSaveGame() const;
+    // Later saves go to the file of this id.
+    void UpdateUserId(const std::string& userId);
+    Engine::Storage::Aes GetAesProvider() const;
+
+    const std::string& UserId() const { return userId; }
+    // <user id>.sav; a user id that is not a plain name has its other characters replaced,
+    // since it may come from a cloud document.
+    std::string FileName() const;
+    std::filesystem::path FullPath() const;
+
+    // The bytes of the file for a document, and back: what the write and the read do besides
+    // moving bytes (also used by the benchmark and the fuzz target).
+    static Engine::Storage::Result<Engine::Storage::Bytes> EncodeFile(const Abstraction::SaveGameData& document,
+                                                                      const Engine::Storage::Aes& aes,
+                                                                      const Engine::Storage::JsonOptions& options);
+    static Decoded DecodeFile(std::span<const uint8_t> bytes, const Engine::Storage::Aes& aes,
+                              const Engine::Storage::JsonOptions& options);
+
+protected:
+    // The file read without taking its document: `out` receives the document of the file or
+    // of its backup, or stays empty. Reports and moves aside what cannot be read.
+    Engine::Core::Routine ReadFileDocument(std::optional<Abstraction::SaveGameData>& out);
+    Engine::Storage::FileStore& Files() const { return files; }
+
+private:
+    struct FileState;
+    struct ReadOutcome;
+    void Report(const ReadOutcome& outcome);
+
+    std::filesystem::path dataFolder;
+    Engine::Storage::FileStore& files;
+    Engine::Storage::Bytes key;
+    Engine::Storage::Bytes iv;
+    std::string userId;
+    std::filesystem::path path;
+    Abstraction::SaveGameData document;
+    bool initialized = false;
+    // Set when an unreadable file could not be moved aside: writing would replace it.
+    bool writesHeld = false;
+};
+
+}  // namespace Game::SaveGame

@@ -1,0 +1,338 @@
+#pragma once
+// What the persistence, account and economy tests share: a world over a temporary player
+// folder (synchronous files, the simulated clock), scenes built in code, fields set through
+// the components' own field lists, and small stand-ins for the services other parts build.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Storage/TempFolder.h"
+#include "Framework/Core/BaseComponent.h"
+#include "Framework/Core/Identifier.h"
+#include "Framework/Core/SceneController.h"
+#include "Game/Abstraction/Ads/IRewardAd.h"
+#include "Game/Abstraction/IDoggyBank.h"
+#include "Game/Abstraction/IGameDatabase.h"
+#include "Game/Abstraction/IGameManager.h"
+#include "Game/Abstraction/IProductFulfilment.h"
+#include "Game/Abstraction/IRegionManager.h"
+#include "Game/Abstraction/IResource.h"
+#include "Game/Abstraction/IRewardValue.h"
+#include "Game/Abstraction/ISaveGame.h"
+#include "Game/Abstraction/ISaveGameEntity.h"
+#include "Game/Abstraction/IStoreHistory.h"
+#include "Game/Core/GenericDatabase.h"
+#include "Game/Platform/PlatformServices.h"
+
+namespace PersistenceTests {
+
+using StorageTests::ReadText;
+using StorageTests::TempFolder;
+using StorageTests::WriteText;
+
+// Sets one field by its name in the component's field list (what a scene file would do).
+template <class T>
+struct FieldSetter {
+    std::string_view name;
+    T value;
+    bool done = false;
+    template <class M>
+    FieldSetter& operator()(const char* key, M& member) {
+        if constexpr (std::is_assignable_v<M&, const T&>) {
+            if (name == key) {
+                member = value;
+                done = true;
+            }
+        }
+        return *this;
+    }
+    template <class M>
+    FieldSetter& Required(const char* key, M& member) {
+        return (*this)(key, member);
+    }
+};
+template <class C, class T>
+void SetField(C& component, std::string_view name, T value) {
+    FieldSetter<T> setter{name, std::move(value)};
+    component.Fields(setter);
+    if (!setter.done) ADD_FAILURE() << "no field " << name << " of that type";
+}
+
+// One running game over a temporary player folder and the shipped Data folder.
+// Several worlds (one start after another) may share one player folder.
+struct World {
+    std::shared_ptr<TempFolder> folder;
+    const TempFolder& dir;
+    Engine::Core::Application app;
+    Game::Platform::PlatformServices& services;
+    Engine::Core::Scene* scene = nullptr;
+
+    // gameData: the game's Data folder (settings files); the shipped one unless given.
+    explicit World(Game::Platform::PlatformOptions options = {}, std::shared_ptr<TempFolder> shared = nullptr,
+                   std::unique_ptr<Engine::Core::IClock> clock = nullptr, std::filesystem::path gameData = {})
+        : folder(shared ? std::move(shared) : std::make_shared<TempFolder>()),
+          dir(*folder),
+          app(Engine::Core::Application::Options{std::move(clock), nullptr}),
+          services(
+              Install(app, dir, options, gameData.empty() ? std::filesystem::path(ACADEMY_SOURCE_DATA) : gameData)) {}
+    // A world whose clock starts at a chosen UTC time.
+    static std::unique_ptr<Engine::Core::IClock> ClockAt(Engine::Core::DateTime utc,
+                                                         Engine::Core::TimeSpan offset = Engine::Core::TimeSpan(1, 0,
+                                                                                                                0)) {
+        return std::make_unique<Engine::Core::SimulatedClock>(utc, offset);
+    }
+
+    static Game::Platform::PlatformServices& Install(Engine::Core::Application& app, const TempFolder& dir,
+                                                     const Game::Platform::PlatformOptions& options,
+                                                     const std::filesystem::path& gameData) {
+        Game::Platform::PlatformServices::Config config;
+        config.paths = Engine::Storage::DataPaths::InFolder(dir.Path());
+        config.gameData = gameData;
+        config.options = options;
+        config.synchronousFiles = true;
+        config.durableFiles = false;
+        return Game::Platform::PlatformServices::Install(app, std::move(config));
+    }
+
+    // A new current scene with a scene controller; objects are added by the builder.
+    template <class F>
+    void Build(F&& build) {
+        scene = &app.CreateScene("test");
+        scene->BeginBuild();
+        scene->CreateObject("SceneController").AddComponent<Framework::Core::SceneController>();
+        build(*scene);
+        scene->EndBuild();
+    }
+    template <class T>
+    T& Add(Engine::Core::Scene& s, const std::string& objectName) {
+        Engine::Core::SceneObject* o = s.Find(objectName);
+        if (!o) o = &s.CreateObject(objectName);
+        return o->AddComponent<T>();
+    }
+
+    void Frames(int n, double dt = 1.0 / 60.0) { app.StepFrames(n, dt); }
+    // Steps until the predicate holds; false after maxFrames.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 600, double dt = 1.0 / 60.0) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            app.Step(dt);
+        }
+        return done();
+    }
+    // Runs a routine (owned by nobody) to its end.
+    bool Run(Engine::Core::Routine routine, int maxFrames = 600) {
+        auto handle = app.Routines().Start(nullptr, std::move(routine));
+        return StepUntil([&] { return !handle.IsRunning(); }, maxFrames);
+    }
+    std::filesystem::path SaveFolder() const { return dir.Path() / "kennova"; }
+    Engine::Core::SimulatedClock& Clock() { return dynamic_cast<Engine::Core::SimulatedClock&>(app.Clock()); }
+};
+
+// ---- Stand-ins for services built elsewhere ----
+
+class FakeResource final : public Game::Abstraction::IResource {
+public:
+    FakeResource(std::string id, bool crossRegion) : identifier(id), name(std::move(id)), crossRegion(crossRegion) {}
+    const Framework::Abstraction::IIdentifier& Identifier() const override { return identifier; }
+    const std::string& Name() const override { return name; }
+    const std::string& SimpleName() const override { return name; }
+    const std::string& Description() const override { return name; }
+    Engine::Render::Sprite* Icon() const override { return nullptr; }
+    Engine::Render::Sprite* IconDisabled() const override { return nullptr; }
+    Engine::Core::Color TextColor() const override { return {}; }
+    Engine::Core::Color TextOutlineColor() const override { return {}; }
+    bool IsCrossRegion() const override { return crossRegion; }
+
+private:
+    Framework::Core::Identifier identifier;
+    std::string name;
+    bool crossRegion;
+};
+
+class ListDatabase final : public Game::Core::GenericDatabase<Game::Abstraction::IResource*> {
+public:
+    bool TryGet(const Framework::Abstraction::IIdentifier& id, Game::Abstraction::IResource*& result) const override {
+        return GenericDatabase::TryGet(id, list, result);
+    }
+    const std::vector<Game::Abstraction::IResource*>& AllData() const override { return list; }
+    std::vector<Game::Abstraction::IResource*> list;
+};
+
+class FakeGameDatabase final : public Framework::Core::BaseComponent<Game::Abstraction::IGameDatabase>,
+                               public Game::Abstraction::IGameDatabase {
+public:
+    void* ResolveService(std::string_view contractName) override {
+        return BaseComponent<>::ResolveService(contractName);
+    }
+    using Game::Abstraction::IGameDatabase::Resolve;
+    Game::Abstraction::IGameplayData* GameplayData() const override { return nullptr; }
+    Game::Abstraction::IGenericDatabase<Game::Abstraction::IResource*>* ResourceDatabase() const override {
+        return &resources;
+    }
+    mutable ListDatabase resources;
+};
+
+class FakeGameManager final : public Framework::Core::BaseComponent<Game::Abstraction::IGameManager>,
+                              public Game::Abstraction::IGameManager {
+public:
+    Engine::Core::Event<>& GameInitialized() override { return gameInitialized; }
+    Engine::Core::Event<int32_t>& InitializationProgressionChanged() override { return progress; }
+    Engine::Core::Event<>& GameStopChanged() override { return stopChanged; }
+    Engine::Core::Event<bool>& GameFocusChanged() override { return focusChanged; }
+    void SetTimeScale(float timeScale, bool) override { Engine::Core::Application::Current().SetTimeScale(timeScale); }
+    void SetTimeScale(float timeScale, float, bool stop) override { SetTimeScale(timeScale, stop); }
+    const std::vector<Game::Abstraction::Student::IStudent*>& Students() const override { return students; }
+    void PauseGame(bool) override {}
+    bool IsPaused() const override { return false; }
+    bool IsStopped() const override { return false; }
+    Game::Abstraction::IStat<float>* StudentMovementSpeed() const override { return nullptr; }
+    Game::Abstraction::IStat<float>* StudentQueuePatience() const override { return nullptr; }
+
+private:
+    Engine::Core::Event<> gameInitialized, stopChanged;
+    Engine::Core::Event<int32_t> progress;
+    Engine::Core::Event<bool> focusChanged;
+    std::vector<Game::Abstraction::Student::IStudent*> students;
+};
+
+class FakeRegionManager final : public Framework::Core::BaseComponent<Game::Abstraction::IRegionManager>,
+                                public Game::Abstraction::IRegionManager {
+public:
+    Engine::Core::Event<>& RegionStateChanged() override { return changed; }
+    const Framework::Abstraction::IIdentifier& RegionId() const override { return id; }
+    const std::string& RegionName() const override { return id.Id(); }
+    Game::Abstraction::RegionState RegionState() const override { return Game::Abstraction::RegionState::Started; }
+    Framework::Core::Identifier id{"main_academy"};
+
+private:
+    Engine::Core::Event<> changed;
+};
+
+// A persistent component whose record is a counter; it logs the order of its calls.
+class CounterEntity : public Framework::Core::BaseComponent<>, public Game::Abstraction::ISaveGameEntity {
+public:
+    struct Record {
+        int32_t value = 0;
+        template <class V>
+        void Save(V& v) {
+            v("value", value);
+        }
+    };
+    std::string id = "Counter";
+    int32_t priority = 0;
+    int32_t value = 0;
+    bool restored = false;
+    bool failSave = false;
+    std::vector<std::string>* journal = nullptr;
+    uint64_t savedInFrame = 0;
+
+    void SaveState() override {
+        if (journal) journal->push_back("save " + id);
+        savedInFrame = Engine::Core::Application::Current().GetTime().frameCount;
+        if (failSave) throw std::runtime_error("the record is broken");
+        Save().SaveState(id, Record{value});
+    }
+    void RestoreState() override {
+        if (journal) journal->push_back("restore " + id);
+        Record r;
+        restored = Save().RestoreState(id, r);
+        value = r.value;
+    }
+    int32_t SaveStatePriority() const override { return priority; }
+
+private:
+    Game::Abstraction::ISaveGame& Save() { return *Resolve<Game::Abstraction::ISaveGame>(); }
+};
+
+class FakeStoreHistory final : public Framework::Core::BaseComponent<Game::Abstraction::IStoreHistory>,
+                               public Game::Abstraction::IStoreHistory,
+                               public Game::Abstraction::ISaveGameEntity {
+public:
+    const std::vector<Game::Abstraction::IStoreReceipt*>& PurchaseHistory() const override { return receipts; }
+    void SaveState() override {
+        Resolve<Game::Abstraction::ISaveGame>()->SaveState("StoreHistory", std::string("receipts"));
+    }
+    void RestoreState() override {}
+    int32_t SaveStatePriority() const override { return 0; }
+
+private:
+    std::vector<Game::Abstraction::IStoreReceipt*> receipts;
+};
+
+class FakeProductFulfilment final : public Framework::Core::BaseComponent<Game::Abstraction::IProductFulfilment>,
+                                    public Game::Abstraction::IProductFulfilment,
+                                    public Game::Abstraction::ISaveGameEntity {
+public:
+    using Crate = std::span<const Game::Abstraction::RandomItem<Game::Abstraction::IResource*, uint64_t>>;
+    Engine::Core::Event<Crate>& SupplyCrateOpened() override { return opened; }
+    void SaveState() override {
+        Resolve<Game::Abstraction::ISaveGame>()->SaveState("ProductFulfillment", std::string("products"));
+    }
+    void RestoreState() override {}
+    int32_t SaveStatePriority() const override { return 0; }
+
+private:
+    Engine::Core::Event<Crate> opened;
+};
+
+class FakeDoggyBank final : public Framework::Core::BaseComponent<Game::Abstraction::IDoggyBank>,
+                            public Game::Abstraction::IDoggyBank {
+public:
+    std::vector<std::pair<uint64_t, std::string>> added;
+    Engine::Core::Event<uint64_t>& DoggyBankBroken() override { return broken; }
+    Engine::Core::Event<uint64_t, const std::string&>& BalanceChanged() override { return changed; }
+    void Initialize() override {}
+    void BreakDoggyBank() override {}
+    void AddToDoggyBank(uint64_t amount, const std::string& source) override { added.emplace_back(amount, source); }
+    uint64_t GetGemValueForPurchase(Game::Abstraction::IStoreItem*) override { return 0; }
+    uint64_t Capacity() const override { return 0; }
+    uint16_t CurrentLevel() const override { return 1; }
+    bool IsMaxLevel() const override { return false; }
+    uint16_t CurrentSubLevel() const override { return 0; }
+    uint64_t StoredGems() const override { return 0; }
+    Game::Abstraction::IStoreItem* DoggyBankStoreItem() const override { return nullptr; }
+
+private:
+    Engine::Core::Event<uint64_t> broken;
+    Engine::Core::Event<uint64_t, const std::string&> changed;
+};
+
+// Gold per minute of income: a fixed amount per minute, times the factor asked for.
+class FakeRewardValue final : public Framework::Core::BaseComponent<Game::Abstraction::IRewardValue>,
+                              public Game::Abstraction::IRewardValue {
+public:
+    uint64_t goldPerMinute = 40;
+    Game::Abstraction::RewardValueResult GetRewardValue(Game::Abstraction::IResource* resource, float value) override {
+        return {resource, static_cast<uint64_t>(static_cast<float>(goldPerMinute) * value)};
+    }
+    Game::Abstraction::IGenericDatabase<Game::Abstraction::IResource*>* ResourceDatabase() const override {
+        return nullptr;
+    }
+};
+
+class FakeRewardAd final : public Framework::Core::BaseComponent<>, public Game::Abstraction::Ads::IRewardAd {
+public:
+    Engine::Core::Event<>& AdSuccess() override { return success; }
+    Engine::Core::Event<>& AdFailed() override { return failed; }
+    Engine::Core::Event<>& AdLoaded() override { return loaded; }
+    void ShowAd() override { success.Raise(); }
+    bool AdIsReady() const override { return true; }
+    Game::Abstraction::IAdManager* AdManager() const override { return nullptr; }
+    const std::string& AdUnit() const override { return unit; }
+
+private:
+    Engine::Core::Event<> success, failed, loaded;
+    std::string unit = "test";
+};
+
+}  // namespace PersistenceTests
