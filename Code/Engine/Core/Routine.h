@@ -155,15 +155,24 @@ struct WaitRealSeconds {
     void await_resume() const noexcept {}
 };
 
+// The predicate must be trivially destructible (a lambda capturing by reference or a plain
+// pointer): g++ 12 destroys a closure temporary in a co_await operand twice, so a by-copy
+// capture of, say, a string would be freed twice. Name such a predicate in a local and capture
+// that by reference instead.
+template <class F>
 struct WaitUntil {
-    std::function<bool()> predicate;
-    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    static_assert(std::is_trivially_destructible_v<F>,
+                  "capture by reference in a WaitUntil predicate (see the comment above)");
+    F predicate;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) noexcept {
-        SuspendOn(h, {[](const void* a) { return static_cast<const WaitUntil*>(a)->predicate(); }, this});
+        SuspendOn(h, {[](const void* a) { return static_cast<bool>(static_cast<const WaitUntil*>(a)->predicate()); },
+                      this});
     }
     void await_resume() const noexcept {}
 };
+template <class F>
+WaitUntil(F) -> WaitUntil<F>;
 
 template <class T>
 struct TaskAwaiter {

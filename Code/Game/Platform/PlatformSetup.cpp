@@ -29,6 +29,10 @@ std::string SetUpPlatform(Engine::Core::Application& app, const std::filesystem:
                           const PlatformCommandLine& commandLine) {
     PlatformServices::Config config;
     config.gameData = gameData;
+    // Runs on the simulated clock (headless, screenshots) step frames as fast as the machine
+    // allows; files done on a worker thread would finish after a number of frames that depends
+    // on the machine. Done in the frame that asks, those runs stay deterministic.
+    config.synchronousFiles = app.Clock().IsSimulated();
     std::optional<std::filesystem::path> dataDir;
     if (!commandLine.dataDir.empty()) dataDir = commandLine.dataDir;
     auto paths = Engine::Storage::DataPaths::Compute(Engine::Storage::ProcessEnvironment(), dataDir);
