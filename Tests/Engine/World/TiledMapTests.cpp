@@ -3,10 +3,9 @@
 // a grid's tile maps.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "Engine/Assets/AssetDatabase.h"
@@ -47,7 +46,9 @@ Json SmallMap() {
       ]})");
 }
 
-std::string Read(const Json& j) { return j.dump(); }
+std::string Read(const Json& j) {
+    return j.dump();
+}
 
 TEST(TiledMapReader, ReadsLayersTilesetsAndProperties) {
     const auto map = ReadTiledMap(Read(SmallMap()), "Maps/Small.tmj");
@@ -75,8 +76,7 @@ TEST(TiledMapReader, ReadsBase64AndChunkedLayers) {
     // Little-endian ids 1, 0, 2, 0, 0, 1.
     j["layers"][0]["encoding"] = "base64";
     j["layers"][0]["data"] = "AQAAAAAAAAACAAAAAAAAAAAAAAABAAAA";
-    EXPECT_EQ(ReadTiledMap(Read(j), "m.tmj").Layer("Floor")->chunks[0].gids,
-              (std::vector<uint32_t>{1, 0, 2, 0, 0, 1}));
+    EXPECT_EQ(ReadTiledMap(Read(j), "m.tmj").Layer("Floor")->chunks[0].gids, (std::vector<uint32_t>{1, 0, 2, 0, 0, 1}));
 
     Json inf = SmallMap();
     inf["infinite"] = true;
@@ -131,17 +131,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "layer \"F\"", "data", "base64"},
         Refusal{"BadColour", R"({"properties": [{"name": "tint", "type": "color", "value": "red"}]})", "",
                 "properties[0].value", "colour"},
-        Refusal{"TwiceNamedProperty",
-                R"({"properties": [{"name": "a", "type": "int", "value": 1}, {"name": "a", "type": "int", "value": 2}]})",
-                "", "properties[1].name", "given twice"},
+        Refusal{
+            "TwiceNamedProperty",
+            R"({"properties": [{"name": "a", "type": "int", "value": 1}, {"name": "a", "type": "int", "value": 2}]})",
+            "", "properties[1].name", "given twice"},
         Refusal{"UnknownPropertyType", R"({"properties": [{"name": "a", "type": "vector", "value": 1}]})", "",
                 "properties[0].type", "unknown property type"},
         Refusal{"UnknownLayerType", R"({"layers": [{"type": "terrain", "name": "T"}]})", "layer \"T\"", "type",
                 "unknown layer type"},
         Refusal{"HugeMap", R"({"width": 100000, "height": 100000})", "", "width", "too large"},
-        Refusal{"SharedFirstIds",
-                R"({"tilesets": [{"firstgid": 1, "name": "A", "tiles": []}, {"firstgid": 1, "name": "B", "tiles": []}]})",
-                "", "tilesets", "share their first id"}),
+        Refusal{
+            "SharedFirstIds",
+            R"({"tilesets": [{"firstgid": 1, "name": "A", "tiles": []}, {"firstgid": 1, "name": "B", "tiles": []}]})",
+            "", "tilesets", "share their first id"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TiledMapReader, RefusesTextThatIsNotAMap) {
@@ -165,7 +167,8 @@ TEST(LoadedMap, TheEditorsPictureIsTheGridsPicture) {
     const auto loaded = LoadedMap::Build(ReadTiledMap(Read(SmallMap()), "Maps/Small.tmj"), nullptr);
     const Engine::World::IsometricLayout layout;
     auto step = [&](int dc, int dr) {
-        const Vec3 d = layout.CellCenterLocal(loaded->CellOf(1 + dc, 1 + dr)) - layout.CellCenterLocal(loaded->CellOf(1, 1));
+        const Vec3 d =
+            layout.CellCenterLocal(loaded->CellOf(1 + dc, 1 + dr)) - layout.CellCenterLocal(loaded->CellOf(1, 1));
         return d / d.Length();
     };
     const Vec3 column = step(1, 0);
@@ -182,14 +185,16 @@ TEST(LoadedMap, TilesComeFromTheTilesetOrFromTileAssets) {
     assets.LoadText(R"({"type": "Tile", "name": "QueueTile", "sprite": "Art/queue.svg"})", "tiles.json");
     assets.Resolve();
     Json j = SmallMap();
-    j["tilesets"][0]["tiles"][1]["properties"] = Json::parse(R"([{"name": "tile", "type": "string", "value": "QueueTile"}])");
+    j["tilesets"][0]["tiles"][1]["properties"] =
+        Json::parse(R"([{"name": "tile", "type": "string", "value": "QueueTile"}])");
     const auto loaded = LoadedMap::Build(ReadTiledMap(Read(j), "Maps/Small.tmj"), &assets);
     const auto* floor = loaded->Find(1);
     ASSERT_TRUE(floor);
     EXPECT_EQ(floor->tile->Name(), "Data:0");
     ASSERT_TRUE(floor->tile->Sprite());
     EXPECT_EQ(floor->tile->Sprite()->Path(), "Art/floor.svg");
-    EXPECT_EQ(loaded->Find(2 | Engine::World::TiledGid::FlippedHorizontally)->tile, assets.Find<Engine::World::Tile>("QueueTile"));
+    EXPECT_EQ(loaded->Find(2 | Engine::World::TiledGid::FlippedHorizontally)->tile,
+              assets.Find<Engine::World::Tile>("QueueTile"));
     EXPECT_EQ(loaded->Find(3), nullptr);
 
     j["tilesets"][0]["tiles"][1]["properties"][0]["value"] = "Missing";

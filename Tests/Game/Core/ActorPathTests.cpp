@@ -38,7 +38,9 @@ struct ScriptedPaths final : Game::Abstraction::IPathManager {
     std::vector<MapCell> route;
 };
 
-MapCell Cell(int x, int y, Vec3 centre) { return MapCell({x, y, 0}, centre, true, {}, true, 0); }
+MapCell Cell(int x, int y, Vec3 centre) {
+    return MapCell({x, y, 0}, centre, true, {}, true, 0);
+}
 
 TEST(ActorDestinationQueue, IsFirstInFirstOutAcrossItsGrowth) {
     Game::Core::ActorDestinationQueue q;
@@ -102,7 +104,9 @@ struct Walk {
     int cellChanges;
 };
 
-void PrintTo(const Walk& w, std::ostream* os) { *os << w.name; }
+void PrintTo(const Walk& w, std::ostream* os) {
+    *os << w.name;
+}
 
 class ActorPathWalk : public ::testing::TestWithParam<Walk> {};
 

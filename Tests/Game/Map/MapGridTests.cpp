@@ -5,8 +5,8 @@
 #include "Engine/Core/Log.h"
 #include "Game/Abstraction/WorldTileMaps.h"
 #include "Game/Map/MapCellBuilder.h"
-#include "Game/Map/TilemapManager.h"
 #include "Game/Map/MapTestSupport.h"
+#include "Game/Map/TilemapManager.h"
 
 namespace {
 
@@ -141,9 +141,9 @@ TEST(MapManager, BuildsTheCellsFromTheMapFileAndHidesTheDataLayers) {
     auto& heights = MapTests::AddLayer(map, "Path heights", "Path", 1);
     auto& noMess = MapTests::AddLayer(map, "PoopMap");
     // Column c, row r is the cell (1 - r, 1 - c).
-    path[0] = 1;    // (1, 1): a plain path
-    path[1] = 2;    // (1, 0): second floor, level 3
-    path[4] = 5;    // (0, 0): level 2
+    path[0] = 1;     // (1, 1): a plain path
+    path[1] = 2;     // (1, 0): second floor, level 3
+    path[4] = 5;     // (0, 0): level 2
     heights[4] = 3;  // (0, 0): height 1.5
     noMess[1] = 4;
     MapTests::World world(map, -1, 2);
@@ -207,12 +207,14 @@ TEST(MapManager, RefusesOffsetsGivenTwiceWhenTheSceneIsCreated) {
 TEST(MapLoader, RefusesTileProperties) {
     auto map = MapTests::DataMap(1, 1, 0, 0);
     MapTests::AddLayer(map, "Path")[0] = 1;
-    map["tilesets"][0]["tiles"][0]["properties"] = nlohmann::json::parse(R"([{"name": "level", "type": "float", "value": 2.5}])");
+    map["tilesets"][0]["tiles"][0]["properties"] =
+        nlohmann::json::parse(R"([{"name": "level", "type": "float", "value": 2.5}])");
     EXPECT_THROW(MapTests::World(map, -1, 2), Engine::Assets::LoadError);
     map["tilesets"][0]["tiles"][0]["properties"] = nlohmann::json::parse(
         R"([{"name": "level", "type": "int", "value": 2}, {"name": "height", "type": "float", "value": 2}])");
     EXPECT_THROW(MapTests::World(map, -1, 2), Engine::Assets::LoadError);
-    map["tilesets"][0]["tiles"][0]["properties"] = nlohmann::json::parse(R"([{"name": "secondFloor", "type": "int", "value": 1}])");
+    map["tilesets"][0]["tiles"][0]["properties"] =
+        nlohmann::json::parse(R"([{"name": "secondFloor", "type": "int", "value": 1}])");
     EXPECT_THROW(MapTests::World(map, -1, 2), Engine::Assets::LoadError);
 }
 
@@ -246,7 +248,8 @@ TEST(MapLoader, ReadsThePictureStatesOfTheLevels) {
 
     map["layers"][1]["layers"][0]["name"] = "Path";
     MapTests::World broken(map, -1, 2);
-    EXPECT_THROW(broken.app.CurrentScene()->FindFirst<Game::Map::MapLoader>()->PictureStates(), Engine::Assets::LoadError);
+    EXPECT_THROW(broken.app.CurrentScene()->FindFirst<Game::Map::MapLoader>()->PictureStates(),
+                 Engine::Assets::LoadError);
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #pragma once
 // Small maps for the map and student tests: cell dictionaries drawn from wall lists, and a
 // scene holding the map grid built from a map file given as JSON.
-#include <nlohmann/json.hpp>
-
 #include <deque>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -31,9 +30,9 @@ inline CellMap OpenSquare(int min, int max, const std::set<std::pair<int, int>>&
         for (int y = min; y < max; ++y) {
             const bool ring = x == min || y == min || x == max - 1 || y == max - 1;
             const bool walkable = !ring && !walls.count({x, y});
-            cells.emplace(Engine::Core::Vec3Int(x, y, 0),
-                          Game::Abstraction::MapCell({x, y, 0}, {static_cast<float>(x - y) * 0.5f, 0, 0}, walkable, {},
-                                                     true, 0));
+            cells.emplace(
+                Engine::Core::Vec3Int(x, y, 0),
+                Game::Abstraction::MapCell({x, y, 0}, {static_cast<float>(x - y) * 0.5f, 0, 0}, walkable, {}, true, 0));
         }
     return cells;
 }
@@ -65,22 +64,27 @@ inline constexpr const char* WorldAssets = R"({"assets": [
 
 // A scene with the game database, the grid with its nine layers filled from a map, and the
 // map, tile-map and path managers; searchRange bounds the cell build.
-inline std::string WorldScene(int min, int max) {
+inline std::string WorldScene(int min, int max, const std::string& extraObjects = {}) {
     std::string layers;
     for (const char* name : {"Path", "Planning", "Floor", "Walls", "Props1", "Floor2", "Walls2", "Props2", "PoopMap"})
-        layers += std::string(layers.empty() ? "" : ",") + "{\"name\": \"" + name + "\", \"components\": [{\"type\": \"Tilemap\"}]}";
+        layers += std::string(layers.empty() ? "" : ",") + "{\"name\": \"" + name +
+                  "\", \"components\": [{\"type\": \"Tilemap\"}]}";
     std::string refs;
     for (const char* name : {"Path", "Planning", "Floor", "Walls", "Props1", "Floor2", "Walls2", "Props2", "PoopMap"})
         refs += std::string(refs.empty() ? "" : ",") + "\"Grid/" + name + "\"";
     return R"({"name": "World", "objects": [
       {"name": "Services", "components": [{"type": "SceneController"}, {"type": "GameDatabase", "gameplayData": "Tuning"}]},
       {"name": "Grid", "components": [{"type": "Grid"}, {"type": "MapLoader", "file": "Maps/Test.tmj", "mapManager": "Map#MapManager"}],
-       "children": [)" + layers + R"(]},
+       "children": [)" +
+           layers + R"(]},
       {"name": "Map", "components": [
-        {"type": "TilemapManager", "tilemaps": [)" + refs + R"(]},
-        {"type": "MapManager", "cellSearchRange": [)" + std::to_string(min) + ", " + std::to_string(max) +
+        {"type": "TilemapManager", "tilemaps": [)" +
+           refs + R"(]},
+        {"type": "MapManager", "cellSearchRange": [)" +
+           std::to_string(min) + ", " + std::to_string(max) +
            R"(], "grid": "Grid", "tilemapManager": "Map#TilemapManager"},
-        {"type": "PathManager"}]}
+        {"type": "PathManager"}]})" +
+           (extraObjects.empty() ? std::string() : "," + extraObjects) + R"(
     ]})";
 }
 
@@ -103,7 +107,8 @@ inline nlohmann::json DataMap(int width, int height, int originX, int originY) {
 }
 
 // Adds a tile layer filled with zeros to a map and returns its data array.
-inline nlohmann::json& AddLayer(nlohmann::json& map, const std::string& name, const std::string& tilemap = {}, int z = 0) {
+inline nlohmann::json& AddLayer(nlohmann::json& map, const std::string& name, const std::string& tilemap = {},
+                                int z = 0) {
     nlohmann::json layer = {{"type", "tilelayer"}, {"name", name}};
     layer["data"] = nlohmann::json::array();
     for (int i = 0; i < map["width"].get<int>() * map["height"].get<int>(); ++i) layer["data"].push_back(0);
@@ -118,9 +123,11 @@ inline nlohmann::json& AddLayer(nlohmann::json& map, const std::string& name, co
 // The scene of WorldScene with the map of a JSON document, not yet created.
 class World {
 public:
-    World(const nlohmann::json& map, int min, int max) : assets(CoreTests::LoadAssets(WorldAssets)) {
+    World(const nlohmann::json& map, int min, int max, const std::string& extraObjects = {},
+          const std::string& extraAssets = {})
+        : assets(CoreTests::LoadAssets(extraAssets.empty() ? std::string(WorldAssets) : extraAssets)) {
         Engine::Assets::SceneLoader loader(*assets, {});
-        auto scene = loader.LoadText(app, WorldScene(min, max), "World.json");
+        auto scene = loader.LoadText(app, WorldScene(min, max, extraObjects), "World.json");
         loaded = Engine::World::LoadedMap::Build(Engine::World::ReadTiledMap(map.dump(), "Maps/Test.tmj"), nullptr);
         // The map file is handed over before the scene is created, as the loader would read it.
         for (const auto& root : scene->Roots())

@@ -18,7 +18,9 @@ struct Leg {
     // The cells walked; empty when the walk fails.
     std::vector<Vec3Int> route;
 };
-void PrintTo(const Leg& l, std::ostream* os) { *os << l.name; }
+void PrintTo(const Leg& l, std::ostream* os) {
+    *os << l.name;
+}
 
 class GreedyWalk : public ::testing::TestWithParam<Leg> {};
 
@@ -41,8 +43,8 @@ TEST_P(GreedyWalk, TakesTheStepsItShould) {
 }
 
 // A U of walls open to the south (-x) with the start inside it and the end beyond its back.
-const std::set<std::pair<int, int>> Pocket{{3, -2}, {3, -1}, {3, 0}, {3, 1}, {3, 2}, {0, -2}, {1, -2},
-                                           {2, -2}, {0, 2},  {1, 2},  {2, 2}};
+const std::set<std::pair<int, int>> Pocket{{3, -2}, {3, -1}, {3, 0}, {3, 1}, {3, 2}, {0, -2},
+                                           {1, -2}, {2, -2}, {0, 2}, {1, 2}, {2, 2}};
 
 INSTANTIATE_TEST_SUITE_P(
     Legs, GreedyWalk,
@@ -58,7 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
         Leg{"WestBeforeSouth", {{-1, 1}}, {0, 0, 0}, {-2, 2, 0}, {{0, 0, 0}, {0, 1, 0}, {-1, 2, 0}, {-2, 2, 0}}},
         Leg{"EastBeforeSouth", {{-1, -1}}, {0, 0, 0}, {-2, -2, 0}, {{0, 0, 0}, {0, -1, 0}, {-1, -2, 0}, {-2, -2, 0}}},
         Leg{"NorthEastBeforeNorthWest", {{1, 0}}, {0, 0, 0}, {3, 0, 0}, {{0, 0, 0}, {1, -1, 0}, {2, 0, 0}, {3, 0, 0}}},
-        Leg{"SouthEastBeforeSouthWest", {{-1, 0}}, {0, 0, 0}, {-3, 0, 0}, {{0, 0, 0}, {-1, -1, 0}, {-2, 0, 0}, {-3, 0, 0}}},
+        Leg{"SouthEastBeforeSouthWest",
+            {{-1, 0}},
+            {0, 0, 0},
+            {-3, 0, 0},
+            {{0, 0, 0}, {-1, -1, 0}, {-2, 0, 0}, {-3, 0, 0}}},
         // No rule about corners: the diagonal squeezes between two walls.
         Leg{"CutsCorners", {{1, 0}, {0, 1}}, {0, 0, 0}, {1, 1, 0}, {{0, 0, 0}, {1, 1, 0}}},
         Leg{"UnwalkableEnd", {{2, 0}}, {0, 0, 0}, {2, 0, 0}, {}},
