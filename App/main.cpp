@@ -1,6 +1,7 @@
 // The academy executable: command line, data loading, backend choice and the main loop.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,12 @@
 #include "Engine/Assets/SceneLoader.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/AdMediation.h"
+#include "Engine/Platform/AnalyticsRecorder.h"
+#include "Engine/Platform/RemoteConfigSource.h"
+#include "Engine/Storage/DataPaths.h"
+#include "Game/Ads/AdUnitData.h"
+#include "Game/Core/StartupProgress.h"
 #include "Game/RegisterTypes.h"
 
 namespace {
@@ -26,6 +33,23 @@ std::filesystem::path FindDataRoot(const char* argv0) {
     const auto beside = (ec ? std::filesystem::path(argv0).parent_path() : exe.parent_path()) / "Data";
     if (std::filesystem::is_directory(beside, ec)) return beside;
     return std::filesystem::path(ACADEMY_SOURCE_DATA);
+}
+
+// The local stand-ins of the ad mediation, the analytics and the remote configuration: their
+// records, settings and overrides live in the data folder.
+void SetUpPlatformStandIns(const std::filesystem::path& dataFolder, const std::filesystem::path& dataRoot,
+                           const Engine::Assets::AssetDatabase& assets) {
+    Engine::Platform::AnalyticsRecorder::Get().SetFile(dataFolder / "analytics.jsonl");
+    Engine::Platform::RemoteConfigSource::Get().SetFiles(dataRoot / "Settings" / "remote-config.json",
+                                                         dataFolder / "remote-config.json");
+    auto ads = Engine::Platform::AdMediationSettings::Load(dataFolder);
+    // The mediation is set up with the game's ad units, unless the settings name others.
+    if (ads.adUnits.empty()) {
+        std::vector<Game::Ads::AdUnitData*> units;
+        assets.FindAll(units);
+        for (const auto* u : units) ads.adUnits.push_back(u->AdUnitId());
+    }
+    Engine::Platform::AdMediation::Get().Configure(std::move(ads));
 }
 
 }  // namespace
@@ -42,6 +66,10 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "Keep saves, preferences and logs in DIR instead of the default places");
     cli.add_option("--scene", sceneFile, "Load this scene file instead of the start-up scene")->check(CLI::ExistingFile);
     cli.add_option("--frames", frames, "Step this many frames, then exit")->check(CLI::PositiveNumber);
+    double stallTimeout = 30;
+    cli.add_option("--stall-timeout", stallTimeout,
+                   "Stop a headless run whose start-up makes no progress for this many seconds of wall-clock time")
+        ->check(CLI::PositiveNumber);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -67,6 +95,14 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     Engine::Core::Application app;
+    auto paths = Engine::Storage::DataPaths::Compute(
+        Engine::Storage::ProcessEnvironment(),
+        dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(dataDir));
+    if (!paths.IsOk()) {
+        std::cerr << paths.Error() << "\n";
+        return 2;
+    }
+    SetUpPlatformStandIns(paths.Value().dataFolder, dataRoot, assets);
     Engine::Assets::SceneLoader loader(assets, dataRoot / "Scenes");
     loader.Install(app);
     try {
@@ -81,9 +117,25 @@ int main(int argc, char** argv) {
 
     if (!headless) Engine::Core::Log::Info("No window backend yet; running headless");
     const double dt = 1.0 / 60.0;
+    // Headless runs have nobody to notice a start-up that hangs (an ad service that never
+    // answers, say): they stop with a message once it has made no progress for a while.
+    using WallClock = std::chrono::steady_clock;
+    const auto& progress = Game::Core::StartupProgress::Get();
+    uint64_t lastReports = progress.Reports();
+    auto lastProgress = WallClock::now();
     for (long frame = 0; !app.QuitRequested() && !interrupted; ++frame) {
         if (frames && frame >= *frames) break;
         app.Step(dt);
+        if (progress.IsComplete()) continue;
+        const auto now = WallClock::now();
+        if (progress.Reports() != lastReports) {
+            lastReports = progress.Reports();
+            lastProgress = now;
+        } else if (std::chrono::duration<double>(now - lastProgress).count() >= stallTimeout) {
+            app.Fail(fmt::format("The start-up made no progress for {} s of wall-clock time (held at {}%); stopping",
+                                 stallTimeout, progress.Percent()),
+                     3);
+        }
     }
     if (!app.QuitMessage().empty() && app.ExitStatus() != 0) std::cerr << app.QuitMessage() << "\n";
     return app.ExitStatus();

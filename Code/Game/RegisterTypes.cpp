@@ -7,16 +7,35 @@
 #include "Engine/World/Tilemap.h"
 #include "Engine/World/TilemapFileLoader.h"
 #include "Framework/Core/RegisterTypes.h"
+#include "Game/Ads/AdManager.h"
+#include "Game/Ads/AdUnitData.h"
+#include "Game/Ads/AdsSdkInitializer.h"
+#include "Game/Ads/RewardAd.h"
+#include "Game/Analytics/AnalyticsManager.h"
+#include "Game/Analytics/AnalyticsRemoteConfig.h"
+#include "Game/Analytics/AppEventsAnalytics.h"
+#include "Game/Analytics/EngineAnalyticsManager.h"
 #include "Game/Core/Data/GameRegion.h"
 #include "Game/Core/Data/GameplayData.h"
 #include "Game/Core/Data/ResourceData.h"
 #include "Game/Core/GameDatabase.h"
+#include "Game/Core/GameManager.h"
 #include "Game/Core/RewardValue.h"
+#include "Game/Core/Startup.h"
 #include "Game/Map/AdvancedIsometricRuleTile.h"
 #include "Game/Map/MapLoader.h"
 #include "Game/Map/MapManager.h"
 #include "Game/Map/PathManager.h"
 #include "Game/Map/TilemapManager.h"
+#include "Game/Store/BundleStoreItemData.h"
+#include "Game/Store/FreeCrateManager.h"
+#include "Game/Store/OtherStoreItem.h"
+#include "Game/Store/ProductFulfillment.h"
+#include "Game/Store/ResourceStoreItemData.h"
+#include "Game/Store/StoreHistory.h"
+#include "Game/Store/StoreManager.h"
+#include "Game/Store/SupplyCrateStoreItemData.h"
+#include "Game/Store/VipStoreItemData.h"
 #include "Game/Student/StudentManager.h"
 #include "Game/Student/StudentSpawnData.h"
 #include "Game/Student/StudentSpawnIntervalManager.h"
@@ -52,6 +71,26 @@ void RegisterTypes() {
     r.RegisterComponent<Student::StudentTypeManager>("StudentTypeManager");
     r.RegisterAsset<Student::StudentSpawnData>("StudentSpawnData");
     r.RegisterAsset<Student::StudentTypeData>("StudentTypeData");
+
+    r.RegisterComponent<Core::Startup>("Startup");
+    r.RegisterComponent<Core::GameManager>("GameManager");
+    r.RegisterComponent<Ads::AdManager>("AdManager");
+    r.RegisterComponent<Ads::AdsSdkInitializer>("AdsSdkInitializer");
+    r.RegisterComponent<Ads::RewardAd>("RewardAd");
+    r.RegisterAsset<Ads::AdUnitData>("AdUnitData");
+    r.RegisterComponent<Analytics::AnalyticsManager>("AnalyticsManager");
+    r.RegisterComponent<Analytics::AnalyticsRemoteConfig>("AnalyticsRemoteConfig");
+    r.RegisterComponent<Analytics::AppEventsAnalytics>("AppEventsAnalytics");
+    r.RegisterComponent<Analytics::EngineAnalyticsManager>("EngineAnalyticsManager");
+    r.RegisterComponent<Store::StoreManager>("StoreManager");
+    r.RegisterComponent<Store::ProductFulfillment>("ProductFulfillment");
+    r.RegisterComponent<Store::StoreHistory>("StoreHistory");
+    r.RegisterComponent<Store::FreeCrateManager>("FreeCrateManager");
+    r.RegisterAsset<Store::BundleStoreItemData>("BundleStoreItemData");
+    r.RegisterAsset<Store::ResourceStoreItemData>("ResourceStoreItemData");
+    r.RegisterAsset<Store::SupplyCrateStoreItemData>("SupplyCrateStoreItemData");
+    r.RegisterAsset<Store::VipStoreItemData>("VipStoreItemData");
+    r.RegisterAsset<Store::OtherStoreItem>("OtherStoreItem");
 }
 
 }  // namespace Game

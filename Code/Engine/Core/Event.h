@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/FatalError.h"
 #include "Engine/Core/Log.h"
 
 namespace Engine::Core {
@@ -104,19 +105,25 @@ public:
         for (const auto& e : *snapshot) e.handler(args...);
     }
 
+    // A FatalError (a missing service) is not swallowed: every handler still runs, then the
+    // first one rethrows so the program fails as it would without the guard.
     template <class... A>
     void RaiseGuarded(A&&... args) const {
         if (!state || !state->handlers) return;
         const auto snapshot = state->handlers;
+        std::exception_ptr fatal;
         for (const auto& e : *snapshot) {
             try {
                 e.handler(args...);
+            } catch (const FatalError&) {
+                if (!fatal) fatal = std::current_exception();
             } catch (const std::exception& ex) {
                 Log::Error("Event handler failed: {}", ex.what());
             } catch (...) {
                 Log::Error("Event handler failed with an unknown error");
             }
         }
+        if (fatal) std::rethrow_exception(fatal);
     }
 
     size_t Count() const { return state && state->handlers ? state->handlers->size() : 0; }

@@ -67,3 +67,12 @@ TEST(Event, ConnectionUnsubscribesAndSurvivesTheEvent) {
     EXPECT_FALSE(kept.Connected());
     kept.Disconnect();  // the event is gone: nothing happens
 }
+
+TEST(Event, GuardedRaiseStillDeliversToAllThenRethrowsAFatalError) {
+    Event<> e;
+    int later = 0;
+    e.Subscribe([] { throw FatalError("needs IBank"); });
+    e.Subscribe([&] { ++later; });
+    EXPECT_THROW(e.RaiseGuarded(), FatalError);
+    EXPECT_EQ(later, 1);
+}

@@ -1,0 +1,506 @@
+#pragma once
+// Small stand-ins for the services the start-up, the game manager, the ads, the analytics and
+// the store use but that other parts of the game provide. Each writes what it is asked to do
+// into the application's journal, so tests can check the order of calls. They are registered
+// under "Fake..." names for the scene texts of the tests.
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Assets/SceneLoader.h"
+#include "Engine/Assets/TypeRegistry.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
+#include "Framework/Abstraction/IAnalytics.h"
+#include "Framework/Abstraction/IAudioManager.h"
+#include "Framework/Core/BaseComponent.h"
+#include "Game/Abstraction/BankTransaction.h"
+#include "Game/Abstraction/IAppUpdateManager.h"
+#include "Game/Abstraction/IBank.h"
+#include "Game/Abstraction/IClickableManager.h"
+#include "Game/Abstraction/IDateManager.h"
+#include "Game/Abstraction/IDoggyBank.h"
+#include "Game/Abstraction/IIdleTimeManager.h"
+#include "Game/Abstraction/IOnlineServicesManager.h"
+#include "Game/Abstraction/IPlatformSdk.h"
+#include "Game/Abstraction/ISaveGame.h"
+#include "Game/Abstraction/ISaveGameEntity.h"
+#include "Game/Abstraction/IUiManager.h"
+#include "Game/Abstraction/Station/IStudentStationManager.h"
+#include "Game/Abstraction/Student/IStudent.h"
+#include "Game/RegisterTypes.h"
+
+namespace StartupTests {
+
+using Engine::Core::Application;
+using Engine::Core::Routine;
+
+// What the fakes were asked to do, in order.
+struct Journal {
+    std::vector<std::string> lines;
+    static Journal& Get() { return Application::Current().Global<Journal>(); }
+    static void Add(std::string line) { Get().lines.push_back(std::move(line)); }
+    static const std::vector<std::string>& Lines() { return Get().lines; }
+    static bool Has(const std::string& line) {
+        const auto& l = Get().lines;
+        return std::find(l.begin(), l.end(), line) != l.end();
+    }
+    static size_t Count(const std::string& line) {
+        const auto& l = Get().lines;
+        return static_cast<size_t>(std::count(l.begin(), l.end(), line));
+    }
+};
+
+inline Routine WaitFrames(int frames) {
+    for (int i = 0; i < frames; ++i) co_await Engine::Core::NextFrame{};
+}
+
+// The save service: records by id in memory; RestoreAllState restores every persistent
+// component of the scene in ascending priority, as the real one does.
+class FakeSaveGame final : public Framework::Core::BaseComponent<Game::Abstraction::ISaveGame>,
+                           public Game::Abstraction::ISaveGame {
+public:
+    // A signed-in player's id, known once the load has finished.
+    std::string userIdAfterLoad;
+    Game::Abstraction::IPlatformSdk* platform = nullptr;
+    int loadFrames = 1;
+    std::map<std::string, std::string> records;
+    std::vector<float> saveRequests;
+    std::vector<std::string> holders;
+
+    void Initialize(const std::string& userId) override { Journal::Add("save.Initialize '" + userId + "'"); }
+    void SaveGame(float delay) override {
+        saveRequests.push_back(delay);
+        Journal::Add("save.SaveGame " + std::to_string(delay));
+    }
+    Routine SaveGame() override { co_return; }
+    Routine LoadGame() override { return Load(); }
+    bool SaveStateJson(const std::string& id, const std::string& json) override {
+        records[id] = json;
+        return true;
+    }
+    bool RestoreStateJson(const std::string& id, std::string& json) override {
+        auto it = records.find(id);
+        if (it == records.end()) return false;
+        json = it->second;
+        return true;
+    }
+    void RestoreAllState() override {
+        Journal::Add("save.RestoreAllState");
+        std::vector<Game::Abstraction::ISaveGameEntity*> entities;
+        GetScene().FindAll(entities);
+        std::stable_sort(entities.begin(), entities.end(),
+                         [](auto* a, auto* b) { return a->SaveStatePriority() < b->SaveStatePriority(); });
+        for (auto* e : entities) e->RestoreState();
+    }
+    // Writes every persistent component's record now.
+    void SaveAll() {
+        std::vector<Game::Abstraction::ISaveGameEntity*> entities;
+        GetScene().FindAll(entities);
+        for (auto* e : entities) e->SaveState();
+    }
+    void PauseSaveGame(bool isPaused, const std::string& caller) override {
+        Journal::Add(std::string("save.PauseSaveGame ") + (isPaused ? "true " : "false ") + caller);
+        if (isPaused)
+            holders.push_back(caller);
+        else
+            std::erase(holders, caller);
+    }
+    Routine ResetSave() override { co_return; }
+    Engine::Core::DateTime LastSaveDate() const override { return {}; }
+    Engine::Core::TimeSpan PlayTime() const override { return {}; }
+
+private:
+    Routine Load();
+};
+
+// Which way the account's sign-in goes.
+class FakePlatformSdk final : public Framework::Core::BaseComponent<Game::Abstraction::IPlatformSdk>,
+                              public Game::Abstraction::IPlatformSdk {
+public:
+    std::string userId = "u1";
+    // Frames from Initialize to SignInFinished; 0 raises it inside Initialize; negative never.
+    int signInFrames = 1;
+    // The id after the sign-in (a guest id after a timeout, for one).
+    std::string userIdAtSignIn = "u1";
+    int signInsRaised = 0;
+
+    Engine::Core::Event<>& ManualSignIn() override { return manualSignIn; }
+    Engine::Core::Event<>& SignInFinished() override { return signInFinished; }
+    void Initialize() override {
+        Journal::Add("platform.Initialize");
+        if (signInFrames == 0)
+            Finish();
+        else if (signInFrames > 0)
+            StartRoutine(SignInLater());
+    }
+    void SignInManually() override {}
+    Game::Abstraction::ISaveGameComponent* GetSaveGameModel() override { return nullptr; }
+    const std::string& UserId() const override { return userId; }
+    bool IsLoggedIn() const override { return false; }
+    void Finish() {
+        userId = userIdAtSignIn;
+        Journal::Add("platform.SignInFinished '" + userId + "'");
+        ++signInsRaised;
+        signInFinished.Raise();
+    }
+    size_t SignInListeners() const { return signInFinished.Count(); }
+
+private:
+    Routine SignInLater() {
+        co_await WaitFrames(signInFrames);
+        Finish();
+    }
+    Engine::Core::Event<> manualSignIn;
+    Engine::Core::Event<> signInFinished;
+};
+
+// The online services' start: answers after a frame. A failing start is logged and
+// swallowed, as the real manager does; `faulted` makes the task itself fail instead.
+class FakeOnlineServices final : public Framework::Core::BaseComponent<Game::Abstraction::IOnlineServicesManager>,
+                                 public Game::Abstraction::IOnlineServicesManager {
+public:
+    bool failing = false;
+    bool faulted = false;
+    Engine::Core::Task<void> Initialize() override {
+        Journal::Add("online.Initialize");
+        if (faulted) return Engine::Core::Task<void>::FromError(std::make_exception_ptr(std::runtime_error("offline")));
+        Engine::Core::TaskSource<void> source;
+        auto task = source.GetTask();
+        StartRoutine(Answer(source));
+        return task;
+    }
+    bool TryGetRemoteConfigText(const std::string&, std::string&) override { return false; }
+
+private:
+    Routine Answer(Engine::Core::TaskSource<void> source) {
+        co_await Engine::Core::NextFrame{};
+        if (failing) Engine::Core::Log::Error("Online services failed to start: no network");
+        source.SetResult();
+    }
+};
+
+class FakeAppUpdate final : public Framework::Core::BaseComponent<Game::Abstraction::IAppUpdateManager>,
+                            public Game::Abstraction::IAppUpdateManager {
+public:
+    Routine CheckForAppUpdate() override { return Check(); }
+
+private:
+    Routine Check() {
+        Journal::Add("update.Check");
+        co_await Engine::Core::NextFrame{};
+    }
+};
+
+// The analytics facade, for the start-up's call only.
+class FakeAnalytics final : public Framework::Core::BaseComponent<Framework::Abstraction::IAnalytics>,
+                            public Framework::Abstraction::IAnalytics {
+public:
+    std::vector<std::string> adEvents;
+    void InitializeSDK(const std::string& userId) override { Journal::Add("analytics.InitializeSDK '" + userId + "'"); }
+    void Initialize() override { Journal::Add("analytics.Initialize"); }
+    void RegisterAnalyticsRoutine(Framework::Abstraction::IAnalyticsRoutine*) override {}
+    void TriggerAdRequest(const std::string&, const std::string& u) override { adEvents.push_back("request " + u); }
+    void TriggerAdLoaded(const std::string&, const std::string& u) override { adEvents.push_back("loaded " + u); }
+    void TriggerAdShow(const std::string&, const std::string& u) override { adEvents.push_back("show " + u); }
+    void TriggerAdFailToShow(const std::string&, const std::string& u) override {
+        adEvents.push_back("failToShow " + u);
+    }
+    void TriggerAdRewardReceived(const std::string&, const std::string& u) override {
+        adEvents.push_back("rewardReceived " + u);
+    }
+    void TriggerAdClicked(const std::string&, const std::string& u) override { adEvents.push_back("clicked " + u); }
+    void TriggerDesignEvent(const std::string&) override {}
+    void TriggerDesignEvent(const std::string&, float) override {}
+    void TriggerResourceEvent(const std::string&, uint64_t, bool, const std::string&, const std::string&) override {}
+    void TriggerProgressionEventStart(const std::string&, const std::string&) override {}
+    void TriggerProgressionEventComplete(const std::string&, const std::string&) override {}
+    void TriggerProgressionEventFail(const std::string&, const std::string&) override {}
+};
+
+// Balances by resource identifier.
+class FakeBank final : public Framework::Core::BaseComponent<Game::Abstraction::IBank>,
+                       public Game::Abstraction::IBank {
+public:
+    std::unordered_map<std::string, uint64_t> balances;
+    std::vector<Game::Abstraction::BankTransaction> performed;
+
+    void Set(Game::Abstraction::IResource* r, uint64_t value) { balances[r->Identifier().Id()] = value; }
+    uint64_t Balance(const std::string& id) const {
+        auto it = balances.find(id);
+        return it == balances.end() ? 0 : it->second;
+    }
+    Engine::Core::Event<>& DataLoaded() override { return dataLoaded; }
+    Engine::Core::Event<const Game::Abstraction::BankTransaction&, uint64_t>& TransactionPerformed() override {
+        return transactionPerformed;
+    }
+    Engine::Core::Event<const Game::Abstraction::BankTransaction&>& TransactionFailed() override {
+        return transactionFailed;
+    }
+    Engine::Core::Event<std::span<const Game::Abstraction::BankTransaction>>& TransactionsFailed() override {
+        return transactionsFailed;
+    }
+    bool TryPerformTransaction(const Game::Abstraction::BankTransaction& t) override {
+        if (!t.Resource()) throw std::invalid_argument("a transaction without a resource");
+        uint64_t& balance = balances[t.Resource()->Identifier().Id()];
+        if (t.Type() == Game::Abstraction::BankTransactionType::Charge) {
+            if (balance < t.Value()) {
+                transactionFailed.Raise(t);
+                return false;
+            }
+            balance -= t.Value();
+        } else {
+            balance += t.Value();
+        }
+        performed.push_back(t);
+        transactionPerformed.Raise(t, balance);
+        return true;
+    }
+    bool TryPerformTransaction(std::span<const Game::Abstraction::BankTransaction> ts) override {
+        for (const auto& t : ts) TryPerformTransaction(t);
+        return true;
+    }
+    bool ValidateTransaction(const Game::Abstraction::BankTransaction&) override { return true; }
+    bool ValidateTransaction(std::span<const Game::Abstraction::BankTransaction>) override { return true; }
+    uint64_t GetResource(Game::Abstraction::IResource* r) override { return r ? Balance(r->Identifier().Id()) : 0; }
+
+private:
+    Engine::Core::Event<> dataLoaded;
+    Engine::Core::Event<const Game::Abstraction::BankTransaction&, uint64_t> transactionPerformed;
+    Engine::Core::Event<const Game::Abstraction::BankTransaction&> transactionFailed;
+    Engine::Core::Event<std::span<const Game::Abstraction::BankTransaction>> transactionsFailed;
+};
+
+// The day clock: today starts at the UTC midnight of the clock's now.
+class FakeDateManager final : public Framework::Core::BaseComponent<Game::Abstraction::IDateManager>,
+                              public Game::Abstraction::IDateManager {
+public:
+    Engine::Core::Event<>& NewDay() override { return newDay; }
+    void Initialize() override { Journal::Add("date.Initialize"); }
+    bool HasDayPassed(Engine::Core::DateTime date) override { return date < DayStart(); }
+    Engine::Core::DateTime DayStart() const override { return Application::Current().Clock().UtcNow().Date(); }
+    Engine::Core::DateTime DayEnd() const override { return DayStart().AddDays(1); }
+
+private:
+    Engine::Core::Event<> newDay;
+};
+
+// Station modifications as the stations would receive them.
+class FakeStationManager final
+    : public Framework::Core::BaseComponent<Game::Abstraction::Station::IStudentStationManager>,
+      public Game::Abstraction::Station::IStudentStationManager {
+public:
+    struct Received {
+        Game::Abstraction::Station::StationModificationType type;
+        Game::Abstraction::IStatModification* modification;
+    };
+    std::vector<Received> modifications;
+    std::vector<Game::Abstraction::Station::IStudentStation*> mainStations, sideStations;
+
+    Engine::Core::Event<Game::Abstraction::Station::IStudentStationState*>& StationCompleted() override {
+        return stationCompleted;
+    }
+    Engine::Core::Event<Game::Abstraction::Station::IStudentStation*, Game::Abstraction::Student::IStudent*>&
+    StudentFinished() override {
+        return studentFinished;
+    }
+    Engine::Core::Event<Game::Abstraction::Student::IStudent*>& StudentLeaveAcademy() override {
+        return studentLeaveAcademy;
+    }
+    Routine Initialize() override { return Init(); }
+    void AssignStationToStudent(Game::Abstraction::Student::IStudent* s) override;
+    void RestoreStudent(Game::Abstraction::Student::IStudent* s) override;
+    void MoveStudentToStation(Game::Abstraction::Student::IStudent* s) override;
+    Game::Abstraction::Station::IStudentStation* GetStation(const std::string&) override { return nullptr; }
+    bool TryGetStation(const std::string&, Game::Abstraction::Station::IStudentStation*& s) override {
+        s = nullptr;
+        return false;
+    }
+    bool TryGetStation(const Framework::Abstraction::IIdentifier&,
+                       Game::Abstraction::Station::IStudentStation*& s) override {
+        s = nullptr;
+        return false;
+    }
+    void LeaveAcademy(Game::Abstraction::Student::IStudent*, Game::Abstraction::Student::StudentSubState,
+                      std::span<const Engine::Core::Vec3Int>) override {}
+    void AddStationModification(Game::Abstraction::Station::StationModificationType type,
+                                Game::Abstraction::IStatModification* m) override {
+        modifications.push_back({type, m});
+    }
+    const std::vector<Game::Abstraction::Station::IStudentStation*>& MainStations() const override {
+        return mainStations;
+    }
+    const std::vector<Game::Abstraction::Station::IStudentStation*>& SideStations() const override {
+        return sideStations;
+    }
+
+private:
+    Routine Init() {
+        Journal::Add("stations.Initialize");
+        co_await Engine::Core::NextFrame{};
+    }
+    Engine::Core::Event<Game::Abstraction::Station::IStudentStationState*> stationCompleted;
+    Engine::Core::Event<Game::Abstraction::Station::IStudentStation*, Game::Abstraction::Student::IStudent*>
+        studentFinished;
+    Engine::Core::Event<Game::Abstraction::Student::IStudent*> studentLeaveAcademy;
+};
+
+class FakeIdleTime final : public Framework::Core::BaseComponent<Game::Abstraction::IIdleTimeManager>,
+                           public Game::Abstraction::IIdleTimeManager {
+public:
+    std::vector<Game::Abstraction::IStatModification*> capIncreases;
+    Engine::Core::Event<>& RewardClaimed() override { return rewardClaimed; }
+    Engine::Core::Event<const std::string&>& IdleTimeChanged() override { return idleTimeChanged; }
+    void IncreaseIdleTimeCap(Game::Abstraction::IStatModification* m) override { capIncreases.push_back(m); }
+    void AddIdleGoldModifier(Game::Abstraction::IStatModification*) override {}
+    void ClaimIdleReward(const std::string&) override {}
+    uint32_t IdleDoggyBankGems() const override { return 0; }
+    uint64_t IdleGold() const override { return 0; }
+    uint64_t IdleGoldBonus() const override { return 0; }
+    uint32_t CurrentIdleTimeMinutes() const override { return 0; }
+    uint32_t MaxIdleTime() const override { return 0; }
+    bool RewardAvailable() const override { return false; }
+    bool BonusClaimed() const override { return false; }
+    Game::Abstraction::Ads::IRewardAd* RewardAd() const override { return nullptr; }
+
+private:
+    Engine::Core::Event<> rewardClaimed;
+    Engine::Core::Event<const std::string&> idleTimeChanged;
+};
+
+class FakeAudio final : public Framework::Core::BaseComponent<Framework::Abstraction::IAudioManager>,
+                        public Framework::Abstraction::IAudioManager {
+public:
+    void PlaySfx(Framework::Abstraction::ISoundClip*) override {}
+    void PlaySfx(Framework::Abstraction::SfxEnum, float) override {}
+    void PlayUiSfx(Framework::Abstraction::ISoundClip*) override {}
+    void PlayUiSfx(Framework::Abstraction::UiSfxEnum) override {}
+    void PlayUiSfx(Framework::Abstraction::UiSfxEnum, float) override {}
+    void PlayMusic(Framework::Abstraction::ISoundClip*) override {}
+    void StartMusic() override { Journal::Add("audio.StartMusic"); }
+    void StopMusic() override {}
+    void MuteMasterTrack(bool, bool) override {}
+    void MuteMusicTrack(bool, bool) override {}
+    void MuteSfxTrack(bool, bool) override {}
+    void MuteUiTrack(bool, bool) override {}
+};
+
+class FakeDoggyBank final : public Framework::Core::BaseComponent<Game::Abstraction::IDoggyBank>,
+                            public Game::Abstraction::IDoggyBank {
+public:
+    Engine::Core::Event<uint64_t>& DoggyBankBroken() override { return broken; }
+    Engine::Core::Event<uint64_t, const std::string&>& BalanceChanged() override { return balanceChanged; }
+    void Initialize() override { Journal::Add("doggyBank.Initialize"); }
+    void BreakDoggyBank() override {}
+    void AddToDoggyBank(uint64_t, const std::string&) override {}
+    uint64_t GetGemValueForPurchase(Game::Abstraction::IStoreItem*) override { return 0; }
+    uint64_t Capacity() const override { return 0; }
+    uint16_t CurrentLevel() const override { return 1; }
+    bool IsMaxLevel() const override { return false; }
+    uint16_t CurrentSubLevel() const override { return 0; }
+    uint64_t StoredGems() const override { return 0; }
+    Game::Abstraction::IStoreItem* DoggyBankStoreItem() const override { return nullptr; }
+
+private:
+    Engine::Core::Event<uint64_t> broken;
+    Engine::Core::Event<uint64_t, const std::string&> balanceChanged;
+};
+
+class FakeUiManager final : public Framework::Core::BaseComponent<Game::Abstraction::IUiManager>,
+                            public Game::Abstraction::IUiManager {
+public:
+    Engine::Core::Event<>& UiClick() override { return uiClick; }
+    Engine::Core::Event<bool>& MenuCountStateChanged() override { return menuCount; }
+    void Initialize() override { Journal::Add("ui.Initialize"); }
+    void RegisterOpenScreen(const std::string&) override {}
+    void ClearOpenScreen(const std::string&) override {}
+    Engine::UI::Document* MainDocument() const override { return nullptr; }
+    int32_t ActiveMenus() const override { return 0; }
+    bool ClickIsValid(Engine::Core::Vec2) override { return true; }
+
+private:
+    Engine::Core::Event<> uiClick;
+    Engine::Core::Event<bool> menuCount;
+};
+
+class FakeClickables final : public Framework::Core::BaseComponent<Game::Abstraction::IClickableManager>,
+                             public Game::Abstraction::IClickableManager {
+public:
+    void RegisterClickable(Game::Abstraction::IClickable*) override {}
+    void DeRegisterClickable(Game::Abstraction::IClickable*) override {}
+    void SetActive(bool active) override {
+        Journal::Add(std::string("clicks.SetActive ") + (active ? "true" : "false"));
+    }
+    void InvokeClick(Engine::Core::Vec3) override {}
+};
+
+inline Routine FakeSaveGame::Load() {
+    Journal::Add("save.LoadGame");
+    co_await WaitFrames(loadFrames);
+    if (!userIdAfterLoad.empty()) {
+        if (auto* p = dynamic_cast<FakePlatformSdk*>(platform ? platform : Resolve<Game::Abstraction::IPlatformSdk>()))
+            p->userId = userIdAfterLoad;
+    }
+}
+
+inline void FakeStationManager::AssignStationToStudent(Game::Abstraction::Student::IStudent* s) {
+    Journal::Add("stations.AssignStationToStudent " + std::to_string(s->StudentId()));
+}
+inline void FakeStationManager::RestoreStudent(Game::Abstraction::Student::IStudent* s) {
+    Journal::Add("stations.RestoreStudent " + std::to_string(s->StudentId()));
+}
+inline void FakeStationManager::MoveStudentToStation(Game::Abstraction::Student::IStudent* s) {
+    Journal::Add("stations.MoveStudentToStation " + std::to_string(s->StudentId()));
+}
+
+inline void RegisterFakes() {
+    Game::RegisterTypes();
+    auto& r = Engine::Assets::TypeRegistry::Instance();
+    r.RegisterComponent<FakeSaveGame>("FakeSaveGame");
+    r.RegisterComponent<FakePlatformSdk>("FakePlatformSdk");
+    r.RegisterComponent<FakeOnlineServices>("FakeOnlineServices");
+    r.RegisterComponent<FakeAppUpdate>("FakeAppUpdate");
+    r.RegisterComponent<FakeAnalytics>("FakeAnalytics");
+    r.RegisterComponent<FakeBank>("FakeBank");
+    r.RegisterComponent<FakeDateManager>("FakeDateManager");
+    r.RegisterComponent<FakeStationManager>("FakeStationManager");
+    r.RegisterComponent<FakeIdleTime>("FakeIdleTime");
+    r.RegisterComponent<FakeAudio>("FakeAudio");
+    r.RegisterComponent<FakeDoggyBank>("FakeDoggyBank");
+    r.RegisterComponent<FakeUiManager>("FakeUiManager");
+    r.RegisterComponent<FakeClickables>("FakeClickables");
+}
+
+// Builds scenes from texts for the application: the first one now, others (by name) when the
+// game loads them.
+class SceneTexts {
+public:
+    SceneTexts(Application& app, const Engine::Assets::AssetDatabase& assets) : app(app), loader(assets, {}) {
+        RegisterFakes();
+        app.SetSceneFactory([this](Application& a, const std::string& name) {
+            auto it = texts.find(name);
+            if (it == texts.end()) throw std::runtime_error("no scene text " + name);
+            return loader.LoadText(a, it->second, name + ".json");
+        });
+    }
+    void Add(const std::string& name, std::string text) { texts[name] = std::move(text); }
+    Engine::Core::Scene& Adopt(const std::string& text, const std::string& label = "Test.json") {
+        return app.AdoptScene(loader.LoadText(app, text, label));
+    }
+    template <class T>
+    T* Find() const {
+        return app.CurrentScene() ? app.CurrentScene()->FindFirst<T>(true) : nullptr;
+    }
+
+private:
+    Application& app;
+    Engine::Assets::SceneLoader loader;
+    std::map<std::string, std::string> texts;
+};
+
+}  // namespace StartupTests

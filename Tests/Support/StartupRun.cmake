@@ -1,0 +1,31 @@
+# Runs the start-up scene headless into an empty data folder for 600 frames. Until every
+# service of the start-up and the game scene exists, the run must end non-zero naming the
+# first missing one; once they all exist it must exit 0, with the analytics records holding
+# the SDK start with its user id and the progression start "game initialized".
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${EXE} --headless --data-dir ${WORK} --frames 600
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(all "${out}${err}")
+if(NOT rc EQUAL 0)
+  string(FIND "${all}" "needs the service" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "exit status ${rc} without naming a missing service:\n${all}")
+  endif()
+  return()
+endif()
+foreach(p 10 20 30 40 50)
+  string(FIND "${all}" "Start-up progress: ${p}%" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the log does not show the start-up at ${p}%:\n${all}")
+  endif()
+endforeach()
+file(READ ${WORK}/analytics.jsonl records)
+string(REGEX MATCH "\"sdk\":\"product\",\"call\":\"start\",\"userId\":\"[^\"]+\"" start "${records}")
+if(NOT start)
+  message(FATAL_ERROR "no product analytics start with a user id:\n${records}")
+endif()
+string(FIND "${records}" "\"status\":\"start\",\"level1\":\"game initialized\"" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "no progression start \"game initialized\":\n${records}")
+endif()
