@@ -14,12 +14,14 @@
 #include "Engine/Assets/SceneLoader.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
+#include "Engine/World/MapFiles.h"
 #include "Engine/Platform/AdMediation.h"
 #include "Engine/Platform/AnalyticsRecorder.h"
 #include "Engine/Platform/RemoteConfigSource.h"
 #include "Engine/Storage/DataPaths.h"
 #include "Game/Ads/AdUnitData.h"
 #include "Game/Core/StartupProgress.h"
+#include "Game/DataCheck/DataChecks.h"
 #include "Game/RegisterTypes.h"
 
 namespace {
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "Keep saves, preferences and logs in DIR instead of the default places");
     cli.add_option("--scene", sceneFile, "Load this scene file instead of the start-up scene")->check(CLI::ExistingFile);
     cli.add_option("--frames", frames, "Step this many frames, then exit")->check(CLI::PositiveNumber);
+    bool checkData = false;
+    cli.add_flag("--check-data", checkData, "Check the shipped data against every rule it must meet, naming each violation");
     double stallTimeout = 30;
     cli.add_option("--stall-timeout", stallTimeout,
                    "Stop a headless run whose start-up makes no progress for this many seconds of wall-clock time")
@@ -82,6 +86,7 @@ int main(int argc, char** argv) {
 
     Game::RegisterTypes();
     const auto dataRoot = FindDataRoot(argv[0]);
+    if (checkData) return Game::DataCheck::RunDataCheck(dataRoot, std::cout);
     Engine::Assets::AssetDatabase assets;
     try {
         assets.LoadDirectory(dataRoot / "Assets", dataRoot.parent_path());
@@ -95,6 +100,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     Engine::Core::Application app;
+    Engine::World::MapFiles::Of(app).Configure(dataRoot, &assets);
     auto paths = Engine::Storage::DataPaths::Compute(
         Engine::Storage::ProcessEnvironment(),
         dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(dataDir));

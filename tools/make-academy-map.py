@@ -402,6 +402,18 @@ def write_map(walk):
                  "draworder": "topdown", "objects": objects})
     layers.append(rooms)
 
+    # Planned paths of the station manager, as polylines through the centres of their cells.
+    def polyline(oid, name, cells):
+        pts = [((origin_y - c[1] + 0.5) * TILE_H, (origin_x - c[0] + 0.5) * TILE_H) for c in cells]
+        return {"id": oid, "name": name, "type": "", "x": pts[0][0], "y": pts[0][1], "width": 0, "height": 0,
+                "rotation": 0, "visible": True,
+                "polyline": [{"x": px - pts[0][0], "y": py - pts[0][1]} for px, py in pts]}
+
+    paths = [polyline(len(objects) + 1, "Second floor leave path", SECOND_FLOOR_LEAVE_PATH),
+             polyline(len(objects) + 2, "Hall of fame walk", HALL_OF_FAME_WALK)]
+    layers.append(lid({"type": "objectgroup", "name": "Paths", "opacity": 1, "visible": False, "x": 0, "y": 0,
+                       "draworder": "topdown", "objects": paths}))
+
     tiles = []
     for i, (name, image, props) in enumerate(TILES):
         entry = {"id": i, "type": name, "image": "../Art/Tiles/" + image, "imagewidth": TILE_W,
@@ -412,7 +424,7 @@ def write_map(walk):
     doc = {
         "type": "map", "version": "1.10", "tiledversion": "1.10.2", "orientation": "isometric",
         "renderorder": "right-down", "width": width, "height": height, "tilewidth": TILE_W, "tileheight": TILE_H,
-        "infinite": True, "nextlayerid": next_id[0], "nextobjectid": len(objects) + 1, "compressionlevel": -1,
+        "infinite": True, "nextlayerid": next_id[0], "nextobjectid": len(objects) + 3, "compressionlevel": -1,
         "properties": [{"name": "originX", "type": "int", "value": origin_x},
                        {"name": "originY", "type": "int", "value": origin_y}],
         "tilesets": [{"firstgid": 1, "name": "Academy", "tilewidth": TILE_W, "tileheight": TILE_H + 24,

@@ -25,12 +25,32 @@ const PlannedRoom* MapPlan::Find(const std::string& name) const {
     return nullptr;
 }
 
+const PlannedPath* MapPlan::FindPath(const std::string& name) const {
+    for (const auto& p : paths)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
 MapPlan MapPlan::Read(const Engine::World::LoadedMap& loaded) {
     MapPlan plan;
     const auto& map = loaded.Map();
+    const double th = map.tileHeight;
+    if (const Engine::World::TiledLayer* paths = map.Layer("Paths")) {
+        for (const auto& o : paths->objects) {
+            const std::string where = "layer \"Paths\" object \"" + o.name + "\"";
+            if (o.polyline.empty()) throw LoadError(map.label, where, "polyline", "a planned path is a polyline");
+            PlannedPath path{o.name, {}};
+            for (const auto& p : o.polyline) {
+                const double col = std::floor((o.x + p.x) / th), row = std::floor((o.y + p.y) / th);
+                if (std::fabs(col) > 1e6 || std::fabs(row) > 1e6)
+                    throw LoadError(map.label, where, "polyline", "a point lies far outside the map");
+                path.cells.push_back(loaded.CellOf(static_cast<int32_t>(col), static_cast<int32_t>(row)));
+            }
+            plan.paths.push_back(std::move(path));
+        }
+    }
     const Engine::World::TiledLayer* layer = map.Layer("Rooms");
     if (!layer) return plan;
-    const double th = map.tileHeight;
     for (const auto& o : layer->objects) {
         const std::string where = "layer \"Rooms\" object \"" + o.name + "\"";
         auto whole = [&](double v, const char* member) {

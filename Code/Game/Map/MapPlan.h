@@ -9,7 +9,8 @@
 //   queueEntrance (string)  "x,y": where its station's queue is entered, if planned
 //   exit (string)           "x,y": where a student stands when it has walked out of the room
 // Stations are placed inside these rectangles; the planned points are the ends of the legs
-// the data check walks until stations give their own.
+// the data check walks until stations give their own. The object layer "Paths" holds planned
+// paths as polylines whose points lie on the cells they name.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,14 +39,22 @@ struct PlannedRoom {
     }
 };
 
+// A path drawn as a polyline in the layer "Paths", its points on the cells it names.
+struct PlannedPath {
+    std::string name;
+    std::vector<Engine::Core::Vec3Int> cells;
+};
+
 struct MapPlan {
     std::vector<PlannedRoom> rooms;
+    std::vector<PlannedPath> paths;
 
     // The main rooms by index (rooms without an index are left out), in index order.
     std::vector<const PlannedRoom*> MainRooms() const;
     const PlannedRoom* Find(const std::string& name) const;
+    const PlannedPath* FindPath(const std::string& name) const;
 
-    // Reads the "Rooms" layer; an empty plan when the map has none. Throws
+    // Reads the "Rooms" and "Paths" layers; an empty plan when the map has none. Throws
     // Engine::Assets::LoadError for a room that is not a rectangle on the cells.
     static MapPlan Read(const Engine::World::LoadedMap& map);
 };

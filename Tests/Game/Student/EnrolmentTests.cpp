@@ -41,10 +41,10 @@ constexpr const char* Scene = R"({"name": "Enrolment", "objects": [
   {"name": "Services", "components": [
     {"type": "SceneController"},
     {"type": "GameDatabase", "gameplayData": "Tuning", "resourceDatabase": {"resources": ["Gold"]}},
-    {"type": "FakeStationStatistics", "income": 100},
+    {"type": "StudentFakeStationStatistics", "income": 100},
     {"type": "RewardValue", "goldResource": "Gold"},
-    {"type": "FakeBank"}, {"type": "FakeEvaluation"}, {"type": "FakeDateManager"}, {"type": "FakeSaveGame"}]},
-  {"name": "Enrolment", "components": [{"type": "StudentSpawnIntervalManager", "data": "Enrolment"}, {"type": "FakeRewardAd"}]}
+    {"type": "StudentFakeBank"}, {"type": "StudentFakeEvaluation"}, {"type": "StudentFakeDateManager"}, {"type": "StudentFakeSaveGame"}]},
+  {"name": "Enrolment", "components": [{"type": "StudentSpawnIntervalManager", "data": "Enrolment"}, {"type": "StudentFakeRewardAd"}]}
 ]})";
 
 // The manager with the stand-ins of its services.

@@ -449,16 +449,16 @@ private:
 
 inline void RegisterFakes() {
     auto& r = Engine::Assets::TypeRegistry::Instance();
-    r.RegisterComponent<FakeGameManager>("FakeGameManager");
-    r.RegisterComponent<FakeStationManager>("FakeStationManager");
-    r.RegisterComponent<FakeSaveGame>("FakeSaveGame");
-    r.RegisterComponent<FakeSpawnInterval>("FakeSpawnInterval");
-    r.RegisterComponent<FakeEvaluation>("FakeEvaluation");
-    r.RegisterComponent<FakeBank>("FakeBank");
-    r.RegisterComponent<FakeDateManager>("FakeDateManager");
-    r.RegisterComponent<FakeStationStatistics>("FakeStationStatistics");
-    r.RegisterComponent<FakeRewardAd>("FakeRewardAd");
-    r.RegisterComponent<FakeStudentManager>("FakeStudentManager");
+    r.RegisterComponent<FakeGameManager>("StudentFakeGameManager");
+    r.RegisterComponent<FakeStationManager>("StudentFakeStationManager");
+    r.RegisterComponent<FakeSaveGame>("StudentFakeSaveGame");
+    r.RegisterComponent<FakeSpawnInterval>("StudentFakeSpawnInterval");
+    r.RegisterComponent<FakeEvaluation>("StudentFakeEvaluation");
+    r.RegisterComponent<FakeBank>("StudentFakeBank");
+    r.RegisterComponent<FakeDateManager>("StudentFakeDateManager");
+    r.RegisterComponent<FakeStationStatistics>("StudentFakeStationStatistics");
+    r.RegisterComponent<FakeRewardAd>("StudentFakeRewardAd");
+    r.RegisterComponent<FakeStudentManager>("StudentFakeStudentManager");
 }
 
 }  // namespace StudentTests

@@ -41,9 +41,9 @@ std::string SceneText(const std::string& types, const std::string& requirement) 
       {"name": "Services", "components": [
         {"type": "SceneController"},
         {"type": "GameDatabase", "gameplayData": "Tuning", "resourceDatabase": {"resources": ["Gold", "Gems"]}},
-        {"type": "FakeStationStatistics", "income": 100},
+        {"type": "StudentFakeStationStatistics", "income": 100},
         {"type": "RewardValue", "goldResource": "Gold"},
-        {"type": "FakeBank"}, {"type": "FakeSaveGame"}, {"type": "FakeStationManager"}, {"type": "FakeStudentManager"}]},
+        {"type": "StudentFakeBank"}, {"type": "StudentFakeSaveGame"}, {"type": "StudentFakeStationManager"}, {"type": "StudentFakeStudentManager"}]},
       {"name": "Types", "components": [{"type": "StudentTypeManager", "studentTypeDatabase": {"resources": )" +
            types + R"(}, "classRequirement": )" + requirement + R"(}]}
     ]})";

@@ -20,11 +20,11 @@ inline nlohmann::json Corridor() {
 
 inline std::string StudentObjects(float interval, bool runLoop, bool listen = true) {
     return R"({"name": "Stand-ins", "components": [
-        {"type": "FakeGameManager", "runLoop": )" +
+        {"type": "StudentFakeGameManager", "runLoop": )" +
            std::string(runLoop ? "true" : "false") + R"(, "listen": )" + (listen ? "true" : "false") + R"(},
-        {"type": "FakeSpawnInterval", "interval": )" +
+        {"type": "StudentFakeSpawnInterval", "interval": )" +
            std::to_string(interval) + R"(},
-        {"type": "FakeStationManager"}, {"type": "FakeSaveGame"}]},
+        {"type": "StudentFakeStationManager"}, {"type": "StudentFakeSaveGame"}]},
       {"name": "Students", "components": [
         {"type": "StudentManager", "spawnPath": [[0, 0], [1, 0], [3, 0]], "exitPath": [[6, 0], [8, 0]]}]})";
 }
