@@ -27,7 +27,7 @@ public:
         int32_t gCost = 0;
         int32_t hCost = 0;
         Abstraction::MapCell parent;
-        int32_t FCost() const { return gCost + hCost; }
+        int64_t FCost() const { return int64_t{gCost} + hCost; }
         bool operator==(const PathCell& o) const { return cell.cellId == o.cell.cellId; }
     };
 
@@ -35,17 +35,46 @@ public:
 
     // On success fills buffer with the cells walked, start and end included; on failure leaves
     // it as it was. The working lists are reused, so a search allocates only while they grow.
+    //
+    // The map's dictionary is built once and never changes afterwards, so the finder keeps a
+    // dense copy of it, made at the first search over a dictionary (or one of another size),
+    // and looks neighbours up there: a search then costs array reads, not hash-table walks.
     bool TryFindPath(const CellMap& cells, const Abstraction::MapCell& start, const Abstraction::MapCell& end,
                      std::vector<Abstraction::MapCell>& buffer);
+    // Forgets the dense copy, for a dictionary that has been built again.
+    void Invalidate() { indexed = nullptr; }
 
-    // 14 per diagonal step and 10 per straight step of the cheapest octile route.
+    // 14 per diagonal step and 10 per straight step of the cheapest octile route (saturating at
+    // the largest 32-bit number, for ids far apart).
     static int32_t GetDistanceBetweenCells(Engine::Core::Vec3Int a, Engine::Core::Vec3Int b);
 
 private:
+    void BuildIndex(const CellMap& cells);
+    // The cell of an id of the map; null for ids outside it.
+    const Abstraction::MapCell* Lookup(const CellMap& cells, Engine::Core::Vec3Int id) const;
+
+    // Whether a cell with these x and y has been walked. The same answer as looking through
+    // closedSet, kept in a hash set of its own so a long walk does not cost the square of its
+    // length.
     bool Visited(Engine::Core::Vec3Int id) const;
+    void MarkVisited(Engine::Core::Vec3Int id);
 
     std::vector<PathCell> openSet;
     std::vector<Abstraction::MapCell> closedSet;
+    // Open addressing over (x, y); a slot is in use in this search when its stamp is the
+    // search's. Both grow, and are never cleared: a new search takes a new stamp.
+    std::vector<uint64_t> visitedKeys;
+    std::vector<uint32_t> visitedStamps;
+    uint32_t stamp = 0;
+    size_t visitedCount = 0;
+
+    // The dense copy: the cells of z 0 in the bounding box of the dictionary's ids, row by row.
+    const CellMap* indexed = nullptr;
+    size_t indexedSize = 0;
+    Engine::Core::Vec2Int indexMin{};
+    int64_t indexWidth = 0, indexHeight = 0;
+    std::vector<Abstraction::MapCell> indexCells;
+    std::vector<uint8_t> indexPresent;
 };
 
 }  // namespace Game::Map

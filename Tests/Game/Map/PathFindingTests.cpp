@@ -91,6 +91,18 @@ TEST(GreedyWalk, CellsOutsideTheMapCountAsUnwalkable) {
     EXPECT_FALSE(finder.TryFindPath(cells, cells.at({3, 0, 0}), away, buffer));
 }
 
+TEST(GreedyWalk, ADictionaryTooSpreadOutToCopyIsSearchedAlike) {
+    auto cells = MapTests::OpenSquare(-6, 7, Pocket);
+    GreedyPathFinder finder;
+    std::vector<MapCell> dense, sparse;
+    ASSERT_TRUE(finder.TryFindPath(cells, cells.at({-4, -4, 0}), cells.at({5, 4, 0}), dense));
+    // A far cell makes the bounding box too large for the finder's dense copy.
+    cells.emplace(Vec3Int(4000, 4000, 0), MapCell({4000, 4000, 0}, {}, false, {}, true, 0));
+    ASSERT_TRUE(finder.TryFindPath(cells, cells.at({-4, -4, 0}), cells.at({5, 4, 0}), sparse));
+    EXPECT_EQ(sparse, dense);
+    EXPECT_FALSE(finder.TryFindPath(cells, cells.at({0, 0, 0}), cells.at({6, 0, 0}), sparse));
+}
+
 TEST(GreedyWalk, TheDistanceIsOctile) {
     EXPECT_EQ(GreedyPathFinder::GetDistanceBetweenCells({0, 0, 0}, {3, -5, 7}), 3 * 14 + 2 * 10);
     EXPECT_EQ(GreedyPathFinder::GetDistanceBetweenCells({-2, 4, 0}, {-2, 4, 9}), 0);
