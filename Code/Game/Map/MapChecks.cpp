@@ -54,7 +54,8 @@ std::vector<std::string> CheckCells(const WorldData& world) {
     if (const auto dup = MapCellBuilder::FindDuplicateOffset(world.mapManager->CellOffsets()))
         out.push_back("the cell " + Text(*dup) + " has more than one centre offset");
     for (const auto& o : world.mapManager->CellOffsets())
-        if (o.cellId.z != 0) out.push_back("the centre offset of " + Text(o.cellId) + " never applies: cells have z 0");
+        if (o.cellId.z != 0 || !world.Find(o.cellId))
+            out.push_back("the centre offset of " + Text(o.cellId) + " never applies: it names no cell of the map");
     // Every centre must lie in its own cell, offsets included, or actors standing on it would be
     // found on another.
     std::vector<Vec3Int> astray;
@@ -116,6 +117,8 @@ std::vector<std::string> CheckRooms(const WorldData& world) {
     std::set<std::string> names;
     for (const auto& room : world.plan.rooms) {
         if (!names.insert(room.name).second) out.push_back("two rooms are named " + room.name);
+        if (!world.Find({room.min.x, room.min.y, 0}) || !world.Find({room.max.x, room.max.y, 0}))
+            out.push_back(room.name + " reaches outside the search square");
         for (const auto& [what, point] :
              {std::pair{"queue entrance", room.queueEntrance}, std::pair{"exit", room.exit}})
             if (point && !world.Walkable(*point))

@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Game/Abstraction/WorldTileMaps.h"
 #include "Game/Map/MapCellBuilder.h"
+#include "Game/Map/MapPlan.h"
 #include "Game/Map/MapTestSupport.h"
 #include "Game/Map/TilemapManager.h"
 
@@ -250,6 +251,44 @@ TEST(MapLoader, ReadsThePictureStatesOfTheLevels) {
     MapTests::World broken(map, -1, 2);
     EXPECT_THROW(broken.app.CurrentScene()->FindFirst<Game::Map::MapLoader>()->PictureStates(),
                  Engine::Assets::LoadError);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MapPlan, ReadsRoomsOnTheCellsAndPlannedPaths) {
+    auto map = MapTests::DataMap(4, 4, 10, 20);
+    map["layers"].push_back(nlohmann::json::parse(R"({"type": "objectgroup", "name": "Rooms", "objects": [
+        {"id": 1, "name": "Desk", "x": 32, "y": 64, "width": 64, "height": 32, "properties": [
+          {"name": "kind", "type": "string", "value": "main"}, {"name": "index", "type": "int", "value": 0},
+          {"name": "floor", "type": "string", "value": "second"}, {"name": "level", "type": "int", "value": 3},
+          {"name": "queueEntrance", "type": "string", "value": "8,18"}]}]})"));
+    map["layers"].push_back(nlohmann::json::parse(R"({"type": "objectgroup", "name": "Paths", "objects": [
+        {"id": 2, "name": "Walk", "x": 16, "y": 16, "polyline": [{"x": 0, "y": 0}, {"x": 64, "y": 32}]}]})"));
+    const auto loaded = Engine::World::LoadedMap::Build(Engine::World::ReadTiledMap(map.dump(), "m.tmj"), nullptr);
+    const auto plan = Game::Map::MapPlan::Read(*loaded);
+    ASSERT_EQ(plan.rooms.size(), 1u);
+    const auto& desk = plan.rooms[0];
+    // Columns 1 and 2, row 2: x = 10 - 2, y = 20 - 1 and 20 - 2.
+    EXPECT_EQ(desk.min, Engine::Core::Vec2Int(8, 18));
+    EXPECT_EQ(desk.max, Engine::Core::Vec2Int(8, 19));
+    EXPECT_EQ(desk.floor, CellFloor::SecondFloor);
+    EXPECT_EQ(desk.level, 3);
+    EXPECT_EQ(desk.queueEntrance, Vec3Int(8, 18, 0));
+    EXPECT_FALSE(desk.exit);
+    ASSERT_EQ(plan.MainRooms().size(), 1u);
+    ASSERT_TRUE(plan.FindPath("Walk"));
+    EXPECT_EQ(plan.FindPath("Walk")->cells, (std::vector<Vec3Int>{{10, 20, 0}, {9, 18, 0}}));
+
+    for (const char* broken :
+         {R"({"x": 10})", R"({"properties": [{"name": "queueEntrance", "type": "string", "value": "8;18"}]})",
+          R"({"properties": [{"name": "floor", "type": "string", "value": "attic"}]})"}) {
+        auto copy = map;
+        copy["layers"][0]["objects"][0].merge_patch(nlohmann::json::parse(broken));
+        const auto bad = Engine::World::LoadedMap::Build(Engine::World::ReadTiledMap(copy.dump(), "m.tmj"), nullptr);
+        EXPECT_THROW(Game::Map::MapPlan::Read(*bad), Engine::Assets::LoadError) << broken;
+    }
 }
 
 }  // namespace
