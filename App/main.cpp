@@ -14,11 +14,11 @@
 #include "Engine/Assets/SceneLoader.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
-#include "Engine/World/MapFiles.h"
 #include "Engine/Platform/AdMediation.h"
 #include "Engine/Platform/AnalyticsRecorder.h"
 #include "Engine/Platform/RemoteConfigSource.h"
 #include "Engine/Storage/DataPaths.h"
+#include "Engine/World/MapFiles.h"
 #include "Game/Ads/AdUnitData.h"
 #include "Game/Core/StartupProgress.h"
 #include "Game/DataCheck/DataChecks.h"
@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", sceneFile, "Load this scene file instead of the start-up scene")->check(CLI::ExistingFile);
     cli.add_option("--frames", frames, "Step this many frames, then exit")->check(CLI::PositiveNumber);
     bool checkData = false;
-    cli.add_flag("--check-data", checkData, "Check the shipped data against every rule it must meet, naming each violation");
+    cli.add_flag("--check-data", checkData,
+                 "Check the shipped data against every rule it must meet, naming each violation");
     double stallTimeout = 30;
     cli.add_option("--stall-timeout", stallTimeout,
                    "Stop a headless run whose start-up makes no progress for this many seconds of wall-clock time")

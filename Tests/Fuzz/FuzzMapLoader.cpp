@@ -1,6 +1,7 @@
 // Map files are outside input: whatever the bytes, reading a map, filling the tile maps from it
-// (with the academy's tile properties), reading its picture states and room plan and building
-// the map grid from it either succeeds or throws LoadError; it never crashes, hangs or leaks.
+// (with the academy's tile properties), reading its picture states and room plan, building the
+// map grid from it and walking across it either succeeds or throws LoadError; it never crashes,
+// hangs or leaks.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "Engine/World/MapFiles.h"
 #include "Engine/World/TiledMap.h"
 #include "Engine/World/Tilemap.h"
+#include "Game/Map/GreedyPathFinder.h"
 #include "Game/Map/MapCellBuilder.h"
 #include "Game/Map/MapLoader.h"
 #include "Game/Map/MapPlan.h"
@@ -70,6 +72,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::unordered_map<Engine::Core::Vec3Int, Game::Abstraction::MapCell> cells;
         std::string error;
         Game::Map::MapCellBuilder::Build(in, cells, error);
+        // And a walk between the first and the last walkable cell the map has.
+        const Game::Abstraction::MapCell* first = nullptr;
+        const Game::Abstraction::MapCell* last = nullptr;
+        for (const auto& [id, cell] : cells)
+            if (cell.isWalkable) {
+                if (!first || id < first->cellId) first = &cell;
+                if (!last || last->cellId < id) last = &cell;
+            }
+        if (first) {
+            static Game::Map::GreedyPathFinder finder;
+            std::vector<Game::Abstraction::MapCell> buffer;
+            finder.TryFindPath(cells, *first, *last, buffer);
+        }
     } catch (const Engine::Assets::LoadError&) {
     }
     return 0;

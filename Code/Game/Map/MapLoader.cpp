@@ -95,6 +95,9 @@ std::vector<MapPictureState> MapLoader::PictureStates() const {
             MapPictureLayer layer;
             layer.tilemap = *kind;
             const auto z = child.properties.Int("z");
+            if (child.properties.Has("z") && (!z || *z < -1024 || *z > 1024))
+                throw LoadError(map.label, childWhere, "properties.z",
+                                "expected a whole number (int) between -1024 and 1024");
             CollectLayer(child, z ? static_cast<int32_t>(*z) : 0, layer.cells);
             state.layers.push_back(std::move(layer));
         }
