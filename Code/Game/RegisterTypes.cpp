@@ -1,12 +1,18 @@
 #include "Game/RegisterTypes.h"
 
 #include "Engine/Assets/TypeRegistry.h"
+#include "Engine/Input/InputActionAsset.h"
+#include "Engine/Input/PlayerInput.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/FollowCamera.h"
 #include "Engine/World/Grid.h"
 #include "Engine/World/IsometricRuleTile.h"
 #include "Engine/World/Tile.h"
 #include "Engine/World/Tilemap.h"
 #include "Engine/World/TilemapFileLoader.h"
 #include "Framework/Core/RegisterTypes.h"
+#include "Game/AcademyEvaluation/EvaluationManager.h"
+#include "Game/AcademyEvaluation/EvaluationSettings.h"
 #include "Game/Ads/AdManager.h"
 #include "Game/Ads/AdUnitData.h"
 #include "Game/Ads/AdsSdkInitializer.h"
@@ -15,6 +21,15 @@
 #include "Game/Analytics/AnalyticsRemoteConfig.h"
 #include "Game/Analytics/AppEventsAnalytics.h"
 #include "Game/Analytics/EngineAnalyticsManager.h"
+#include "Game/Components/DoggyBank.h"
+#include "Game/Components/DoggyBankSettings.h"
+#include "Game/Core/Camera/CameraController.h"
+#include "Game/Core/Camera/CameraSettings.h"
+#include "Game/Core/Clickable/CellClickListener.h"
+#include "Game/Core/Clickable/ClickableManager.h"
+#include "Game/Core/Clickable/GridClickListener.h"
+#include "Game/Core/Clickable/MultiSpriteClickListener.h"
+#include "Game/Core/Clickable/SpriteClickListener.h"
 #include "Game/Core/Data/GameRegion.h"
 #include "Game/Core/Data/GameplayData.h"
 #include "Game/Core/Data/ResourceData.h"
@@ -22,6 +37,7 @@
 #include "Game/Core/GameManager.h"
 #include "Game/Core/RewardValue.h"
 #include "Game/Core/Startup.h"
+#include "Game/Input/InputManager.h"
 #include "Game/Map/AdvancedIsometricRuleTile.h"
 #include "Game/Map/MapLoader.h"
 #include "Game/Map/MapManager.h"
@@ -91,6 +107,23 @@ void RegisterTypes() {
     r.RegisterAsset<Store::SupplyCrateStoreItemData>("SupplyCrateStoreItemData");
     r.RegisterAsset<Store::VipStoreItemData>("VipStoreItemData");
     r.RegisterAsset<Store::OtherStoreItem>("OtherStoreItem");
+    // Camera, pointer input, world clicks, doggy bank, academy evaluation.
+    r.RegisterComponent<Engine::Render::Camera>("Camera");
+    r.RegisterComponent<Engine::Render::FollowCamera>("FollowCamera");
+    r.RegisterComponent<Engine::Input::PlayerInput>("PlayerInput");
+    r.RegisterAsset<Engine::Input::InputActionAsset>("InputActionAsset");
+    r.RegisterComponent<Core::Camera::CameraController>("CameraController");
+    r.RegisterAsset<Core::Camera::CameraSettings>("CameraSettings");
+    r.RegisterComponent<Input::InputManager>("InputManager");
+    r.RegisterComponent<Core::Clickable::ClickableManager>("ClickableManager");
+    r.RegisterComponent<Core::Clickable::CellClickListener>("CellClickListener");
+    r.RegisterComponent<Core::Clickable::GridClickListener>("GridClickListener");
+    r.RegisterComponent<Core::Clickable::SpriteClickListener>("SpriteClickListener");
+    r.RegisterComponent<Core::Clickable::MultiSpriteClickListener>("MultiSpriteClickListener");
+    r.RegisterComponent<Components::DoggyBank>("DoggyBank");
+    r.RegisterAsset<Components::DoggyBankSettings>("DoggyBankSettings");
+    r.RegisterComponent<AcademyEvaluation::EvaluationManager>("EvaluationManager");
+    r.RegisterAsset<AcademyEvaluation::EvaluationSettings>("EvaluationSettings");
 }
 
 }  // namespace Game

@@ -17,6 +17,11 @@ float Approach(float dt, float d) {
 
 }  // namespace
 
+void FollowCamera::SetOrthographicSize(float size) {
+    orthographicSize = size;
+    if (camera) camera->SetOrthographicSize(size);
+}
+
 void FollowCamera::SnapToTarget() {
     if (!camera) return;
     camera->SetOrthographicSize(orthographicSize);

@@ -2,7 +2,8 @@
 // Drives a camera after the frame's other work: keeps it over a followed transform, easing
 // towards it with a damping per axis, and gives it the lens size (orthographic size) set here.
 // Damping d means that after d seconds 1% of the distance is left (0 snaps at once); the
-// camera moves on real time, so it still settles while the game is paused.
+// camera moves on real time, so it still settles while the game is paused. The lens size is
+// given to the camera at once, so whoever zooms can read the camera's new size right away.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
 
@@ -28,7 +29,7 @@ public:
     Core::Vec2 Damping() const { return damping; }
     void SetDamping(Core::Vec2 d) { damping = d; }
     float OrthographicSize() const { return orthographicSize; }
-    void SetOrthographicSize(float size) { orthographicSize = size; }
+    void SetOrthographicSize(float size);
 
     // Moves the camera onto its target now.
     void SnapToTarget();

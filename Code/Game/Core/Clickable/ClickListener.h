@@ -1,0 +1,43 @@
+#pragma once
+// The base of the world's clickable things. It registers with the clickable manager when
+// created, is active while enabled, and deregisters when destroyed. A click runs its
+// callbacks (subscribers of OnClick) and plays the UI click sound, also after a callback
+// failed; a failure is logged and goes no further.
+#include <string>
+
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Math.h"
+#include "Framework/Abstraction/IAudioManager.h"
+#include "Framework/Core/BaseComponent.h"
+#include "Game/Abstraction/IClickable.h"
+#include "Game/Abstraction/IClickableManager.h"
+#include "Game/Abstraction/IMapManager.h"
+
+namespace Game::Core::Clickable {
+
+class ClickListener : public Framework::Core::BaseComponent<>, public Abstraction::IClickable {
+public:
+    // The callbacks a click runs, in subscription order.
+    Engine::Core::Event<>& OnClick() { return onClick; }
+
+    void PerformClick() override;
+    const std::string& Name() const override { return ObjectName(); }
+    bool IsActive() const override { return isActive; }
+    void SetIsActive(bool active) { isActive = active; }
+
+protected:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+
+    Abstraction::IMapManager* mapManager = nullptr;
+
+private:
+    Engine::Core::Event<> onClick;
+    Abstraction::IClickableManager* clickableManager = nullptr;
+    Framework::Abstraction::IAudioManager* audioManager = nullptr;
+    bool isActive = false;
+};
+
+}  // namespace Game::Core::Clickable
