@@ -19,6 +19,22 @@ constexpr int Steps[8][2] = {{1, 0}, {0, -1}, {0, 1}, {-1, 0}, {1, -1}, {1, 1}, 
 // dictionary itself.
 constexpr int64_t MaxIndexCells = int64_t{1} << 22;
 
+inline uint64_t Key(int32_t x, int32_t y) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
+}
+
+inline int32_t Distance(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
+    const int64_t dx = std::llabs(int64_t{ax} - bx);
+    const int64_t dy = std::llabs(int64_t{ay} - by);
+    const int64_t lo = std::min(dx, dy), hi = std::max(dx, dy);
+    return static_cast<int32_t>(std::min<int64_t>(14 * lo + 10 * (hi - lo), INT32_MAX));
+}
+
+inline size_t Slot(uint64_t key, size_t mask) {
+    uint64_t h = key * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h ^ (h >> 32)) & mask;
+}
+
 }  // namespace
 
 GreedyPathFinder::GreedyPathFinder() : visitedKeys(256), visitedStamps(256) {
@@ -26,28 +42,12 @@ GreedyPathFinder::GreedyPathFinder() : visitedKeys(256), visitedStamps(256) {
     closedSet.reserve(64);
 }
 
-namespace {
-
-uint64_t Key(Vec3Int id) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(id.x)) << 32) | static_cast<uint32_t>(id.y);
-}
-
-size_t Slot(uint64_t key, size_t mask) {
-    uint64_t h = key * 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(h ^ (h >> 32)) & mask;
-}
-
-}  // namespace
-
 int32_t GreedyPathFinder::GetDistanceBetweenCells(Vec3Int a, Vec3Int b) {
-    const int64_t dx = std::llabs(int64_t{a.x} - b.x);
-    const int64_t dy = std::llabs(int64_t{a.y} - b.y);
-    const int64_t lo = std::min(dx, dy), hi = std::max(dx, dy);
-    return static_cast<int32_t>(std::min<int64_t>(14 * lo + 10 * (hi - lo), INT32_MAX));
+    return Distance(a.x, a.y, b.x, b.y);
 }
 
-bool GreedyPathFinder::Visited(Vec3Int id) const {
-    const uint64_t key = Key(id);
+bool GreedyPathFinder::Visited(int32_t x, int32_t y) const {
+    const uint64_t key = Key(x, y);
     const size_t mask = visitedKeys.size() - 1;
     for (size_t i = Slot(key, mask);; i = (i + 1) & mask) {
         if (visitedStamps[i] != stamp) return false;
@@ -55,7 +55,7 @@ bool GreedyPathFinder::Visited(Vec3Int id) const {
     }
 }
 
-void GreedyPathFinder::MarkVisited(Vec3Int id) {
+void GreedyPathFinder::MarkVisited(int32_t x, int32_t y) {
     // Kept at most half full, so every probe ends at a free slot.
     if ((visitedCount + 1) * 2 > visitedKeys.size()) {
         std::vector<uint64_t> keys;
@@ -75,7 +75,7 @@ void GreedyPathFinder::MarkVisited(Vec3Int id) {
             ++visitedCount;
         }
     }
-    const uint64_t key = Key(id);
+    const uint64_t key = Key(x, y);
     const size_t mask = visitedKeys.size() - 1;
     size_t i = Slot(key, mask);
     while (visitedStamps[i] == stamp) {
@@ -121,13 +121,13 @@ void GreedyPathFinder::BuildIndex(const CellMap& cells) {
     }
 }
 
-const MapCell* GreedyPathFinder::Lookup(const CellMap& cells, Vec3Int id) const {
+const MapCell* GreedyPathFinder::Lookup(const CellMap& cells, int32_t x, int32_t y) const {
     if (indexWidth == 0) {
-        const auto it = cells.find(id);
+        const auto it = cells.find(Vec3Int(x, y, 0));
         return it == cells.end() ? nullptr : &it->second;
     }
-    const int64_t dx = int64_t{id.x} - indexMin.x, dy = int64_t{id.y} - indexMin.y;
-    if (id.z != 0 || dx < 0 || dy < 0 || dx >= indexWidth || dy >= indexHeight) return nullptr;
+    const int64_t dx = int64_t{x} - indexMin.x, dy = int64_t{y} - indexMin.y;
+    if (dx < 0 || dy < 0 || dx >= indexWidth || dy >= indexHeight) return nullptr;
     const size_t at = static_cast<size_t>(dy * indexWidth + dx);
     return indexPresent[at] ? &indexCells[at] : nullptr;
 }
@@ -143,7 +143,10 @@ bool GreedyPathFinder::TryFindPath(const CellMap& cells, const MapCell& start, c
         stamp = 1;
     }
     visitedCount = 0;
-    openSet.push_back(PathCell{start, 0, 0, MapCell{}});
+    // The ends are copied: the caller's buffer may hold them, and it is written on arrival.
+    const MapCell from = start;
+    const Vec3Int endId = end.cellId;
+    openSet.push_back(PathCell{&from, 0, 0, nullptr});
     while (!openSet.empty()) {
         size_t pick = 0;
         for (size_t i = 1; i < openSet.size(); ++i) {
@@ -154,26 +157,25 @@ bool GreedyPathFinder::TryFindPath(const CellMap& cells, const MapCell& start, c
         const PathCell current = openSet[pick];
         openSet.clear();
         closedSet.push_back(current.cell);
-        MarkVisited(current.cell.cellId);
-        if (current.cell.cellId == end.cellId) {
-            buffer.assign(closedSet.begin(), closedSet.end());
+        const Vec3Int at = current.cell->cellId;
+        MarkVisited(at.x, at.y);
+        if (at == endId) {
+            buffer.clear();
+            buffer.reserve(closedSet.size());
+            for (const MapCell* c : closedSet) buffer.push_back(*c);
             return true;
         }
         for (const auto& step : Steps) {
             // A cell on the edge of the id range has no neighbour beyond it.
-            const int64_t nx = int64_t{current.cell.cellId.x} + step[0];
-            const int64_t ny = int64_t{current.cell.cellId.y} + step[1];
+            const int64_t nx = int64_t{at.x} + step[0];
+            const int64_t ny = int64_t{at.y} + step[1];
             if (nx < INT32_MIN || nx > INT32_MAX || ny < INT32_MIN || ny > INT32_MAX) continue;
-            const MapCell* found = Lookup(cells, {static_cast<int32_t>(nx), static_cast<int32_t>(ny), 0});
-            if (!found) continue;
-            const MapCell& neighbour = *found;
-            if (!neighbour.isWalkable || Visited(neighbour.cellId)) continue;
-            openSet.push_back(
-                PathCell{neighbour,
-                         static_cast<int32_t>(std::min<int64_t>(
-                             int64_t{current.gCost} + GetDistanceBetweenCells(current.cell.cellId, neighbour.cellId),
-                             INT32_MAX)),
-                         GetDistanceBetweenCells(neighbour.cellId, end.cellId), current.cell});
+            const auto x = static_cast<int32_t>(nx), y = static_cast<int32_t>(ny);
+            const MapCell* neighbour = Lookup(cells, x, y);
+            if (!neighbour || !neighbour->isWalkable || Visited(x, y)) continue;
+            const int64_t g = int64_t{current.gCost} + Distance(at.x, at.y, x, y);
+            openSet.push_back(PathCell{neighbour, static_cast<int32_t>(std::min<int64_t>(g, INT32_MAX)),
+                                       Distance(x, y, endId.x, endId.y), current.cell});
         }
     }
     return false;

@@ -22,13 +22,15 @@ class GreedyPathFinder {
 public:
     using CellMap = std::unordered_map<Engine::Core::Vec3Int, Abstraction::MapCell>;
 
+    // A candidate step: the cell (in the map, or the search's start), the cost of the walk to it,
+    // its distance to the end, and the cell it is stepped to from.
     struct PathCell {
-        Abstraction::MapCell cell;
+        const Abstraction::MapCell* cell = nullptr;
         int32_t gCost = 0;
         int32_t hCost = 0;
-        Abstraction::MapCell parent;
+        const Abstraction::MapCell* parent = nullptr;
         int64_t FCost() const { return int64_t{gCost} + hCost; }
-        bool operator==(const PathCell& o) const { return cell.cellId == o.cell.cellId; }
+        bool operator==(const PathCell& o) const { return cell->cellId == o.cell->cellId; }
     };
 
     GreedyPathFinder();
@@ -50,17 +52,19 @@ public:
 
 private:
     void BuildIndex(const CellMap& cells);
-    // The cell of an id of the map; null for ids outside it.
-    const Abstraction::MapCell* Lookup(const CellMap& cells, Engine::Core::Vec3Int id) const;
+    // The cell (x, y, 0) of the map; null outside it. Coordinates go by value, not as a vector:
+    // the search's inner loop must not stall on reading back a vector it has just stored.
+    const Abstraction::MapCell* Lookup(const CellMap& cells, int32_t x, int32_t y) const;
 
     // Whether a cell with these x and y has been walked. The same answer as looking through
     // closedSet, kept in a hash set of its own so a long walk does not cost the square of its
     // length.
-    bool Visited(Engine::Core::Vec3Int id) const;
-    void MarkVisited(Engine::Core::Vec3Int id);
+    bool Visited(int32_t x, int32_t y) const;
+    void MarkVisited(int32_t x, int32_t y);
 
     std::vector<PathCell> openSet;
-    std::vector<Abstraction::MapCell> closedSet;
+    // The walked cells in order; copied into the caller's buffer when the walk arrives.
+    std::vector<const Abstraction::MapCell*> closedSet;
     // Open addressing over (x, y); a slot is in use in this search when its stamp is the
     // search's. Both grow, and are never cleared: a new search takes a new stamp.
     std::vector<uint64_t> visitedKeys;
@@ -82,6 +86,6 @@ private:
 template <>
 struct std::hash<Game::Map::GreedyPathFinder::PathCell> {
     size_t operator()(const Game::Map::GreedyPathFinder::PathCell& p) const noexcept {
-        return std::hash<Engine::Core::Vec3Int>{}(p.cell.cellId);
+        return std::hash<Engine::Core::Vec3Int>{}(p.cell->cellId);
     }
 };
