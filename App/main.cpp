@@ -17,8 +17,10 @@
 #include "Engine/Platform/AdMediation.h"
 #include "Engine/Platform/AnalyticsRecorder.h"
 #include "Engine/Platform/RemoteConfigSource.h"
+#include "Engine/World/MapFiles.h"
 #include "Game/Ads/AdUnitData.h"
 #include "Game/Core/StartupProgress.h"
+#include "Game/DataCheck/DataChecks.h"
 #include "Game/Platform/PlatformCommandLine.h"
 #include "Game/RegisterTypes.h"
 #include "Presentation.h"
@@ -68,6 +70,9 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", sceneFile, "Load this scene file instead of the start-up scene")
         ->check(CLI::ExistingFile);
     cli.add_option("--frames", frames, "Step this many frames, then exit")->check(CLI::PositiveNumber);
+    bool checkData = false;
+    cli.add_flag("--check-data", checkData,
+                 "Check the shipped data against every rule it must meet, naming each violation");
     double stallTimeout = 30;
     cli.add_option("--stall-timeout", stallTimeout,
                    "Stop a headless run whose start-up makes no progress for this many seconds of wall-clock time")
@@ -90,6 +95,7 @@ int main(int argc, char** argv) {
 
     Game::RegisterTypes();
     const auto dataRoot = FindDataRoot(argv[0]);
+    if (checkData) return Game::DataCheck::RunDataCheck(dataRoot, std::cout);
     Engine::Assets::AssetDatabase assets;
     try {
         assets.LoadDirectory(dataRoot / "Assets", dataRoot.parent_path());
@@ -106,6 +112,7 @@ int main(int argc, char** argv) {
     App::Presentation presentation(present);
     presentation.DefaultFrames(frames);
     Engine::Core::Application app(presentation.ApplicationOptions());
+    Engine::World::MapFiles::Of(app).Configure(dataRoot, &assets);
     platform.dataDir = dataDir;
     if (const auto error = Game::Platform::SetUpPlatform(app, dataRoot, platform); !error.empty()) {
         std::cerr << error << "\n";

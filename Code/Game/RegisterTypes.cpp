@@ -5,7 +5,14 @@
 #include "Engine/Input/PlayerInput.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/FollowCamera.h"
+#include "Engine/World/Grid.h"
+#include "Engine/World/IsometricRuleTile.h"
+#include "Engine/World/Tile.h"
+#include "Engine/World/Tilemap.h"
+#include "Engine/World/TilemapFileLoader.h"
 #include "Framework/Core/RegisterTypes.h"
+#include "Game/AcademyEvaluation/EvaluationManager.h"
+#include "Game/AcademyEvaluation/EvaluationSettings.h"
 #include "Game/Ads/AdManager.h"
 #include "Game/Ads/AdUnitData.h"
 #include "Game/Ads/AdsSdkInitializer.h"
@@ -14,8 +21,6 @@
 #include "Game/Analytics/AnalyticsRemoteConfig.h"
 #include "Game/Analytics/AppEventsAnalytics.h"
 #include "Game/Analytics/EngineAnalyticsManager.h"
-#include "Game/AcademyEvaluation/EvaluationManager.h"
-#include "Game/AcademyEvaluation/EvaluationSettings.h"
 #include "Game/Components/DoggyBank.h"
 #include "Game/Components/DoggyBankSettings.h"
 #include "Game/Core/Camera/CameraController.h"
@@ -43,6 +48,12 @@
 #include "Game/Core/GameManager.h"
 #include "Game/Core/RewardValue.h"
 #include "Game/Core/Startup.h"
+#include "Game/Input/InputManager.h"
+#include "Game/Map/AdvancedIsometricRuleTile.h"
+#include "Game/Map/MapLoader.h"
+#include "Game/Map/MapManager.h"
+#include "Game/Map/PathManager.h"
+#include "Game/Map/TilemapManager.h"
 #include "Game/Store/BundleStoreItemData.h"
 #include "Game/Store/FreeCrateManager.h"
 #include "Game/Store/OtherStoreItem.h"
@@ -58,6 +69,11 @@
 #include "Game/Platform/AppUpdate.h"
 #include "Game/Platform/PlatformSdkProvider.h"
 #include "Game/SaveGame/SaveGameProvider.h"
+#include "Game/Student/StudentManager.h"
+#include "Game/Student/StudentSpawnData.h"
+#include "Game/Student/StudentSpawnIntervalManager.h"
+#include "Game/Student/StudentTypeData.h"
+#include "Game/Student/StudentTypeManager.h"
 
 namespace Game {
 
@@ -69,6 +85,25 @@ void RegisterTypes() {
     r.RegisterAsset<Core::Data::GameplayData>("GameplayData");
     r.RegisterAsset<Core::Data::GameRegion>("GameRegion");
     r.RegisterAsset<Core::Data::ResourceData>("ResourceData");
+
+    // The world: the grid, its tile maps and the map file, the map grid and path finding.
+    r.RegisterComponent<Engine::World::Grid>("Grid");
+    r.RegisterComponent<Engine::World::Tilemap>("Tilemap");
+    r.RegisterComponent<Engine::World::TilemapFileLoader>("TilemapFileLoader");
+    r.RegisterAsset<Engine::World::Tile>("Tile");
+    r.RegisterAsset<Engine::World::IsometricRuleTile>("IsometricRuleTile");
+    r.RegisterComponent<Map::MapLoader>("MapLoader");
+    r.RegisterComponent<Map::TilemapManager>("TilemapManager");
+    r.RegisterComponent<Map::MapManager>("MapManager");
+    r.RegisterComponent<Map::PathManager>("PathManager");
+    r.RegisterAsset<Map::AdvancedIsometricRuleTile>("AdvancedIsometricRuleTile");
+
+    // Students: the manager and its pool, enrolment, and the student types.
+    r.RegisterComponent<Student::StudentManager>("StudentManager");
+    r.RegisterComponent<Student::StudentSpawnIntervalManager>("StudentSpawnIntervalManager");
+    r.RegisterComponent<Student::StudentTypeManager>("StudentTypeManager");
+    r.RegisterAsset<Student::StudentSpawnData>("StudentSpawnData");
+    r.RegisterAsset<Student::StudentTypeData>("StudentTypeData");
 
     r.RegisterComponent<Core::Startup>("Startup");
     r.RegisterComponent<Core::GameManager>("GameManager");

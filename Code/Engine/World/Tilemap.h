@@ -1,7 +1,59 @@
 #pragma once
-// Sparse tile-map layers, their tiles and the isometric grid (filled in with the map).
+// A sparse tile-map layer on a child object of a Grid: per cell (x, y, z) a tile, a colour and
+// a 4x4 transform. Cells without a tile hold nothing. Hiding a layer is hiding its object.
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Math.h"
+#include "Engine/World/Grid.h"
+#include "Engine/World/Tile.h"
+
 namespace Engine::World {
-class Tilemap;
-class Tile;
-class Grid;
+
+// One cell's content, as map states store and restore it.
+struct TileChangeData {
+    Core::Vec3Int position{};
+    Tile* tile = nullptr;
+    Core::Color color = Core::Color::White();
+    Core::Matrix4x4 transform{};
+};
+
+class Tilemap : public Core::Component {
+public:
+    struct Cell {
+        Tile* tile = nullptr;
+        Core::Color color = Core::Color::White();
+        Core::Matrix4x4 transform{};
+    };
+
+    bool HasTile(Core::Vec3Int position) const { return cells.find(position) != cells.end(); }
+    // Null where the cell holds no tile.
+    Tile* GetTile(Core::Vec3Int position) const;
+    // White and the identity where the cell holds no tile.
+    Core::Color GetColor(Core::Vec3Int position) const;
+    Core::Matrix4x4 GetTransformMatrix(Core::Vec3Int position) const;
+
+    // Puts a tile in the cell with the tile's own colour and no transform; a null tile clears it.
+    void SetTile(Core::Vec3Int position, Tile* tile);
+    // Puts a tile with a given colour and transform; a null tile clears the cell.
+    void SetTile(const TileChangeData& change);
+    // Only cells that hold a tile have a colour and a transform; elsewhere these do nothing.
+    void SetColor(Core::Vec3Int position, Core::Color color);
+    void SetTransformMatrix(Core::Vec3Int position, const Core::Matrix4x4& transform);
+    void ClearTile(Core::Vec3Int position) { cells.erase(position); }
+    void ClearAllTiles() { cells.clear(); }
+
+    size_t TileCount() const { return cells.size(); }
+    // Every cell that holds a tile, in no particular order.
+    void ForEachTile(const std::function<void(Core::Vec3Int, const Cell&)>& fn) const;
+
+    // The grid of the parent object (null when the layer is not under a grid).
+    Grid* LayoutGrid() const;
+
+private:
+    std::unordered_map<Core::Vec3Int, Cell> cells;
+};
+
 }  // namespace Engine::World

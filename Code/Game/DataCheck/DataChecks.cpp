@@ -1,0 +1,30 @@
+#include "Game/DataCheck/DataChecks.h"
+
+#include "Engine/Assets/LoadError.h"
+#include "Engine/Core/Log.h"
+#include "Game/Map/MapChecks.h"
+#include "Game/Student/StudentChecks.h"
+
+namespace Game::DataCheck {
+
+void RegisterGameRules(DataChecker& checker) {
+    Student::RegisterStudentChecks(checker);
+    // The map's rules come last: they walk the legs every feature has contributed.
+    Map::RegisterMapChecks(checker);
+}
+
+int RunDataCheck(const std::filesystem::path& dataRoot, std::ostream& out) {
+    try {
+        DataCheckContext data(dataRoot);
+        DataChecker checker;
+        RegisterGameRules(checker);
+        const CheckReport report = checker.Run(data);
+        report.Print(out);
+        return report.Passed() ? 0 : 1;
+    } catch (const std::exception& e) {
+        out << e.what() << "\n";
+        return 2;
+    }
+}
+
+}  // namespace Game::DataCheck

@@ -1,0 +1,22 @@
+#pragma once
+// The students' data checks: the spawn and exit paths, the enrolment tuning and its four
+// promotions, the student types and the gameplay values the students read.
+#include <string>
+#include <vector>
+
+#include "Game/Core/Data/GameplayData.h"
+#include "Game/DataCheck/DataChecker.h"
+#include "Game/Student/StudentSpawnData.h"
+#include "Game/Student/StudentTypeData.h"
+
+namespace Game::Student {
+
+void RegisterStudentChecks(DataCheck::DataChecker& checker);
+
+// The rules on their own (each returns its violations).
+std::vector<std::string> CheckEnrolment(const StudentSpawnData& data);
+// mainRooms: the number of main rooms, which the last type's rank must reach.
+std::vector<std::string> CheckStudentTypes(const std::vector<StudentTypeData*>& types, size_t mainRooms);
+std::vector<std::string> CheckGameplay(const Core::Data::GameplayData& gameplay);
+
+}  // namespace Game::Student

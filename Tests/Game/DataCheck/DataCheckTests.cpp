@@ -1,0 +1,129 @@
+// The data check: its framework, its rules on small broken data, and the shipped data, which
+// must pass every rule.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "Game/Core/CoreTestSupport.h"
+#include "Game/DataCheck/DataChecks.h"
+#include "Game/Map/MapChecks.h"
+#include "Game/Map/MapTestSupport.h"
+#include "Game/Student/StudentChecks.h"
+
+namespace {
+
+using Engine::Core::Vec3Int;
+using Game::DataCheck::CheckReport;
+using Game::DataCheck::DataCheckContext;
+using Game::DataCheck::DataChecker;
+using Game::DataCheck::Leg;
+
+TEST(DataCheck, TheShippedDataPassesEveryRule) {
+    DataCheckContext data(ACADEMY_SOURCE_DATA);
+    DataChecker checker;
+    Game::DataCheck::RegisterGameRules(checker);
+    const CheckReport report = checker.Run(data);
+    std::ostringstream text;
+    report.Print(text);
+    EXPECT_TRUE(report.Passed()) << text.str();
+    // The legs the map plans and the students' paths were all walked.
+    EXPECT_GT(data.Legs().size(), 50u);
+    EXPECT_EQ(Game::DataCheck::RunDataCheck(ACADEMY_SOURCE_DATA, text), 0);
+}
+
+TEST(DataCheck, LegSourcesRunBeforeRulesAndFailuresAreReported) {
+    DataCheckContext data(ACADEMY_SOURCE_DATA);
+    DataChecker checker;
+    std::vector<std::string> order;
+    checker.AddRule("first", [&](DataCheckContext& d, CheckReport& r) {
+        order.push_back("rule with " + std::to_string(d.Legs().size()) + " legs");
+        r.Violation("first", "something is off");
+    });
+    checker.AddRule("broken", [&](DataCheckContext&, CheckReport&) { throw std::runtime_error("the rule broke"); });
+    checker.AddLegs("legs", [&](DataCheckContext&, std::vector<Leg>& legs) {
+        order.push_back("legs");
+        legs.push_back({{0, 0, 0}, {1, 0, 0}, "a leg"});
+    });
+    const auto report = checker.Run(data);
+    EXPECT_EQ(order, (std::vector<std::string>{"legs", "rule with 1 legs"}));
+    EXPECT_EQ(report.Of("first"), std::vector<std::string>{"something is off"});
+    EXPECT_EQ(report.Of("broken"), std::vector<std::string>{"the rule broke"});
+    EXPECT_FALSE(report.Passed());
+}
+
+TEST(DataCheck, AMissingDataFolderIsReported) {
+    std::ostringstream out;
+    EXPECT_EQ(Game::DataCheck::RunDataCheck("/nonexistent-academy-data", out), 2);
+    EXPECT_FALSE(out.str().empty());
+}
+
+// Legs on a small map: a U of walls open to the south (-x), around the cell (0, 0).
+class LegCheck : public ::testing::Test {
+protected:
+    LegCheck() {
+        world.cells = MapTests::OpenSquare(
+            -6, 9, {{3, -2}, {3, -1}, {3, 0}, {3, 1}, {3, 2}, {0, -2}, {1, -2}, {2, -2}, {0, 2}, {1, 2}, {2, 2}});
+    }
+    Game::Map::WorldData world;
+};
+
+TEST_F(LegCheck, NamesLegsThatRunIntoADeadEndOrLeaveTheMap) {
+    const std::vector<Leg> legs{{{-3, -3, 0}, {-3, 3, 0}, "fine"},
+                                {{0, 0, 0}, {6, 0, 0}, "walled"},
+                                {{0, 0, 0}, {3, 0, 0}, "into the wall"},
+                                {{0, 0, 0}, {40, 0, 0}, "off the map"}};
+    const auto v = Game::Map::CheckLegs(world, legs);
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[0], "walled: the walk from (0, 0, 0) to (6, 0, 0) runs into a dead end");
+    EXPECT_EQ(v[1], "into the wall: (3, 0, 0) is not a walkable cell of the map");
+    EXPECT_EQ(v[2], "off the map: (40, 0, 0) is not a walkable cell of the map");
+}
+
+TEST(EnrolmentCheck, NamesEveryBrokenPromotion) {
+    auto assets = CoreTests::LoadAssets(R"({"assets": [
+      {"type": "ResourceData", "name": "Gold", "identifier": "gold"},
+      {"type": "StudentSpawnData", "name": "Enrolment", "costResource": "Gold", "defaultPromotion": 1,
+       "levelData": [{"cost": 10, "value": 7}, {"cost": 20, "value": 7}],
+       "evaluationBuffData": [{"evaluationThreshold": 50, "bonus": 5}, {"evaluationThreshold": 40, "bonus": 5}],
+       "promotions": [
+         {"title": "A", "cost": 5, "duration": 600, "bonus": 10},
+         {"title": "B", "cost": 0, "duration": 600, "bonus": 10},
+         {"title": "A", "cost": 5, "duration": 3600, "bonus": 10},
+         {"title": "Ad", "cost": 3, "duration": 600, "bonus": 10},
+         {"title": "Extra", "cost": 1, "duration": 60, "bonus": 10}]}]})");
+    const auto v = Game::Student::CheckEnrolment(*assets->Find<Game::Student::StudentSpawnData>("Enrolment"));
+    auto has = [&](const std::string& text) {
+        for (const auto& m : v)
+            if (m.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("5 promotions, not 4"));
+    EXPECT_TRUE(has("promotions[1] \"B\": costs nothing"));
+    EXPECT_TRUE(has("promotions[2] \"A\": lasts 3600 s"));
+    EXPECT_TRUE(has("promotions[2] \"A\": its title is empty or not unique"));
+    EXPECT_TRUE(has("promotions[3] \"Ad\": the last promotion is paid by an advert"));
+    EXPECT_TRUE(has("the default promotion is 1, not 2"));
+    EXPECT_TRUE(has("levelData[1]: brings no more students"));
+    EXPECT_TRUE(has("evaluationBuffData[1]: thresholds rise"));
+    EXPECT_FALSE(has("promotions[0]"));
+}
+
+TEST(StudentTypeCheck, NamesTypesOutOfOrderOrWithoutTheirRewards) {
+    auto assets = CoreTests::LoadAssets(R"({"assets": [
+      {"type": "ResourceData", "name": "Gems", "identifier": "gems"},
+      {"type": "StudentTypeData", "name": "A", "identifier": "a", "stateName": "A", "rank": 1, "haveRewards": false},
+      {"type": "StudentTypeData", "name": "B", "identifier": "b", "stateName": "B", "rank": 1, "haveRewards": false},
+      {"type": "StudentTypeData", "name": "C", "identifier": "c", "stateName": "C", "rank": 3, "rewards": [
+        {"xpRequirement": 10, "resources": [{"resource": "Gems", "amount": 1}]},
+        {"xpRequirement": 5, "resources": [{"resource": "Gems", "amount": 1}]}]}]})");
+    std::vector<Game::Student::StudentTypeData*> types;
+    assets->FindAll(types);
+    const auto v = Game::Student::CheckStudentTypes(types, 11);
+    const std::vector<std::string> expected{
+        "A: the first type starts at rank 0", "B: the types are not in ascending rank order",
+        "C: a type from the third on carries exactly three rewards", "C rewards[1]: the experience needed must rise",
+        "C: the last type's rank 3 is below the 11 main rooms"};
+    EXPECT_EQ(v, expected);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The students in the shipped academy, moved by the game's own loop: with stand-ins for the
+// stations (a free student leaves at once) and the services around the loop, students arrive at
+// the enrolment's rate, walk in along the spawn path and out along the exit path, and are
+// released; a save in the middle and a restore put them back onto their cells.
+#include <gtest/gtest.h>
+
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Assets/SceneLoader.h"
+#include "Engine/World/MapFiles.h"
+#include "Game/Abstraction/IStoreManager.h"
+#include "Game/Core/GameManager.h"
+#include "Game/Core/StartupFakes.h"
+#include "Game/Student/StudentManager.h"
+#include "Game/Student/StudentSpawnIntervalManager.h"
+#include "Game/Student/StudentTestSupport.h"
+
+namespace {
+
+using Game::Abstraction::Student::IStudent;
+
+class FakeStore final : public Framework::Core::BaseComponent<Game::Abstraction::IStoreManager>,
+                        public Game::Abstraction::IStoreManager {
+public:
+    template <class V>
+    void Fields(V&) {}
+    Engine::Core::Event<Game::Abstraction::IStorePurchase*>& PurchaseSuccess() override { return success; }
+    Engine::Core::Event<const std::string&, const std::string&>& PurchaseFailed() override { return failed; }
+    Engine::Core::Event<Game::Abstraction::IStoreCoupon*>& CouponStateChanged() override { return coupon; }
+    Engine::Core::Event<>& DiscountStateChanged() override { return discount; }
+    Engine::Core::Event<>& InitializationStateChanged() override { return initialization; }
+    Engine::Core::Routine Initialize() override { co_return; }
+    void BuyItem(const std::string&, const std::string&) override {}
+    bool TryGetStoreItem(const std::string&, Game::Abstraction::IStoreItem*& item) override {
+        item = nullptr;
+        return false;
+    }
+    void OpenStoreUI(const std::string&, const Engine::Core::AnyObject&) override {}
+    Game::Abstraction::IFreeCrateManager* FreeCrateManager() const override { return nullptr; }
+    bool Initialized() const override { return true; }
+    int32_t MaxDiscount() const override { return 0; }
+
+private:
+    Engine::Core::Event<Game::Abstraction::IStorePurchase*> success;
+    Engine::Core::Event<const std::string&, const std::string&> failed;
+    Engine::Core::Event<Game::Abstraction::IStoreCoupon*> coupon;
+    Engine::Core::Event<> discount, initialization;
+};
+
+constexpr const char* Scene = R"({"name": "Game", "objects": [
+  {"name": "SceneController", "components": [{"type": "SceneController"}]},
+  {"name": "GameDatabase", "components": [
+    {"type": "GameDatabase", "gameplayData": "GameplayData", "resourceDatabase": {"resources": ["Resource.Gold"]}},
+    {"type": "RewardValue", "goldResource": "Resource.Gold"}]},
+  {"name": "Stand-ins", "components": [
+    {"type": "FakeAnalytics"}, {"type": "FakeDateManager"}, {"type": "FakeAudio"}, {"type": "FakeDoggyBank"},
+    {"type": "FakeUiManager"}, {"type": "FakeClickables"}, {"type": "FakeSaveGame"}, {"type": "FakeBank"},
+    {"type": "StudentFakeStationManager"}, {"type": "LoopFakeStore"}]},
+  {"name": "Ads", "components": [{"type": "AdManager"}]},
+  {"include": "Parts/World.json"},
+  {"name": "GameManager", "components": [{"type": "GameManager"}]}
+]})";
+
+// The game scene, started as the game starts it.
+struct Academy {
+    Academy() {
+        StartupTests::RegisterFakes();
+        StudentTests::RegisterFakes();
+        Engine::Assets::TypeRegistry::Instance().RegisterComponent<FakeStore>("LoopFakeStore");
+        assets.LoadDirectory(std::filesystem::path(ACADEMY_SOURCE_DATA) / "Assets");
+        assets.Resolve();
+        Engine::World::MapFiles::Of(app).Configure(ACADEMY_SOURCE_DATA, &assets);
+    }
+    void Start(const std::map<std::string, std::string>& records = {}) {
+        Engine::Assets::SceneLoader loader(assets, std::filesystem::path(ACADEMY_SOURCE_DATA) / "Scenes");
+        auto scene = loader.LoadText(app, Scene, "Scenes/Game.json");
+        scene->FindFirst<StartupTests::FakeSaveGame>(true)->records = records;
+        app.AdoptScene(std::move(scene));
+        game = app.CurrentScene()->FindFirst<Game::Core::GameManager>();
+        students = app.CurrentScene()->FindFirst<Game::Student::StudentManager>();
+        save = app.CurrentScene()->FindFirst<StartupTests::FakeSaveGame>();
+        bool initialized = false;
+        game->GameInitialized().Subscribe([&] { initialized = true; });
+        for (int i = 0; i < 60 && !initialized; ++i) app.StepFrames(1);
+        ASSERT_TRUE(initialized) << app.QuitMessage();
+    }
+    void Seconds(double s) { app.StepFrames(static_cast<int>(s * 60)); }
+
+    Engine::Core::Application app;
+    Engine::Assets::AssetDatabase assets;
+    Game::Core::GameManager* game = nullptr;
+    Game::Student::StudentManager* students = nullptr;
+    StartupTests::FakeSaveGame* save = nullptr;
+};
+
+TEST(GameLoop, StudentsWalkInAndOutOfTheAcademy) {
+    Academy academy;
+    academy.Start();
+    int released = 0;
+    academy.students->StudentReleased().Subscribe([&](IStudent* s) {
+        EXPECT_EQ(s->Path()->CurrentCell().cellId, Engine::Core::Vec3Int(-11, -8, 0));
+        ++released;
+    });
+    const float interval =
+        academy.app.CurrentScene()->FindFirst<Game::Student::StudentSpawnIntervalManager>()->StudentSpawnInterval();
+    ASSERT_GT(interval, 1);
+    academy.Seconds(120);
+    // One student an interval (and a frame), each walking for well under a minute.
+    const int arrived = released + static_cast<int>(academy.game->Students().size());
+    EXPECT_NEAR(arrived, 1 + static_cast<int>(120 / (interval + 1.0f / 60)), 1);
+    EXPECT_GE(released, arrived - 8);
+    EXPECT_GT(released, 0);
+}
+
+TEST(GameLoop, ASaveInTheMiddleBringsTheStudentsBackOntoTheirCells) {
+    std::map<std::string, std::string> records;
+    std::vector<std::pair<Engine::Core::Vec3Int, Engine::Core::Vec3>> before;
+    {
+        Academy academy;
+        academy.Start();
+        academy.Seconds(40);
+        ASSERT_GE(academy.game->Students().size(), 2u);
+        for (IStudent* s : academy.game->Students())
+            before.emplace_back(s->Path()->CurrentCell().cellId, s->Position());
+        academy.save->SaveAll();
+        records = academy.save->records;
+    }
+    Academy academy;
+    academy.Start(records);
+    std::vector<std::pair<Engine::Core::Vec3Int, Engine::Core::Vec3>> after;
+    for (IStudent* s : academy.game->Students()) after.emplace_back(s->Path()->CurrentCell().cellId, s->Position());
+    // Restored in the order they were saved; the loop's first frame has moved them once since.
+    ASSERT_GE(after.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(after[i].first, before[i].first);
+        EXPECT_LT(Engine::Core::Vec3::Distance(after[i].second, before[i].second), 0.05f);
+    }
+    int released = 0;
+    academy.students->StudentReleased().Subscribe([&](IStudent*) { ++released; });
+    academy.students->StopSpawnRoutine();
+    academy.Seconds(60);
+    EXPECT_EQ(released, static_cast<int>(after.size()));
+    EXPECT_TRUE(academy.game->Students().empty());
+}
+
+}  // namespace
