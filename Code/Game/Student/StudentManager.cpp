@@ -8,7 +8,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Game/Student/EmptyStationDirections.h"
-#include "Game/Student/StudentSaveJson.h"
+#include "Engine/Storage/JsonRecord.h"
 
 namespace Game::Student {
 

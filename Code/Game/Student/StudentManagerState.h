@@ -9,6 +9,7 @@
 #include "Framework/Abstraction/SerializedVector3.h"
 #include "Game/Abstraction/SerializedPath.h"
 #include "Game/Abstraction/Station/SerializedStationDirections.h"
+#include "Game/Student/StudentRecordForms.h"
 #include "Game/Abstraction/Student/StudentDogState.h"
 #include "Game/Abstraction/Student/StudentState.h"
 #include "Game/Abstraction/Student/StudentSubState.h"

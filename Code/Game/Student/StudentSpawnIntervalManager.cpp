@@ -8,7 +8,8 @@
 #include "Engine/Core/SceneObject.h"
 #include "Game/Abstraction/IAdManager.h"
 #include "Game/Abstraction/TransactionSource.h"
-#include "Game/Student/StudentSaveJson.h"
+#include "Engine/Storage/JsonRecord.h"
+#include "Game/Student/StudentSpawnSaveData.h"
 
 namespace Game::Student {
 

@@ -5,7 +5,8 @@
 #include "Game/Abstraction/Station/IStudentStation.h"
 #include "Game/Abstraction/Station/IStudentStationState.h"
 #include "Game/Abstraction/Student/IStudentManager.h"
-#include "Game/Student/StudentSaveJson.h"
+#include "Engine/Storage/JsonRecord.h"
+#include "Game/Student/StudentTypeManagerState.h"
 
 namespace Game::Student {
 

@@ -6,7 +6,10 @@
 
 #include "Engine/Assets/SceneLoader.h"
 #include "Game/Core/CoreTestSupport.h"
-#include "Game/Student/StudentSaveJson.h"
+#include "Engine/Storage/JsonRecord.h"
+#include "Game/Student/StudentManagerState.h"
+#include "Game/Student/StudentSpawnSaveData.h"
+#include "Game/Student/StudentTypeManagerState.h"
 #include "Game/Student/StudentSpawnIntervalManager.h"
 #include "Game/Student/StudentTestSupport.h"
 
@@ -231,7 +234,7 @@ TEST_F(Enrolment, PlayersWhoSkipAdsHaveAFewFreePromotionsADay) {
 }
 
 TEST_F(Enrolment, ARestoredPromotionResumesFromItsStart) {
-    save->records[StudentSpawnIntervalManager::SaveId] = Game::Student::ToSaveJson(Game::Student::StudentSpawnSaveData{
+    save->records[StudentSpawnIntervalManager::SaveId] = Engine::Storage::ToSaveJson(Game::Student::StudentSpawnSaveData{
         3, std::string("Radio Spot"), Now() - Engine::Core::TimeSpan::FromSeconds(250), 1});
     int started = 0, ended = 0;
     manager->PromotionStarted().Subscribe([&](auto*) { ++started; });
@@ -249,7 +252,7 @@ TEST_F(Enrolment, ARestoredPromotionResumesFromItsStart) {
 }
 
 TEST_F(Enrolment, APromotionThatRanOutWhileAwayIsNotResumed) {
-    save->records[StudentSpawnIntervalManager::SaveId] = Game::Student::ToSaveJson(Game::Student::StudentSpawnSaveData{
+    save->records[StudentSpawnIntervalManager::SaveId] = Engine::Storage::ToSaveJson(Game::Student::StudentSpawnSaveData{
         0, std::string("Radio Spot"), Now() - Engine::Core::TimeSpan::FromSeconds(400), 0});
     int started = 0;
     manager->PromotionStarted().Subscribe([&](auto*) { ++started; });
@@ -281,7 +284,7 @@ TEST_P(EnrolmentCounter, IsTakenOverFromTheRecord) {
     const auto& c = GetParam();
     f.dates->dayPassed = c.dayPassed;
     f.save->records[StudentSpawnIntervalManager::SaveId] =
-        Game::Student::ToSaveJson(Game::Student::StudentSpawnSaveData{
+        Engine::Storage::ToSaveJson(Game::Student::StudentSpawnSaveData{
             c.level, c.promotion[0] ? std::optional<std::string>(c.promotion) : std::nullopt, f.Now(), 2});
     f.manager->RestoreState();
     EXPECT_EQ(f.manager->FreeAdPromotionCounter(), c.counter);
@@ -297,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(Records, EnrolmentCounter,
 
 TEST_F(Enrolment, ALevelPastTheTableRestoresAsTheHighest) {
     save->records[StudentSpawnIntervalManager::SaveId] =
-        Game::Student::ToSaveJson(Game::Student::StudentSpawnSaveData{9, std::nullopt, {}, 0});
+        Engine::Storage::ToSaveJson(Game::Student::StudentSpawnSaveData{9, std::nullopt, {}, 0});
     manager->RestoreState();
     EXPECT_EQ(manager->CurrentLevel(), 5);
     EXPECT_FLOAT_EQ(manager->StudentsPerMinute(), 12 * 1.2f);
@@ -313,7 +316,7 @@ TEST(EnrolmentWithoutLevels, ASavedLevelKeepsTheBaseRate) {
     EXPECT_TRUE(f.manager->IsMaxLevel());
     EXPECT_FALSE(f.manager->TryUpgradeTime());
     f.save->records[StudentSpawnIntervalManager::SaveId] =
-        Game::Student::ToSaveJson(Game::Student::StudentSpawnSaveData{3, std::string("Nobody Knows"), {}, 1});
+        Engine::Storage::ToSaveJson(Game::Student::StudentSpawnSaveData{3, std::string("Nobody Knows"), {}, 1});
     f.manager->RestoreState();
     EXPECT_EQ(f.manager->CurrentLevel(), 0);
     EXPECT_FLOAT_EQ(f.manager->StudentsPerMinute(), 6 * 1.2f);

@@ -181,7 +181,7 @@ TEST(StudentSave, UnreadableOrUnknownStudentsAreLeftOut) {
     EXPECT_TRUE(log.Contains(Engine::Core::LogLevel::Warning, "state 42"));
     world.save->records["Students"] = R"({"remainingTime": "soon"})";
     world.students->RestoreState();
-    EXPECT_TRUE(log.Contains(Engine::Core::LogLevel::Warning, "The saved students could not be read"));
+    EXPECT_TRUE(log.Contains(Engine::Core::LogLevel::Error, "Error while trying to load Students, remainingTime"));
     EXPECT_FLOAT_EQ(world.students->RemainingTime(), 1);  // the unreadable record changed nothing
 }
 

@@ -6,7 +6,10 @@
 #include "Framework/Core/Identifier.h"
 #include "Game/Core/CoreTestSupport.h"
 #include "Game/Student/Student.h"
-#include "Game/Student/StudentSaveJson.h"
+#include "Engine/Storage/JsonRecord.h"
+#include "Game/Student/StudentManagerState.h"
+#include "Game/Student/StudentSpawnSaveData.h"
+#include "Game/Student/StudentTypeManagerState.h"
 #include "Game/Student/StudentTestSupport.h"
 #include "Game/Student/StudentTypeManager.h"
 
@@ -196,12 +199,12 @@ TEST(StudentTypes, RecordsComeBackByIdentifierWithoutPayingAgain) {
 
     // A type that has gone from the data is skipped; extra claimed flags are ignored.
     Game::Student::StudentTypeManagerState state;
-    ASSERT_TRUE(Game::Student::FromSaveJson(record, state));
+    ASSERT_TRUE(Engine::Storage::FromSaveJson(record, state));
     state.studentTypes.push_back({12345, 99, 3, 7, {true}});
     state.studentTypes[1].claimedRewards = {true, false, true, true, true};
 
     TypesScene after;
-    after.save->records["StudentTypeManager"] = Game::Student::ToSaveJson(state);
+    after.save->records["StudentTypeManager"] = Engine::Storage::ToSaveJson(state);
     int unlocks = 0;
     after.Type(1)->Unlocked().Subscribe([&](IStudentType*) { ++unlocks; });
     after.manager->RestoreState();
