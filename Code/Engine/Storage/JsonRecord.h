@@ -433,71 +433,37 @@ struct JsonValue<T> {
     }
 };
 
-template <class T>
-struct JsonValue<std::optional<T>> {
-    static Json Write(const std::optional<T>& v, const JsonOptions& o) {
-        return v ? JsonValue<T>::Write(*v, o) : Json(nullptr);
-    }
-    static void WriteText(std::string& out, const std::optional<T>& v, const JsonOptions& o) {
+// Holders that may hold nothing (optional, unique_ptr, shared_ptr): null when empty; a value
+// read from JSON is built whole first and then put in, so a failed read leaves the old one.
+template <class H, class T>
+struct NullableJsonValue {
+    static Json Write(const H& v, const JsonOptions& o) { return v ? JsonValue<T>::Write(*v, o) : Json(nullptr); }
+    static void WriteText(std::string& out, const H& v, const JsonOptions& o) {
         if (v)
             WriteJsonText(*v, out, o);
         else
             out += "null";
     }
-    static void Read(const Json& j, std::optional<T>& out, const JsonOptions& o) {
+    static void Read(const Json& j, H& out, const JsonOptions& o) {
         if (j.is_null()) {
             out.reset();
             return;
         }
         T value{};
         JsonValue<T>::Read(j, value, o);
-        out = std::move(value);
+        if constexpr (requires { out.emplace(std::move(value)); })
+            out.emplace(std::move(value));
+        else
+            out.reset(new T(std::move(value)));
     }
 };
 
 template <class T>
-struct JsonValue<std::unique_ptr<T>> {
-    static Json Write(const std::unique_ptr<T>& v, const JsonOptions& o) {
-        return v ? JsonValue<T>::Write(*v, o) : Json(nullptr);
-    }
-    static void WriteText(std::string& out, const std::unique_ptr<T>& v, const JsonOptions& o) {
-        if (v)
-            WriteJsonText(*v, out, o);
-        else
-            out += "null";
-    }
-    static void Read(const Json& j, std::unique_ptr<T>& out, const JsonOptions& o) {
-        if (j.is_null()) {
-            out.reset();
-            return;
-        }
-        auto value = std::make_unique<T>();
-        JsonValue<T>::Read(j, *value, o);
-        out = std::move(value);
-    }
-};
-
+struct JsonValue<std::optional<T>> : NullableJsonValue<std::optional<T>, T> {};
 template <class T>
-struct JsonValue<std::shared_ptr<T>> {
-    static Json Write(const std::shared_ptr<T>& v, const JsonOptions& o) {
-        return v ? JsonValue<T>::Write(*v, o) : Json(nullptr);
-    }
-    static void WriteText(std::string& out, const std::shared_ptr<T>& v, const JsonOptions& o) {
-        if (v)
-            WriteJsonText(*v, out, o);
-        else
-            out += "null";
-    }
-    static void Read(const Json& j, std::shared_ptr<T>& out, const JsonOptions& o) {
-        if (j.is_null()) {
-            out.reset();
-            return;
-        }
-        auto value = std::make_shared<T>();
-        JsonValue<T>::Read(j, *value, o);
-        out = std::move(value);
-    }
-};
+struct JsonValue<std::unique_ptr<T>> : NullableJsonValue<std::unique_ptr<T>, T> {};
+template <class T>
+struct JsonValue<std::shared_ptr<T>> : NullableJsonValue<std::shared_ptr<T>, T> {};
 
 // ---- Containers ----
 

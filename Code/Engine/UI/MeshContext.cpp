@@ -39,10 +39,12 @@ MeshPart& MeshContext::PartFor(Render::TextureId texture) {
     return geometry.parts.back();
 }
 
-void MeshContext::AddMesh(std::span<const MeshVertex> vertices, std::span<const uint16_t> indices,
-                          Render::TextureId texture) {
-    if (vertices.empty()) return;
-    MeshPart& part = PartFor(texture);
+namespace {
+// Whole triangles only; an index beyond the vertices is clamped to the last one, so a custom
+// element's bad mesh draws wrong but never reads outside its vertices.
+template <class Index>
+void AppendMesh(ElementGeometry& geometry, MeshPart& part, std::span<const MeshVertex> vertices,
+                std::span<const Index> indices) {
     const uint32_t base = static_cast<uint32_t>(geometry.vertices.size());
     geometry.vertices.insert(geometry.vertices.end(), vertices.begin(), vertices.end());
     const size_t n = indices.size() - indices.size() % 3;
@@ -50,17 +52,16 @@ void MeshContext::AddMesh(std::span<const MeshVertex> vertices, std::span<const 
         geometry.indices.push_back(base + std::min<uint32_t>(indices[i], static_cast<uint32_t>(vertices.size() - 1)));
     part.indexCount += static_cast<uint32_t>(n);
 }
+}  // namespace
+
+void MeshContext::AddMesh(std::span<const MeshVertex> vertices, std::span<const uint16_t> indices,
+                          Render::TextureId texture) {
+    if (!vertices.empty()) AppendMesh(geometry, PartFor(texture), vertices, indices);
+}
 
 void MeshContext::AddMesh(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices,
                           Render::TextureId texture) {
-    if (vertices.empty()) return;
-    MeshPart& part = PartFor(texture);
-    const uint32_t base = static_cast<uint32_t>(geometry.vertices.size());
-    geometry.vertices.insert(geometry.vertices.end(), vertices.begin(), vertices.end());
-    const size_t n = indices.size() - indices.size() % 3;
-    for (size_t i = 0; i < n; ++i)
-        geometry.indices.push_back(base + std::min<uint32_t>(indices[i], static_cast<uint32_t>(vertices.size() - 1)));
-    part.indexCount += static_cast<uint32_t>(n);
+    if (!vertices.empty()) AppendMesh(geometry, PartFor(texture), vertices, indices);
 }
 
 void MeshContext::AddQuad(const Rect& r, Core::Color color, Render::TextureId texture, Core::Vec2 uv0, Core::Vec2 uv1) {
