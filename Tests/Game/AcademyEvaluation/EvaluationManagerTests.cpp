@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +12,8 @@
 #include "Game/AcademyEvaluation/EvaluationSettings.h"
 #include "Game/AcademyEvaluation/StationFakes.h"
 #include "Game/Input/InteractionTestSupport.h"
+#include "Game/Support/FakeStationManager.h"
+#include "Game/Support/FakeStudent.h"
 
 namespace {
 
@@ -23,68 +24,8 @@ using Game::Abstraction::Student::StudentSubState;
 using Game::AcademyEvaluation::EvaluationManager;
 using namespace Game::Abstraction::Station;
 
-class FakeStudent final : public IStudent {
-public:
-    FakeStudent(int32_t id, uint32_t rank, StudentSubState subState) : id(id), rank(rank), subState(subState) {}
-    Engine::Core::Event<uint32_t>& RankChanged() override { return rankChanged; }
-    Engine::Core::Event<int32_t>& DisgustLevelChanged() override { return disgustChanged; }
-    int32_t StudentId() const override { return id; }
-    uint32_t Rank() const override { return rank; }
-    void SetRank(uint32_t r) override { rank = r; }
-    StudentState State() const override { return StudentState::Processing; }
-    void SetState(StudentState) override {}
-    StudentSubState SubState() const override { return subState; }
-    void SetSubState(StudentSubState s) override { subState = s; }
-    const std::string& SubStateMessage() const override { return message; }
-    void SetSubStateMessage(const std::string& m) override { message = m; }
-    Engine::Core::Transform* Transform() const override { return nullptr; }
-    float RemainingTime() const override { return 0; }
-    void SetRemainingTime(float) override {}
-    int32_t SeatIndex() const override { return -1; }
-    void SetSeatIndex(int32_t) override {}
-    Game::Abstraction::Student::IStudentDog* Dog() const override { return nullptr; }
-    IStationDirections* Directions() const override { return nullptr; }
-    bool ShouldPass() const override { return true; }
-    void SetShouldPass(bool) override {}
-    int32_t DisgustLevel() const override { return 0; }
-    void SetDisgustLevel(int32_t) override {}
-    Game::Abstraction::IActorDestinations* DestinationQueue() const override { return nullptr; }
-    Game::Abstraction::IPath* Path() const override { return nullptr; }
-    Engine::Core::Vec3 Position() const override { return {}; }
-    void SetPosition(Engine::Core::Vec3) override {}
-
-private:
-    int32_t id;
-    uint32_t rank;
-    StudentSubState subState;
-    std::string message;
-    Engine::Core::Event<uint32_t> rankChanged;
-    Engine::Core::Event<int32_t> disgustChanged;
-};
-
-class FakeStationManager final : public Framework::Core::BaseComponent<IStudentStationManager>,
-                                 public IStudentStationManager {
-public:
-    Engine::Core::Event<IStudentStationState*> completed;
-    Engine::Core::Event<IStudentStation*, IStudent*> finished;
-    Engine::Core::Event<IStudent*> leave;
-    std::vector<IStudentStation*> none;
-
-    Engine::Core::Event<IStudentStationState*>& StationCompleted() override { return completed; }
-    Engine::Core::Event<IStudentStation*, IStudent*>& StudentFinished() override { return finished; }
-    Engine::Core::Event<IStudent*>& StudentLeaveAcademy() override { return leave; }
-    Engine::Core::Routine Initialize() override { co_return; }
-    void AssignStationToStudent(IStudent*) override {}
-    void RestoreStudent(IStudent*) override {}
-    void MoveStudentToStation(IStudent*) override {}
-    IStudentStation* GetStation(const std::string&) override { return nullptr; }
-    bool TryGetStation(const std::string&, IStudentStation*&) override { return false; }
-    bool TryGetStation(const Framework::Abstraction::IIdentifier&, IStudentStation*&) override { return false; }
-    void LeaveAcademy(IStudent*, StudentSubState, std::span<const Engine::Core::Vec3Int>) override {}
-    void AddStationModification(StationModificationType, Game::Abstraction::IStatModification*) override {}
-    const std::vector<IStudentStation*>& MainStations() const override { return none; }
-    const std::vector<IStudentStation*>& SideStations() const override { return none; }
-};
+using GameTestSupport::FakeStationManager;
+using GameTestSupport::FakeStudent;
 
 // An exam that expels failures and a classroom that does not, with one message per outcome
 // (none for give-ups unless a test adds some).
@@ -107,7 +48,10 @@ struct EvaluationRig {
             [this](IStudent* s, const std::string& m) { heard.emplace_back(s->StudentId(), m); });
     }
     void Finish(IStudentStation* at, int32_t id, StudentSubState outcome, uint32_t rank = 5) {
-        students.push_back(std::make_unique<FakeStudent>(id, rank, outcome));
+        auto student = std::make_unique<FakeStudent>(id, StudentState::Processing);
+        student->rank = rank;
+        student->subState = outcome;
+        students.push_back(std::move(student));
         stations->finished.Raise(at, students.back().get());
     }
 

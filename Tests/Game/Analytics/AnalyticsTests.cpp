@@ -85,7 +85,7 @@ TEST_F(AnalyticsTest, DropsEveryEventBeforeTheSdkHasStarted) {
     analytics->Initialize();
     app.StepFrames(300);
     EXPECT_TRUE(AnalyticsRecorder::Get().Records().empty());
-    EXPECT_TRUE(save->saveRequests.empty()) << "no batch either";
+    EXPECT_TRUE(save->saveDelays.empty()) << "no batch either";
 }
 
 TEST_F(AnalyticsTest, StartsTheSdkOnceWithTheFirstUserId) {
@@ -231,13 +231,13 @@ TEST_F(AnalyticsTest, ABatchWithoutRoutinesStillSavesAndPausingStopsTheCount) {
     analytics->InitializeSDK("u1");
     analytics->Initialize();
     app.StepFrames(125);
-    EXPECT_EQ(save->saveRequests, std::vector<float>{0});
+    EXPECT_EQ(save->saveDelays, std::vector<float>{0});
     app.SetTimeScale(0);
     app.StepFrames(600);
-    EXPECT_EQ(save->saveRequests.size(), 1u);
+    EXPECT_EQ(save->saveDelays.size(), 1u);
     app.SetTimeScale(1);
     app.StepFrames(125);
-    EXPECT_EQ(save->saveRequests.size(), 2u);
+    EXPECT_EQ(save->saveDelays.size(), 2u);
 }
 
 TEST_F(AnalyticsTest, AnInitializeFromAComponentCreatedFirstStillStartsTheBatch) {
@@ -251,7 +251,7 @@ TEST_F(AnalyticsTest, AnInitializeFromAComponentCreatedFirstStillStartsTheBatch)
         {"type": "AnalyticsManager", "analyticsBatchInterval": 1}]}]})");
     Engine::Core::LogCapture log;
     app.StepFrames(70);
-    EXPECT_EQ(scenes.Find<FakeSaveGame>()->saveRequests.size(), 1u);
+    EXPECT_EQ(scenes.Find<FakeSaveGame>()->saveDelays.size(), 1u);
     EXPECT_FALSE(log.Contains("Cannot start a routine"));
 }
 

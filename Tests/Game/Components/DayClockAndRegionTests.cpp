@@ -7,9 +7,6 @@
 #include <vector>
 
 #include "Engine/Assets/AssetDatabase.h"
-#include "Game/Abstraction/Station/IStudentStation.h"
-#include "Game/Abstraction/Station/IStudentStationManager.h"
-#include "Game/Abstraction/Station/IStudentStationState.h"
 #include "Game/Components/DateManager.h"
 #include "Game/Components/RegionManager.h"
 #include "Game/Core/Data/GameRegion.h"
@@ -17,6 +14,8 @@
 #include "Game/RegisterTypes.h"
 #include "Game/SaveGame/PersistenceTestSupport.h"
 #include "Game/SaveGame/SaveGameProvider.h"
+#include "Game/Support/FakeStation.h"
+#include "Game/Support/FakeStationManager.h"
 
 namespace PersistenceTests {
 namespace {
@@ -28,7 +27,6 @@ using Engine::Core::LogLevel;
 using Game::Abstraction::RegionState;
 using Game::Components::DateManager;
 using Game::Components::RegionManager;
-namespace Station = Game::Abstraction::Station;
 
 DateTime Utc(int y, int mo, int d, int h, int mi, int s) {
     return DateTime(y, mo, d, h, mi, s, DateTimeKind::Utc);
@@ -99,106 +97,18 @@ TEST(DateManagerTest, ALongFrameCountsAsOneWait) {
 
 // ---- Region ----
 
-class FakeState final : public Station::IStudentStationState {
+// Two main stations and a side one, whose completions a test reports.
+class FakeStationManager final : public GameTestSupport::FakeStationManager {
 public:
-    bool completed = false;
-    const Framework::Abstraction::IIdentifier& Identifier() const override { return id; }
-    Engine::Core::Event<>& StateChanged() override { return changed; }
-    Engine::Core::Event<IStudentStationState*>& StationUnlocked() override { return unlocked; }
-    Engine::Core::Event<IStudentStationState*>& StationCompleted() override { return done; }
-    Engine::Core::Event<int32_t>& SeatUnlocked() override { return seat; }
-    Engine::Core::Event<float, int32_t>& ProcessingTimeChanged() override { return time; }
-    bool TryUnlockSeat() override { return false; }
-    bool TryUpgradeProcessingTime(int32_t) override { return false; }
-    float GetProcessingTime(int32_t, bool) override { return 0; }
-    int32_t GetProcessingTimeUpgradeLevel(int32_t) override { return 0; }
-    bool IsProcessingTimeMaxLevel(int32_t) override { return false; }
-    bool DidStudentPass() override { return true; }
-    Station::IStudentStationData* BaseData() const override { return nullptr; }
-    int32_t UnlockedSeats() const override { return 1; }
-    int32_t SuccessChance() const override { return 100; }
-    uint64_t RewardAmount() const override { return 0; }
-    Game::Abstraction::IResource* RewardResource() const override { return nullptr; }
-    bool IsUnlocked() const override { return true; }
-    Station::IStudentStationSettings* Settings() const override { return nullptr; }
-    Station::IStudentStationPathSettings* PathSettings() const override { return nullptr; }
-    const std::vector<Station::IStudentSeatInfo*>& SeatInfo() const override { return seats; }
-    bool IsQueueFull() const override { return false; }
-    int32_t Index() const override { return 0; }
-    bool IsMainRoom() const override { return true; }
-    float Xp() const override { return 0; }
-    bool IsStationCompleted() const override { return completed; }
-
-private:
-    Framework::Core::Identifier id{"station"};
-    Engine::Core::Event<> changed;
-    Engine::Core::Event<IStudentStationState*> unlocked, done;
-    Engine::Core::Event<int32_t> seat;
-    Engine::Core::Event<float, int32_t> time;
-    std::vector<Station::IStudentSeatInfo*> seats;
-};
-
-class FakeStation final : public Station::IStudentStation {
-public:
-    FakeState state;
-    Engine::Core::Event<>& Initialized() override { return initialized; }
-    Engine::Core::Event<IStudentStation*, Game::Abstraction::Student::IStudent*>& StudentFinished() override {
-        return finished;
-    }
-    Engine::Core::Event<>& StudentEnteredQueue() override { return entered; }
-    void DoWork() override {}
-    void EnqueueStudent(Game::Abstraction::Student::IStudent*) override {}
-    void MoveToStation(Game::Abstraction::Student::IStudent*) override {}
-    const std::string& Name() const override { return name; }
-    Station::IStudentStationState* State() const override { return const_cast<FakeState*>(&state); }
-    Engine::Core::Vec3Int StationEntrance() const override { return {}; }
-    const std::vector<Engine::Core::Vec3Int>& PathToQueuePosition() const override { return path; }
-    Engine::Core::Vec3 WorldPosition() const override { return {}; }
-
-private:
-    std::string name = "station";
-    Engine::Core::Event<> initialized, entered;
-    Engine::Core::Event<IStudentStation*, Game::Abstraction::Student::IStudent*> finished;
-    std::vector<Engine::Core::Vec3Int> path;
-};
-
-class FakeStationManager final : public Framework::Core::BaseComponent<Station::IStudentStationManager>,
-                                 public Station::IStudentStationManager {
-public:
-    std::vector<FakeStation> stations = std::vector<FakeStation>(3);
-    std::vector<Station::IStudentStation*> main, side;
+    std::vector<GameTestSupport::FakeStationWithState> stations = std::vector<GameTestSupport::FakeStationWithState>(3);
     FakeStationManager() {
-        main = {&stations[0], &stations[1]};
-        side = {&stations[2]};
+        mainStations = {&stations[0], &stations[1]};
+        sideStations = {&stations[2]};
     }
     void Complete(size_t i) {
         stations[i].state.completed = true;
         completed.Raise(&stations[i].state);
     }
-    Engine::Core::Event<Station::IStudentStationState*>& StationCompleted() override { return completed; }
-    Engine::Core::Event<Station::IStudentStation*, Game::Abstraction::Student::IStudent*>& StudentFinished() override {
-        return finished;
-    }
-    Engine::Core::Event<Game::Abstraction::Student::IStudent*>& StudentLeaveAcademy() override { return left; }
-    Engine::Core::Routine Initialize() override { return {}; }
-    void AssignStationToStudent(Game::Abstraction::Student::IStudent*) override {}
-    void RestoreStudent(Game::Abstraction::Student::IStudent*) override {}
-    void MoveStudentToStation(Game::Abstraction::Student::IStudent*) override {}
-    Station::IStudentStation* GetStation(const std::string&) override { return nullptr; }
-    bool TryGetStation(const std::string&, Station::IStudentStation*&) override { return false; }
-    bool TryGetStation(const Framework::Abstraction::IIdentifier&, Station::IStudentStation*&) override {
-        return false;
-    }
-    void LeaveAcademy(Game::Abstraction::Student::IStudent*, Game::Abstraction::Student::StudentSubState,
-                      std::span<const Engine::Core::Vec3Int>) override {}
-    void AddStationModification(Station::StationModificationType, Game::Abstraction::IStatModification*) override {}
-    const std::vector<Station::IStudentStation*>& MainStations() const override { return main; }
-    const std::vector<Station::IStudentStation*>& SideStations() const override { return side; }
-
-private:
-    Engine::Core::Event<Station::IStudentStationState*> completed;
-    Engine::Core::Event<Station::IStudentStation*, Game::Abstraction::Student::IStudent*> finished;
-    Engine::Core::Event<Game::Abstraction::Student::IStudent*> left;
 };
 
 std::unique_ptr<Engine::Assets::AssetDatabase> Regions() {

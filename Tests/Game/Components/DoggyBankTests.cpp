@@ -2,125 +2,36 @@
 // through its store item, save and restore, and the mended cases.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Engine/Core/Log.h"
-#include "Game/Abstraction/IStoreItem.h"
-#include "Game/Abstraction/IStorePurchase.h"
 #include "Game/Components/DoggyBank.h"
 #include "Game/Components/DoggyBankSettings.h"
 #include "Game/Core/CoreTestSupport.h"
 #include "Game/Input/InteractionTestSupport.h"
+#include "Game/Support/FakeBank.h"
+#include "Game/Support/FakeStoreManager.h"
 
 namespace {
 
 using namespace InteractionTests;
-using Engine::Core::Decimal;
 using Game::Abstraction::BankTransaction;
 using Game::Abstraction::BankTransactionType;
 using Game::Abstraction::IResource;
 using Game::Abstraction::TransactionSource;
 using Game::Components::DoggyBank;
 
-class FakeBank final : public Framework::Core::BaseComponent<Game::Abstraction::IBank>,
-                       public Game::Abstraction::IBank {
+// The bank takes every transaction and announces it, without balances; the store is a catalogue
+// whose purchases are granted at once.
+class FakeBank final : public GameTestSupport::FakeBank {
 public:
-    std::vector<BankTransaction> performed;
-    bool refuse = false;
-    Engine::Core::Event<> dataLoaded;
-    Engine::Core::Event<const BankTransaction&, uint64_t> transactionPerformed;
-    Engine::Core::Event<const BankTransaction&> transactionFailed;
-    Engine::Core::Event<std::span<const BankTransaction>> transactionsFailed;
-
-    Engine::Core::Event<>& DataLoaded() override { return dataLoaded; }
-    Engine::Core::Event<const BankTransaction&, uint64_t>& TransactionPerformed() override {
-        return transactionPerformed;
-    }
-    Engine::Core::Event<const BankTransaction&>& TransactionFailed() override { return transactionFailed; }
-    Engine::Core::Event<std::span<const BankTransaction>>& TransactionsFailed() override { return transactionsFailed; }
-    bool TryPerformTransaction(const BankTransaction& t) override {
-        if (refuse) return false;
-        performed.push_back(t);
-        transactionPerformed.Raise(t, 0);
-        return true;
-    }
-    bool TryPerformTransaction(std::span<const BankTransaction>) override { return false; }
-    bool ValidateTransaction(const BankTransaction&) override { return true; }
-    bool ValidateTransaction(std::span<const BankTransaction>) override { return true; }
-    uint64_t GetResource(IResource*) override { return 0; }
+    FakeBank() { keepBalances = false; }
 };
-
-class FakeStoreItem final : public Game::Abstraction::IStoreItem {
-public:
-    FakeStoreItem(std::string id, Decimal price) : id(std::move(id)), price(price) {}
-    const std::string& Id() const override { return id; }
-    Decimal FiatPrice() const override { return price; }
-    const std::string& CurrencyTicker() const override { return ticker; }
-    bool IsLimitedTime() const override { return false; }
-    bool IsSale() const override { return false; }
-    float SaleOff() const override { return 0; }
-    bool ReachedPurchaseLimit() const override { return false; }
-    const std::string& StoreCategory() const override { return ticker; }
-
-    std::string id;
-    Decimal price;
-    std::string ticker = "EUR";
-};
-
-class FakePurchase final : public Game::Abstraction::IStorePurchase {
-public:
-    explicit FakePurchase(Game::Abstraction::IStoreItem* item) : item(item) {}
-    const std::string& CartType() const override { return cart; }
-    Game::Abstraction::IStoreItem* StoreItem() const override { return item; }
-    Game::Abstraction::IStoreItem* item;
-    std::string cart = "Shop";
-};
-
-// A catalogue of items by id; BuyItem grants at once, as a store that was paid would.
-class FakeStore final : public Framework::Core::BaseComponent<Game::Abstraction::IStoreManager>,
-                        public Game::Abstraction::IStoreManager {
-public:
-    std::map<std::string, std::unique_ptr<FakeStoreItem>> items;
-    std::vector<std::pair<std::string, std::string>> bought;
-    Engine::Core::Event<Game::Abstraction::IStorePurchase*> purchaseSuccess;
-    Engine::Core::Event<const std::string&, const std::string&> purchaseFailed;
-    Engine::Core::Event<Game::Abstraction::IStoreCoupon*> coupon;
-    Engine::Core::Event<> discount, initialization;
-
-    FakeStoreItem* Item(const std::string& id, const char* price) {
-        auto& slot = items[id];
-        slot = std::make_unique<FakeStoreItem>(id, *Decimal::Parse(price));
-        return slot.get();
-    }
-    void Buy(FakeStoreItem* item) {
-        FakePurchase p(item);
-        purchaseSuccess.Raise(&p);
-    }
-
-    Engine::Core::Event<Game::Abstraction::IStorePurchase*>& PurchaseSuccess() override { return purchaseSuccess; }
-    Engine::Core::Event<const std::string&, const std::string&>& PurchaseFailed() override { return purchaseFailed; }
-    Engine::Core::Event<Game::Abstraction::IStoreCoupon*>& CouponStateChanged() override { return coupon; }
-    Engine::Core::Event<>& DiscountStateChanged() override { return discount; }
-    Engine::Core::Event<>& InitializationStateChanged() override { return initialization; }
-    Engine::Core::Routine Initialize() override { co_return; }
-    void BuyItem(const std::string& itemId, const std::string& cartType) override {
-        bought.emplace_back(itemId, cartType);
-        if (auto it = items.find(itemId); it != items.end()) Buy(it->second.get());
-    }
-    bool TryGetStoreItem(const std::string& itemId, Game::Abstraction::IStoreItem*& item) override {
-        auto it = items.find(itemId);
-        item = it == items.end() ? nullptr : it->second.get();
-        return item != nullptr;
-    }
-    void OpenStoreUI(const std::string&, const Engine::Core::AnyObject&) override {}
-    Game::Abstraction::IFreeCrateManager* FreeCrateManager() const override { return nullptr; }
-    bool Initialized() const override { return true; }
-    int32_t MaxDiscount() const override { return 0; }
-};
+using FakeStore = GameTestSupport::FakeStoreManager;
+using GameTestSupport::FakeStoreItem;
 
 constexpr const char* Assets = R"({"assets": [
   {"type": "ResourceData", "name": "Gems", "identifier": "gems", "resourceName": "Gems"},
@@ -339,13 +250,13 @@ TEST(DoggyBank, AFailedPriceOrAMissingItemDepositsNothing) {
 TEST(DoggyBank, GemsTheBankRefusesToTakeStayInTheDoggyBank) {
     DoggyBankRig rig;
     rig.Gem(BankTransactionType::Charge, 300);
-    rig.bank->refuse = true;
+    rig.bank->accept = false;
     Engine::Core::LogCapture log;
     rig.doggy->BreakDoggyBank();
     EXPECT_EQ(rig.doggy->StoredGems(), 300u);
     EXPECT_TRUE(rig.broken.empty());
     EXPECT_TRUE(log.Contains(Engine::Core::LogLevel::Error, "they stay in the doggy bank"));
-    rig.bank->refuse = false;
+    rig.bank->accept = true;
     rig.doggy->BreakDoggyBank();
     EXPECT_EQ(rig.broken, std::vector<uint64_t>{300});
 }

@@ -1,43 +1,18 @@
 #pragma once
 // Stand-ins for the services the UI shell follows that other parts of the game provide: the
 // camera controller, the start-up sequence and the game manager, each reduced to what the
-// shell uses of it.
-#include <vector>
+// shell uses of it. The camera and the game manager are shared with the other game tests.
+#include <cstdint>
 
-#include "Engine/Render/Camera.h"
 #include "Framework/Core/BaseComponent.h"
-#include "Game/Abstraction/ICamera.h"
-#include "Game/Abstraction/IGameManager.h"
 #include "Game/Abstraction/IStartup.h"
+#include "Game/Support/FakeCamera.h"
+#include "Game/Support/FakeGameManager.h"
 
 namespace ShellTest {
 
-class FakeCamera : public Framework::Core::BaseComponent<Game::Abstraction::ICamera>,
-                   public Game::Abstraction::ICamera {
-public:
-    std::vector<bool> enableControl;  // every EnableControl call
-    Engine::Render::Camera* vfx = nullptr;
-
-    Engine::Core::Event<Engine::Core::Vec3>& OnMove() override { return moved; }
-    Engine::Core::Event<float>& OnZoom() override { return zoomed; }
-    void EnableControl(bool enable) override { enableControl.push_back(enable); }
-    void Zoom() override {}
-    void Zoom(float) override {}
-    void ResetZoom(bool) override {}
-    void Focus(Engine::Core::Vec3, float, bool) override {}
-    void FollowTarget(Engine::Core::Transform*, float) override {}
-    void ClearTarget(bool) override {}
-    void SetBounds(uint32_t, uint32_t) override {}
-    void SetMoveSensitivity(float) override {}
-    float CameraMoveSensitivity() const override { return 1; }
-    Engine::Core::Vec3 CameraPosition() const override { return {}; }
-    Engine::Render::Camera* MainCamera() const override { return nullptr; }
-    Engine::Render::Camera* VfxCamera() const override { return vfx; }
-
-private:
-    Engine::Core::Event<Engine::Core::Vec3> moved;
-    Engine::Core::Event<float> zoomed;
-};
+using GameTestSupport::FakeCamera;
+using GameTestSupport::FakeGameManager;
 
 class FakeStartup : public Framework::Core::BaseComponent<Game::Abstraction::IStartup>,
                     public Game::Abstraction::IStartup {
@@ -46,29 +21,6 @@ public:
 
 private:
     Engine::Core::Event<int32_t> progress;
-};
-
-class FakeGameManager : public Framework::Core::BaseComponent<Game::Abstraction::IGameManager>,
-                        public Game::Abstraction::IGameManager {
-public:
-    Engine::Core::Event<>& GameInitialized() override { return initialized; }
-    Engine::Core::Event<int32_t>& InitializationProgressionChanged() override { return progress; }
-    Engine::Core::Event<>& GameStopChanged() override { return stopChanged; }
-    Engine::Core::Event<bool>& GameFocusChanged() override { return focus; }
-    void SetTimeScale(float, bool) override {}
-    void SetTimeScale(float, float, bool) override {}
-    const std::vector<Game::Abstraction::Student::IStudent*>& Students() const override { return students; }
-    void PauseGame(bool) override {}
-    bool IsPaused() const override { return false; }
-    bool IsStopped() const override { return false; }
-    Game::Abstraction::IStat<float>* StudentMovementSpeed() const override { return nullptr; }
-    Game::Abstraction::IStat<float>* StudentQueuePatience() const override { return nullptr; }
-
-private:
-    Engine::Core::Event<> initialized, stopChanged;
-    Engine::Core::Event<int32_t> progress;
-    Engine::Core::Event<bool> focus;
-    std::vector<Game::Abstraction::Student::IStudent*> students;
 };
 
 }  // namespace ShellTest

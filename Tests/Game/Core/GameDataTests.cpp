@@ -20,6 +20,7 @@
 #include "Game/Core/Data/ResourceData.h"
 #include "Game/Core/GameDatabase.h"
 #include "Game/Core/RewardValue.h"
+#include "Game/Support/FakeStationStatistics.h"
 
 namespace {
 
@@ -27,16 +28,8 @@ using Game::Abstraction::IResource;
 using Game::Abstraction::Station::IStationStatistics;
 using Game::Core::Data::ResourceData;
 
-class FakeStationStatistics final : public Framework::Core::BaseComponent<IStationStatistics>,
-                                    public IStationStatistics {
-public:
-    uint64_t GetIncomePerMinute(IResource* resource) override {
-        asked = resource;
-        return income;
-    }
-    uint64_t income = 0;
-    IResource* asked = nullptr;
-};
+// The shared income figure under a type of its own, registered as "TestStationStatistics".
+class FakeStationStatistics final : public GameTestSupport::FakeStationStatistics {};
 
 constexpr const char* Assets = R"({"assets": [
   {"type": "GameplayData", "name": "Tuning", "maxStudentAmount": 120, "teacherMaxLevel": 7},

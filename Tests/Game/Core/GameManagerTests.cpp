@@ -1,26 +1,25 @@
 // The game manager: initialisation order, time scale, focus, and the game loop.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "CoreTestSupport.h"
 #include "Engine/Core/Application.h"
-#include "Game/Abstraction/IActorDestinations.h"
-#include "Game/Abstraction/IMapManager.h"
 #include "Game/Abstraction/IPath.h"
 #include "Game/Abstraction/IPathManager.h"
-#include "Game/Abstraction/IStoreManager.h"
-#include "Game/Abstraction/Student/IStudentManager.h"
 #include "Game/Ads/AdManager.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Core/GridCellLocator.h"
 #include "Game/Core/StartupProgress.h"
+#include "Game/Support/FakeMapManager.h"
+#include "Game/Support/FakeStation.h"
+#include "Game/Support/FakeStoreManager.h"
+#include "Game/Support/FakeStudent.h"
+#include "Game/Support/FakeStudentManager.h"
 #include "StartupFakes.h"
 
 using namespace StartupTests;
@@ -74,91 +73,34 @@ private:
     std::vector<MapCell> cells;
 };
 
-class FakeDestinations final : public Game::Abstraction::IActorDestinations {
+// A student that walks its own path and would fail at any station.
+class FakeStudent final : public GameTestSupport::FakeStudent {
 public:
-    std::deque<Vec3Int> queue;
-    void Enqueue(Vec3Int d) override { queue.push_back(d); }
-    Vec3Int Dequeue() override {
-        Vec3Int d = queue.front();
-        queue.pop_front();
-        return d;
+    FakeStudent(int id, StudentState state) : GameTestSupport::FakeStudent(id, state) {
+        path.studentId = id;
+        walkedPath = &path;
+        shouldPass = false;
     }
-    Vec3Int Peek() override { return queue.front(); }
-    Vec3Int PeekLast() override { return queue.back(); }
-    void Clear() override { queue.clear(); }
-    std::vector<Vec3Int> ToArray() override { return {queue.begin(), queue.end()}; }
-    int32_t Count() const override { return static_cast<int32_t>(queue.size()); }
-};
-
-class FakeStudent final : public Game::Abstraction::Student::IStudent {
-public:
-    FakeStudent(int id, StudentState state) : id(id), state(state) { path.studentId = id; }
     FakePath path;
-    FakeDestinations destinations;
-    Vec3 position{};
-    int id;
-    StudentState state;
-
-    Game::Abstraction::IActorDestinations* DestinationQueue() const override {
-        return const_cast<FakeDestinations*>(&destinations);
-    }
-    Game::Abstraction::IPath* Path() const override { return const_cast<FakePath*>(&path); }
-    Vec3 Position() const override { return position; }
-    void SetPosition(Vec3 p) override { position = p; }
-    Engine::Core::Event<uint32_t>& RankChanged() override { return rankChanged; }
-    Engine::Core::Event<int32_t>& DisgustLevelChanged() override { return disgustChanged; }
-    int32_t StudentId() const override { return id; }
-    uint32_t Rank() const override { return 0; }
-    void SetRank(uint32_t) override {}
-    StudentState State() const override { return state; }
-    void SetState(StudentState s) override { state = s; }
-    Game::Abstraction::Student::StudentSubState SubState() const override { return {}; }
-    void SetSubState(Game::Abstraction::Student::StudentSubState) override {}
-    const std::string& SubStateMessage() const override { return message; }
-    void SetSubStateMessage(const std::string&) override {}
-    Engine::Core::Transform* Transform() const override { return nullptr; }
-    float RemainingTime() const override { return 0; }
-    void SetRemainingTime(float) override {}
-    int32_t SeatIndex() const override { return -1; }
-    void SetSeatIndex(int32_t) override {}
-    Game::Abstraction::Student::IStudentDog* Dog() const override { return nullptr; }
-    Game::Abstraction::Station::IStationDirections* Directions() const override { return nullptr; }
-    bool ShouldPass() const override { return false; }
-    void SetShouldPass(bool) override {}
-    int32_t DisgustLevel() const override { return 0; }
-    void SetDisgustLevel(int32_t) override {}
-
-private:
-    Engine::Core::Event<uint32_t> rankChanged;
-    Engine::Core::Event<int32_t> disgustChanged;
-    std::string message;
 };
 
-class FakeStudentManager final : public Framework::Core::BaseComponent<Game::Abstraction::Student::IStudentManager>,
-                                 public Game::Abstraction::Student::IStudentManager {
+// Released students are noted in the journal, not announced.
+class FakeStudentManager final : public GameTestSupport::FakeStudentManager {
 public:
-    Engine::Core::Event<Game::Abstraction::Student::IStudent*>& StudentSpawned() override { return spawned; }
-    Engine::Core::Event<Game::Abstraction::Student::IStudent*>& StudentReleased() override { return released; }
     Routine Initialize() override { return Init(); }
     void ReleaseStudent(Game::Abstraction::Student::IStudent* s) override {
         Journal::Add("students.Release " + std::to_string(s->StudentId()));
     }
-    Game::Abstraction::Student::IStudent* SpawnStudent() override { return nullptr; }
-    const std::vector<MapCell>& SpawnCells() const override { return none; }
-    const std::vector<MapCell>& ExitCells() const override { return none; }
 
 private:
     Routine Init() {
         Journal::Add("students.Initialize");
         co_await Engine::Core::NextFrame{};
     }
-    Engine::Core::Event<Game::Abstraction::Student::IStudent*> spawned, released;
-    std::vector<MapCell> none;
 };
 
 // A map whose grid sits at an origin other than (0, 0), so the cell look-up must find it.
-class FakeMapManager final : public Framework::Core::BaseComponent<Game::Abstraction::IMapManager>,
-                             public Game::Abstraction::IMapManager {
+class FakeMapManager final : public GameTestSupport::FakeMapManager {
 public:
     static constexpr Engine::Core::Vec2 Origin{3.0f, -2.0f};
     static Vec3 Centre(Vec3Int c) {
@@ -166,8 +108,6 @@ public:
         return {Origin.x + o.x, Origin.y + o.y, 0};
     }
     Routine Initialize() override { return Init(); }
-    Engine::World::Grid* Grid() const override { return nullptr; }
-    const std::unordered_map<Vec3Int, MapCell>& MapCells() const override { return cells; }
 
 private:
     Routine Init() {
@@ -181,7 +121,6 @@ private:
         cells[{0, 0, 0}].cellCenter.y += 0.1f;
         co_await Engine::Core::NextFrame{};
     }
-    std::unordered_map<Vec3Int, MapCell> cells;
 };
 
 class FakePathManager final : public Framework::Core::BaseComponent<Game::Abstraction::IPathManager>,
@@ -190,58 +129,23 @@ public:
     bool TryFindPath(const MapCell&, const MapCell&, std::vector<MapCell>&) override { return true; }
 };
 
-class FakeStation final : public Game::Abstraction::Station::IStudentStation {
+// A station without a state whose work is noted in the journal.
+class FakeStation final : public GameTestSupport::FakeStation {
 public:
-    explicit FakeStation(std::string name) : name(std::move(name)) {}
-    Engine::Core::Event<>& Initialized() override { return initialized; }
-    Engine::Core::Event<IStudentStation*, Game::Abstraction::Student::IStudent*>& StudentFinished() override {
-        return finished;
-    }
-    Engine::Core::Event<>& StudentEnteredQueue() override { return entered; }
+    using GameTestSupport::FakeStation::FakeStation;
     void DoWork() override { Journal::Add("station " + name + ".DoWork"); }
-    void EnqueueStudent(Game::Abstraction::Student::IStudent*) override {}
-    void MoveToStation(Game::Abstraction::Student::IStudent*) override {}
-    const std::string& Name() const override { return name; }
-    Game::Abstraction::Station::IStudentStationState* State() const override { return nullptr; }
-    Vec3Int StationEntrance() const override { return {}; }
-    const std::vector<Vec3Int>& PathToQueuePosition() const override { return path; }
-    Vec3 WorldPosition() const override { return {}; }
-
-private:
-    std::string name;
-    Engine::Core::Event<> initialized, entered;
-    Engine::Core::Event<IStudentStation*, Game::Abstraction::Student::IStudent*> finished;
-    std::vector<Vec3Int> path;
 };
 
-class FakeStoreManager final : public Framework::Core::BaseComponent<Game::Abstraction::IStoreManager>,
-                               public Game::Abstraction::IStoreManager {
+// An empty store whose start-up is noted in the journal.
+class FakeStoreManager final : public GameTestSupport::FakeStoreManager {
 public:
-    Engine::Core::Event<Game::Abstraction::IStorePurchase*>& PurchaseSuccess() override { return success; }
-    Engine::Core::Event<const std::string&, const std::string&>& PurchaseFailed() override { return failed; }
-    Engine::Core::Event<Game::Abstraction::IStoreCoupon*>& CouponStateChanged() override { return coupon; }
-    Engine::Core::Event<>& DiscountStateChanged() override { return discount; }
-    Engine::Core::Event<>& InitializationStateChanged() override { return init; }
     Routine Initialize() override { return Init(); }
-    void BuyItem(const std::string&, const std::string&) override {}
-    bool TryGetStoreItem(const std::string&, Game::Abstraction::IStoreItem*& i) override {
-        i = nullptr;
-        return false;
-    }
-    void OpenStoreUI(const std::string&, const Engine::Core::AnyObject&) override {}
-    Game::Abstraction::IFreeCrateManager* FreeCrateManager() const override { return nullptr; }
-    bool Initialized() const override { return true; }
-    int32_t MaxDiscount() const override { return 0; }
 
 private:
     Routine Init() {
         Journal::Add("store.Initialize");
         co_return;
     }
-    Engine::Core::Event<Game::Abstraction::IStorePurchase*> success;
-    Engine::Core::Event<const std::string&, const std::string&> failed;
-    Engine::Core::Event<Game::Abstraction::IStoreCoupon*> coupon;
-    Engine::Core::Event<> discount, init;
 };
 
 constexpr const char* Assets = R"({"assets": [

@@ -2,13 +2,13 @@
 // Small stand-ins for the services the start-up, the game manager, the ads, the analytics and
 // the store use but that other parts of the game provide. Each writes what it is asked to do
 // into the application's journal, so tests can check the order of calls. They are registered
-// under "Fake..." names for the scene texts of the tests.
+// under "Fake..." names for the scene texts of the tests. Those of contracts other game tests
+// fake too build on the shared fakes.
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "Engine/Assets/AssetDatabase.h"
@@ -17,23 +17,22 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Framework/Abstraction/IAnalytics.h"
-#include "Framework/Abstraction/IAudioManager.h"
 #include "Framework/Core/BaseComponent.h"
-#include "Game/Abstraction/BankTransaction.h"
 #include "Game/Abstraction/IAppUpdateManager.h"
-#include "Game/Abstraction/IBank.h"
 #include "Game/Abstraction/IClickableManager.h"
-#include "Game/Abstraction/IDateManager.h"
-#include "Game/Abstraction/IDoggyBank.h"
 #include "Game/Abstraction/IIdleTimeManager.h"
 #include "Game/Abstraction/IOnlineServicesManager.h"
 #include "Game/Abstraction/IPlatformSdk.h"
-#include "Game/Abstraction/ISaveGame.h"
 #include "Game/Abstraction/ISaveGameEntity.h"
-#include "Game/Abstraction/IUiManager.h"
-#include "Game/Abstraction/Station/IStudentStationManager.h"
 #include "Game/Abstraction/Student/IStudent.h"
 #include "Game/RegisterTypes.h"
+#include "Game/Support/FakeAudioManager.h"
+#include "Game/Support/FakeBank.h"
+#include "Game/Support/FakeDateManager.h"
+#include "Game/Support/FakeDoggyBank.h"
+#include "Game/Support/FakeSaveGame.h"
+#include "Game/Support/FakeStationManager.h"
+#include "Game/Support/FakeUiManager.h"
 
 namespace StartupTests {
 
@@ -62,34 +61,21 @@ inline Routine WaitFrames(int frames) {
 
 // The save service: records by id in memory; RestoreAllState restores every persistent
 // component of the scene in ascending priority, as the real one does.
-class FakeSaveGame final : public Framework::Core::BaseComponent<Game::Abstraction::ISaveGame>,
-                           public Game::Abstraction::ISaveGame {
+class FakeSaveGame final : public GameTestSupport::FakeSaveGame {
 public:
     // A signed-in player's id, known once the load has finished.
     std::string userIdAfterLoad;
     Game::Abstraction::IPlatformSdk* platform = nullptr;
     int loadFrames = 1;
-    std::map<std::string, std::string> records;
-    std::vector<float> saveRequests;
     std::vector<std::string> holders;
 
+    using GameTestSupport::FakeSaveGame::SaveGame;
     void Initialize(const std::string& userId) override { Journal::Add("save.Initialize '" + userId + "'"); }
     void SaveGame(float delay) override {
-        saveRequests.push_back(delay);
+        GameTestSupport::FakeSaveGame::SaveGame(delay);
         Journal::Add("save.SaveGame " + std::to_string(delay));
     }
-    Routine SaveGame() override { co_return; }
     Routine LoadGame() override { return Load(); }
-    bool SaveStateJson(const std::string& id, const std::string& json) override {
-        records[id] = json;
-        return true;
-    }
-    bool RestoreStateJson(const std::string& id, std::string& json) override {
-        auto it = records.find(id);
-        if (it == records.end()) return false;
-        json = it->second;
-        return true;
-    }
     void RestoreAllState() override {
         Journal::Add("save.RestoreAllState");
         std::vector<Game::Abstraction::ISaveGameEntity*> entities;
@@ -111,15 +97,11 @@ public:
         else
             std::erase(holders, caller);
     }
-    Routine ResetSave() override { co_return; }
-    Engine::Core::DateTime LastSaveDate() const override { return {}; }
-    Engine::Core::TimeSpan PlayTime() const override { return {}; }
 
 private:
     Routine Load();
 };
 
-// Which way the account's sign-in goes.
 class FakePlatformSdk final : public Framework::Core::BaseComponent<Game::Abstraction::IPlatformSdk>,
                               public Game::Abstraction::IPlatformSdk {
 public:
@@ -224,130 +206,27 @@ public:
 };
 
 // Balances by resource identifier.
-class FakeBank final : public Framework::Core::BaseComponent<Game::Abstraction::IBank>,
-                       public Game::Abstraction::IBank {
-public:
-    std::unordered_map<std::string, uint64_t> balances;
-    std::vector<Game::Abstraction::BankTransaction> performed;
-
-    void Set(Game::Abstraction::IResource* r, uint64_t value) { balances[r->Identifier().Id()] = value; }
-    uint64_t Balance(const std::string& id) const {
-        auto it = balances.find(id);
-        return it == balances.end() ? 0 : it->second;
-    }
-    Engine::Core::Event<>& DataLoaded() override { return dataLoaded; }
-    Engine::Core::Event<const Game::Abstraction::BankTransaction&, uint64_t>& TransactionPerformed() override {
-        return transactionPerformed;
-    }
-    Engine::Core::Event<const Game::Abstraction::BankTransaction&>& TransactionFailed() override {
-        return transactionFailed;
-    }
-    Engine::Core::Event<std::span<const Game::Abstraction::BankTransaction>>& TransactionsFailed() override {
-        return transactionsFailed;
-    }
-    bool TryPerformTransaction(const Game::Abstraction::BankTransaction& t) override {
-        if (!t.Resource()) throw std::invalid_argument("a transaction without a resource");
-        uint64_t& balance = balances[t.Resource()->Identifier().Id()];
-        if (t.Type() == Game::Abstraction::BankTransactionType::Charge) {
-            if (balance < t.Value()) {
-                transactionFailed.Raise(t);
-                return false;
-            }
-            balance -= t.Value();
-        } else {
-            balance += t.Value();
-        }
-        performed.push_back(t);
-        transactionPerformed.Raise(t, balance);
-        return true;
-    }
-    bool TryPerformTransaction(std::span<const Game::Abstraction::BankTransaction> ts) override {
-        for (const auto& t : ts) TryPerformTransaction(t);
-        return true;
-    }
-    bool ValidateTransaction(const Game::Abstraction::BankTransaction&) override { return true; }
-    bool ValidateTransaction(std::span<const Game::Abstraction::BankTransaction>) override { return true; }
-    uint64_t GetResource(Game::Abstraction::IResource* r) override { return r ? Balance(r->Identifier().Id()) : 0; }
-
-private:
-    Engine::Core::Event<> dataLoaded;
-    Engine::Core::Event<const Game::Abstraction::BankTransaction&, uint64_t> transactionPerformed;
-    Engine::Core::Event<const Game::Abstraction::BankTransaction&> transactionFailed;
-    Engine::Core::Event<std::span<const Game::Abstraction::BankTransaction>> transactionsFailed;
-};
+class FakeBank final : public GameTestSupport::FakeBank {};
 
 // The day clock: today starts at the UTC midnight of the clock's now.
-class FakeDateManager final : public Framework::Core::BaseComponent<Game::Abstraction::IDateManager>,
-                              public Game::Abstraction::IDateManager {
+class FakeDateManager final : public GameTestSupport::FakeDateManager {
 public:
-    Engine::Core::Event<>& NewDay() override { return newDay; }
     void Initialize() override { Journal::Add("date.Initialize"); }
-    bool HasDayPassed(Engine::Core::DateTime date) override { return date < DayStart(); }
-    Engine::Core::DateTime DayStart() const override { return Application::Current().Clock().UtcNow().Date(); }
-    Engine::Core::DateTime DayEnd() const override { return DayStart().AddDays(1); }
-
-private:
-    Engine::Core::Event<> newDay;
 };
 
 // Station modifications as the stations would receive them.
-class FakeStationManager final
-    : public Framework::Core::BaseComponent<Game::Abstraction::Station::IStudentStationManager>,
-      public Game::Abstraction::Station::IStudentStationManager {
+class FakeStationManager final : public GameTestSupport::FakeStationManager {
 public:
-    struct Received {
-        Game::Abstraction::Station::StationModificationType type;
-        Game::Abstraction::IStatModification* modification;
-    };
-    std::vector<Received> modifications;
-    std::vector<Game::Abstraction::Station::IStudentStation*> mainStations, sideStations;
-
-    Engine::Core::Event<Game::Abstraction::Station::IStudentStationState*>& StationCompleted() override {
-        return stationCompleted;
-    }
-    Engine::Core::Event<Game::Abstraction::Station::IStudentStation*, Game::Abstraction::Student::IStudent*>&
-    StudentFinished() override {
-        return studentFinished;
-    }
-    Engine::Core::Event<Game::Abstraction::Student::IStudent*>& StudentLeaveAcademy() override {
-        return studentLeaveAcademy;
-    }
     Routine Initialize() override { return Init(); }
     void AssignStationToStudent(Game::Abstraction::Student::IStudent* s) override;
     void RestoreStudent(Game::Abstraction::Student::IStudent* s) override;
     void MoveStudentToStation(Game::Abstraction::Student::IStudent* s) override;
-    Game::Abstraction::Station::IStudentStation* GetStation(const std::string&) override { return nullptr; }
-    bool TryGetStation(const std::string&, Game::Abstraction::Station::IStudentStation*& s) override {
-        s = nullptr;
-        return false;
-    }
-    bool TryGetStation(const Framework::Abstraction::IIdentifier&,
-                       Game::Abstraction::Station::IStudentStation*& s) override {
-        s = nullptr;
-        return false;
-    }
-    void LeaveAcademy(Game::Abstraction::Student::IStudent*, Game::Abstraction::Student::StudentSubState,
-                      std::span<const Engine::Core::Vec3Int>) override {}
-    void AddStationModification(Game::Abstraction::Station::StationModificationType type,
-                                Game::Abstraction::IStatModification* m) override {
-        modifications.push_back({type, m});
-    }
-    const std::vector<Game::Abstraction::Station::IStudentStation*>& MainStations() const override {
-        return mainStations;
-    }
-    const std::vector<Game::Abstraction::Station::IStudentStation*>& SideStations() const override {
-        return sideStations;
-    }
 
 private:
     Routine Init() {
         Journal::Add("stations.Initialize");
         co_await Engine::Core::NextFrame{};
     }
-    Engine::Core::Event<Game::Abstraction::Station::IStudentStationState*> stationCompleted;
-    Engine::Core::Event<Game::Abstraction::Station::IStudentStation*, Game::Abstraction::Student::IStudent*>
-        studentFinished;
-    Engine::Core::Event<Game::Abstraction::Student::IStudent*> studentLeaveAcademy;
 };
 
 class FakeIdleTime final : public Framework::Core::BaseComponent<Game::Abstraction::IIdleTimeManager>,
@@ -373,59 +252,19 @@ private:
     Engine::Core::Event<const std::string&> idleTimeChanged;
 };
 
-class FakeAudio final : public Framework::Core::BaseComponent<Framework::Abstraction::IAudioManager>,
-                        public Framework::Abstraction::IAudioManager {
+class FakeAudio final : public GameTestSupport::FakeAudioManager {
 public:
-    void PlaySfx(Framework::Abstraction::ISoundClip*) override {}
-    void PlaySfx(Framework::Abstraction::SfxEnum, float) override {}
-    void PlayUiSfx(Framework::Abstraction::ISoundClip*) override {}
-    void PlayUiSfx(Framework::Abstraction::UiSfxEnum) override {}
-    void PlayUiSfx(Framework::Abstraction::UiSfxEnum, float) override {}
-    void PlayMusic(Framework::Abstraction::ISoundClip*) override {}
     void StartMusic() override { Journal::Add("audio.StartMusic"); }
-    void StopMusic() override {}
-    void MuteMasterTrack(bool, bool) override {}
-    void MuteMusicTrack(bool, bool) override {}
-    void MuteSfxTrack(bool, bool) override {}
-    void MuteUiTrack(bool, bool) override {}
 };
 
-class FakeDoggyBank final : public Framework::Core::BaseComponent<Game::Abstraction::IDoggyBank>,
-                            public Game::Abstraction::IDoggyBank {
+class FakeDoggyBank final : public GameTestSupport::FakeDoggyBank {
 public:
-    Engine::Core::Event<uint64_t>& DoggyBankBroken() override { return broken; }
-    Engine::Core::Event<uint64_t, const std::string&>& BalanceChanged() override { return balanceChanged; }
     void Initialize() override { Journal::Add("doggyBank.Initialize"); }
-    void BreakDoggyBank() override {}
-    void AddToDoggyBank(uint64_t, const std::string&) override {}
-    uint64_t GetGemValueForPurchase(Game::Abstraction::IStoreItem*) override { return 0; }
-    uint64_t Capacity() const override { return 0; }
-    uint16_t CurrentLevel() const override { return 1; }
-    bool IsMaxLevel() const override { return false; }
-    uint16_t CurrentSubLevel() const override { return 0; }
-    uint64_t StoredGems() const override { return 0; }
-    Game::Abstraction::IStoreItem* DoggyBankStoreItem() const override { return nullptr; }
-
-private:
-    Engine::Core::Event<uint64_t> broken;
-    Engine::Core::Event<uint64_t, const std::string&> balanceChanged;
 };
 
-class FakeUiManager final : public Framework::Core::BaseComponent<Game::Abstraction::IUiManager>,
-                            public Game::Abstraction::IUiManager {
+class FakeUiManager final : public GameTestSupport::FakeUiManager {
 public:
-    Engine::Core::Event<>& UiClick() override { return uiClick; }
-    Engine::Core::Event<bool>& MenuCountStateChanged() override { return menuCount; }
     void Initialize() override { Journal::Add("ui.Initialize"); }
-    void RegisterOpenScreen(const std::string&) override {}
-    void ClearOpenScreen(const std::string&) override {}
-    Engine::UI::Document* MainDocument() const override { return nullptr; }
-    int32_t ActiveMenus() const override { return 0; }
-    bool ClickIsValid(Engine::Core::Vec2) override { return true; }
-
-private:
-    Engine::Core::Event<> uiClick;
-    Engine::Core::Event<bool> menuCount;
 };
 
 class FakeClickables final : public Framework::Core::BaseComponent<Game::Abstraction::IClickableManager>,

@@ -21,18 +21,17 @@
 #include "Framework/Core/Identifier.h"
 #include "Framework/Core/SceneController.h"
 #include "Game/Abstraction/Ads/IRewardAd.h"
-#include "Game/Abstraction/IDoggyBank.h"
 #include "Game/Abstraction/IGameDatabase.h"
-#include "Game/Abstraction/IGameManager.h"
 #include "Game/Abstraction/IProductFulfilment.h"
 #include "Game/Abstraction/IRegionManager.h"
-#include "Game/Abstraction/IResource.h"
-#include "Game/Abstraction/IRewardValue.h"
 #include "Game/Abstraction/ISaveGame.h"
 #include "Game/Abstraction/ISaveGameEntity.h"
 #include "Game/Abstraction/IStoreHistory.h"
-#include "Game/Core/GenericDatabase.h"
 #include "Game/Platform/PlatformServices.h"
+#include "Game/Support/FakeDoggyBank.h"
+#include "Game/Support/FakeGameManager.h"
+#include "Game/Support/FakeResource.h"
+#include "Game/Support/FakeRewardValue.h"
 
 namespace PersistenceTests {
 
@@ -140,33 +139,10 @@ struct World {
 
 // ---- Stand-ins for services built elsewhere ----
 
-class FakeResource final : public Game::Abstraction::IResource {
-public:
-    FakeResource(std::string id, bool crossRegion) : identifier(id), name(std::move(id)), crossRegion(crossRegion) {}
-    const Framework::Abstraction::IIdentifier& Identifier() const override { return identifier; }
-    const std::string& Name() const override { return name; }
-    const std::string& SimpleName() const override { return name; }
-    const std::string& Description() const override { return name; }
-    Engine::Render::Sprite* Icon() const override { return nullptr; }
-    Engine::Render::Sprite* IconDisabled() const override { return nullptr; }
-    Engine::Core::Color TextColor() const override { return {}; }
-    Engine::Core::Color TextOutlineColor() const override { return {}; }
-    bool IsCrossRegion() const override { return crossRegion; }
-
-private:
-    Framework::Core::Identifier identifier;
-    std::string name;
-    bool crossRegion;
-};
-
-class ListDatabase final : public Game::Core::GenericDatabase<Game::Abstraction::IResource*> {
-public:
-    bool TryGet(const Framework::Abstraction::IIdentifier& id, Game::Abstraction::IResource*& result) const override {
-        return GenericDatabase::TryGet(id, list, result);
-    }
-    const std::vector<Game::Abstraction::IResource*>& AllData() const override { return list; }
-    std::vector<Game::Abstraction::IResource*> list;
-};
+using GameTestSupport::FakeDoggyBank;
+using GameTestSupport::FakeGameManager;
+using GameTestSupport::FakeResource;
+using GameTestSupport::ListDatabase;
 
 class FakeGameDatabase final : public Framework::Core::BaseComponent<Game::Abstraction::IGameDatabase>,
                                public Game::Abstraction::IGameDatabase {
@@ -180,29 +156,6 @@ public:
         return &resources;
     }
     mutable ListDatabase resources;
-};
-
-class FakeGameManager final : public Framework::Core::BaseComponent<Game::Abstraction::IGameManager>,
-                              public Game::Abstraction::IGameManager {
-public:
-    Engine::Core::Event<>& GameInitialized() override { return gameInitialized; }
-    Engine::Core::Event<int32_t>& InitializationProgressionChanged() override { return progress; }
-    Engine::Core::Event<>& GameStopChanged() override { return stopChanged; }
-    Engine::Core::Event<bool>& GameFocusChanged() override { return focusChanged; }
-    void SetTimeScale(float timeScale, bool) override { Engine::Core::Application::Current().SetTimeScale(timeScale); }
-    void SetTimeScale(float timeScale, float, bool stop) override { SetTimeScale(timeScale, stop); }
-    const std::vector<Game::Abstraction::Student::IStudent*>& Students() const override { return students; }
-    void PauseGame(bool) override {}
-    bool IsPaused() const override { return false; }
-    bool IsStopped() const override { return false; }
-    Game::Abstraction::IStat<float>* StudentMovementSpeed() const override { return nullptr; }
-    Game::Abstraction::IStat<float>* StudentQueuePatience() const override { return nullptr; }
-
-private:
-    Engine::Core::Event<> gameInitialized, stopChanged;
-    Engine::Core::Event<int32_t> progress;
-    Engine::Core::Event<bool> focusChanged;
-    std::vector<Game::Abstraction::Student::IStudent*> students;
 };
 
 class FakeRegionManager final : public Framework::Core::BaseComponent<Game::Abstraction::IRegionManager>,
@@ -285,41 +238,14 @@ private:
     Engine::Core::Event<Crate> opened;
 };
 
-class FakeDoggyBank final : public Framework::Core::BaseComponent<Game::Abstraction::IDoggyBank>,
-                            public Game::Abstraction::IDoggyBank {
+// Gold per minute of income: 40 per minute, times the factor asked for.
+class FakeRewardValue final : public GameTestSupport::FakeRewardValue {
 public:
-    std::vector<std::pair<uint64_t, std::string>> added;
-    Engine::Core::Event<uint64_t>& DoggyBankBroken() override { return broken; }
-    Engine::Core::Event<uint64_t, const std::string&>& BalanceChanged() override { return changed; }
-    void Initialize() override {}
-    void BreakDoggyBank() override {}
-    void AddToDoggyBank(uint64_t amount, const std::string& source) override { added.emplace_back(amount, source); }
-    uint64_t GetGemValueForPurchase(Game::Abstraction::IStoreItem*) override { return 0; }
-    uint64_t Capacity() const override { return 0; }
-    uint16_t CurrentLevel() const override { return 1; }
-    bool IsMaxLevel() const override { return false; }
-    uint16_t CurrentSubLevel() const override { return 0; }
-    uint64_t StoredGems() const override { return 0; }
-    Game::Abstraction::IStoreItem* DoggyBankStoreItem() const override { return nullptr; }
-
-private:
-    Engine::Core::Event<uint64_t> broken;
-    Engine::Core::Event<uint64_t, const std::string&> changed;
+    FakeRewardValue() { perFactor = 40; }
 };
 
-// Gold per minute of income: a fixed amount per minute, times the factor asked for.
-class FakeRewardValue final : public Framework::Core::BaseComponent<Game::Abstraction::IRewardValue>,
-                              public Game::Abstraction::IRewardValue {
-public:
-    uint64_t goldPerMinute = 40;
-    Game::Abstraction::RewardValueResult GetRewardValue(Game::Abstraction::IResource* resource, float value) override {
-        return {resource, static_cast<uint64_t>(static_cast<float>(goldPerMinute) * value)};
-    }
-    Game::Abstraction::IGenericDatabase<Game::Abstraction::IResource*>* ResourceDatabase() const override {
-        return nullptr;
-    }
-};
-
+// Shows its ad and succeeds at once, with no ad service behind it. The student tests' rewarded
+// ad is another: it succeeds only when its ad service skips ads, and counts the shows.
 class FakeRewardAd final : public Framework::Core::BaseComponent<>, public Game::Abstraction::Ads::IRewardAd {
 public:
     Engine::Core::Event<>& AdSuccess() override { return success; }

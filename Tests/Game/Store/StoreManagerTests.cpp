@@ -171,13 +171,13 @@ TEST_F(Purchases, AFreeItemIsGrantedAtOnceWithTheCallersCart) {
     store->BuyItem("free_gift", "MissionsModal");
     EXPECT_EQ(bought, std::vector<std::string>{"free_gift MissionsModal"});
     EXPECT_EQ(Item("free_gift").PurchaseCount(), 1);
-    EXPECT_TRUE(save->saveRequests.empty()) << "only money purchases save at once";
+    EXPECT_TRUE(save->saveDelays.empty()) << "only money purchases save at once";
 }
 
 TEST_F(Purchases, AMoneyItemIsGrantedAndSavedAtOnce) {
     store->BuyItem("gems_pack", "Shop");
     EXPECT_EQ(bought, std::vector<std::string>{"gems_pack Shop"});
-    EXPECT_EQ(save->saveRequests, std::vector<float>{0});
+    EXPECT_EQ(save->saveDelays, std::vector<float>{0});
 }
 
 struct ChargeCase {
@@ -258,7 +258,7 @@ TEST_F(Purchases, AListenerThatThrowsKeepsNeitherTheOthersNorTheHistoryFromThePu
     EXPECT_EQ(bought, (std::vector<std::string>{"gems_pack Shop", "later"}));
     EXPECT_EQ(history->PurchaseHistory().size(), 1u);
     EXPECT_EQ(bank->Balance("gems"), 500u);
-    EXPECT_EQ(save->saveRequests, std::vector<float>{0}) << "the purchase and its save stand";
+    EXPECT_EQ(save->saveDelays, std::vector<float>{0}) << "the purchase and its save stand";
     EXPECT_TRUE(log.Contains("screen broke"));
 }
 

@@ -7,44 +7,19 @@
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/SceneLoader.h"
 #include "Engine/World/MapFiles.h"
-#include "Game/Abstraction/IStoreManager.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Core/StartupFakes.h"
 #include "Game/Student/StudentManager.h"
 #include "Game/Student/StudentSpawnIntervalManager.h"
 #include "Game/Student/StudentTestSupport.h"
+#include "Game/Support/FakeStoreManager.h"
 
 namespace {
 
 using Game::Abstraction::Student::IStudent;
 
-class FakeStore final : public Framework::Core::BaseComponent<Game::Abstraction::IStoreManager>,
-                        public Game::Abstraction::IStoreManager {
-public:
-    template <class V>
-    void Fields(V&) {}
-    Engine::Core::Event<Game::Abstraction::IStorePurchase*>& PurchaseSuccess() override { return success; }
-    Engine::Core::Event<const std::string&, const std::string&>& PurchaseFailed() override { return failed; }
-    Engine::Core::Event<Game::Abstraction::IStoreCoupon*>& CouponStateChanged() override { return coupon; }
-    Engine::Core::Event<>& DiscountStateChanged() override { return discount; }
-    Engine::Core::Event<>& InitializationStateChanged() override { return initialization; }
-    Engine::Core::Routine Initialize() override { co_return; }
-    void BuyItem(const std::string&, const std::string&) override {}
-    bool TryGetStoreItem(const std::string&, Game::Abstraction::IStoreItem*& item) override {
-        item = nullptr;
-        return false;
-    }
-    void OpenStoreUI(const std::string&, const Engine::Core::AnyObject&) override {}
-    Game::Abstraction::IFreeCrateManager* FreeCrateManager() const override { return nullptr; }
-    bool Initialized() const override { return true; }
-    int32_t MaxDiscount() const override { return 0; }
-
-private:
-    Engine::Core::Event<Game::Abstraction::IStorePurchase*> success;
-    Engine::Core::Event<const std::string&, const std::string&> failed;
-    Engine::Core::Event<Game::Abstraction::IStoreCoupon*> coupon;
-    Engine::Core::Event<> discount, initialization;
-};
+// The shared store under a type of its own, registered as "LoopFakeStore".
+class FakeStore final : public GameTestSupport::FakeStoreManager {};
 
 constexpr const char* Scene = R"({"name": "Game", "objects": [
   {"name": "SceneController", "components": [{"type": "SceneController"}]},

@@ -7,7 +7,6 @@
 
 #include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Core/Application.h"
-#include "Engine/Core/Convert.h"
 #include "Engine/Core/Log.h"
 #include "Game/Abstraction/IRewardValue.h"
 #include "Game/Core/CoreTestSupport.h"
@@ -17,6 +16,7 @@
 #include "Game/Core/RandomItem/RandomResourceDataTable.h"
 #include "Game/Core/RandomItem/RandomResourceProvider.h"
 #include "Game/Core/Stats/StatModification.h"
+#include "Game/Support/FakeRewardValue.h"
 
 namespace {
 
@@ -30,20 +30,7 @@ using Game::Core::RandomItem::RandomItemData;
 using Game::Core::RandomItem::RandomResourceProvider;
 using Row = RandomItemData<IResource*>;
 
-// Pays perFactor of every resource per unit of factor, optionally as another resource.
-class FakeRewardValue final : public Game::Abstraction::IRewardValue {
-public:
-    Game::Abstraction::RewardValueResult GetRewardValue(IResource* resource, float value) override {
-        ++calls;
-        return {substitute ? substitute : resource, Engine::Core::SaturatingCast<uint64_t>(value * perFactor)};
-    }
-    Game::Abstraction::IGenericDatabase<IResource*>* ResourceDatabase() const override { return &database; }
-
-    float perFactor = 100;
-    IResource* substitute = nullptr;
-    int calls = 0;
-    mutable CoreTests::ListDatabase database;
-};
+using GameTestSupport::FakeRewardValue;
 
 // The step of the float draw that rolls just below, or just above, 50: 50 itself falls
 // between two steps.

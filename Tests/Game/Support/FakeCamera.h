@@ -1,0 +1,40 @@
+#pragma once
+// The camera controller as the UI shell sees it: it records every EnableControl call and hands
+// out the effects camera a test gives it; everything else does nothing.
+#include <cstdint>
+#include <vector>
+
+#include "Engine/Render/Camera.h"
+#include "Framework/Core/BaseComponent.h"
+#include "Game/Abstraction/ICamera.h"
+
+namespace GameTestSupport {
+
+class FakeCamera : public Framework::Core::BaseComponent<Game::Abstraction::ICamera>,
+                   public Game::Abstraction::ICamera {
+public:
+    std::vector<bool> enableControl;  // every EnableControl call
+    Engine::Render::Camera* vfx = nullptr;
+
+    Engine::Core::Event<Engine::Core::Vec3>& OnMove() override { return moved; }
+    Engine::Core::Event<float>& OnZoom() override { return zoomed; }
+    void EnableControl(bool enable) override { enableControl.push_back(enable); }
+    void Zoom() override {}
+    void Zoom(float) override {}
+    void ResetZoom(bool) override {}
+    void Focus(Engine::Core::Vec3, float, bool) override {}
+    void FollowTarget(Engine::Core::Transform*, float) override {}
+    void ClearTarget(bool) override {}
+    void SetBounds(uint32_t, uint32_t) override {}
+    void SetMoveSensitivity(float) override {}
+    float CameraMoveSensitivity() const override { return 1; }
+    Engine::Core::Vec3 CameraPosition() const override { return {}; }
+    Engine::Render::Camera* MainCamera() const override { return nullptr; }
+    Engine::Render::Camera* VfxCamera() const override { return vfx; }
+
+private:
+    Engine::Core::Event<Engine::Core::Vec3> moved;
+    Engine::Core::Event<float> zoomed;
+};
+
+}  // namespace GameTestSupport
