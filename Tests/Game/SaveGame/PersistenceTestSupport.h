@@ -20,7 +20,6 @@
 #include "Framework/Core/BaseComponent.h"
 #include "Framework/Core/Identifier.h"
 #include "Framework/Core/SceneController.h"
-#include "Game/Abstraction/Ads/IRewardAd.h"
 #include "Game/Abstraction/IGameDatabase.h"
 #include "Game/Abstraction/IProductFulfilment.h"
 #include "Game/Abstraction/IRegionManager.h"
@@ -31,6 +30,7 @@
 #include "Game/Support/FakeDoggyBank.h"
 #include "Game/Support/FakeGameManager.h"
 #include "Game/Support/FakeResource.h"
+#include "Game/Support/FakeRewardAd.h"
 #include "Game/Support/FakeRewardValue.h"
 
 namespace PersistenceTests {
@@ -244,21 +244,7 @@ public:
     FakeRewardValue() { perFactor = 40; }
 };
 
-// Shows its ad and succeeds at once, with no ad service behind it. The student tests' rewarded
-// ad is another: it succeeds only when its ad service skips ads, and counts the shows.
-class FakeRewardAd final : public Framework::Core::BaseComponent<>, public Game::Abstraction::Ads::IRewardAd {
-public:
-    Engine::Core::Event<>& AdSuccess() override { return success; }
-    Engine::Core::Event<>& AdFailed() override { return failed; }
-    Engine::Core::Event<>& AdLoaded() override { return loaded; }
-    void ShowAd() override { success.Raise(); }
-    bool AdIsReady() const override { return true; }
-    Game::Abstraction::IAdManager* AdManager() const override { return nullptr; }
-    const std::string& AdUnit() const override { return unit; }
-
-private:
-    Engine::Core::Event<> success, failed, loaded;
-    std::string unit = "test";
-};
+// Shows its ad and succeeds at once, with no ad service behind it.
+using GameTestSupport::FakeRewardAd;
 
 }  // namespace PersistenceTests

@@ -26,6 +26,7 @@
 #include "Game/Support/FakeBank.h"
 #include "Game/Support/FakeDateManager.h"
 #include "Game/Support/FakeGameManager.h"
+#include "Game/Support/FakeRewardAd.h"
 #include "Game/Support/FakeSaveGame.h"
 #include "Game/Support/FakeStation.h"
 #include "Game/Support/FakeStationManager.h"
@@ -236,29 +237,15 @@ private:
     std::string name = "test";
 };
 
-// A placement whose ad is shown by the test raising AdSuccess. The persistence tests' rewarded
-// ad is another: it succeeds at once, with no ad service behind it.
-class FakeRewardAd final : public Framework::Core::BaseComponent<>, public Ads::IRewardAd {
+// A placement whose ad is shown by the test raising AdSuccess, or at once while its ad service
+// skips ads.
+class FakeRewardAd final : public GameTestSupport::FakeRewardAd {
 public:
-    template <class V>
-    void Fields(V&) {}
-    Engine::Core::Event<>& AdSuccess() override { return success; }
-    Engine::Core::Event<>& AdFailed() override { return failedEvent; }
-    Engine::Core::Event<>& AdLoaded() override { return loaded; }
-    void ShowAd() override {
-        ++shown;
-        if (adManager.SkipAds()) success.Raise();
+    FakeRewardAd() {
+        unit = "enrolment";
+        service = &adManager;
     }
-    bool AdIsReady() const override { return true; }
-    IAdManager* AdManager() const override { return const_cast<FakeAdManager*>(&adManager); }
-    const std::string& AdUnit() const override { return unit; }
-    int shown = 0;
     FakeAdManager adManager;
-    Engine::Core::Event<> success;
-
-private:
-    Engine::Core::Event<> failedEvent, loaded;
-    std::string unit = "enrolment";
 };
 
 inline void RegisterFakes() {
