@@ -47,6 +47,7 @@ public:
         v("runLoop", runLoop);
         v("speed", speed);
         v("listen", listen);
+        v("patience", patience);
     }
     Engine::Core::Event<>& GameInitialized() override { return gameInitialized; }
     Engine::Core::Event<int32_t>& InitializationProgressionChanged() override { return progress; }
@@ -59,13 +60,20 @@ public:
     bool IsPaused() const override { return false; }
     bool IsStopped() const override { return stopped; }
     IStat<float>* StudentMovementSpeed() const override { return nullptr; }
-    IStat<float>* StudentQueuePatience() const override { return nullptr; }
+    // The queue patience, when the scene gives one.
+    IStat<float>* StudentQueuePatience() const override {
+        if (patience <= 0) return nullptr;
+        patienceStat.SetValue(patience);
+        return &patienceStat;
+    }
 
     std::vector<Student::IStudent*> students;
     bool stopped = false;
     bool runLoop = false;
     bool listen = true;
     float speed = 4;
+    float patience = 0;
+    mutable Game::Core::Stats::FloatStat patienceStat;
     int released = 0;
 
 protected:
