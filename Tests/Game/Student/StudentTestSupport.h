@@ -147,7 +147,7 @@ public:
     Station::IStudentStationSettings* Settings() const override { return nullptr; }
     Station::IStudentStationPathSettings* PathSettings() const override { return nullptr; }
     const std::vector<Station::IStudentSeatInfo*>& SeatInfo() const override { return seats; }
-    bool IsQueueFull() const override { return false; }
+    bool IsQueueFull() const override { return queueFull; }
     int32_t Index() const override { return 0; }
     bool IsMainRoom() const override { return mainRoom; }
     float Xp() const override { return xp; }
@@ -156,6 +156,7 @@ public:
 
     bool mainRoom = true;
     bool unlocked = true;
+    bool queueFull = false;
     float xp = 10;
     const Framework::Abstraction::IIdentifier* identifier = nullptr;
     Engine::Core::Event<IStudentStationState*> stationUnlocked;
