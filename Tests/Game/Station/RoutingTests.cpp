@@ -190,12 +190,7 @@ TEST(StationRouting, PassingTheExamGivesTheItinerariesOfItsHooks) {
     });
     w.Initialize();
     auto& s = w.NewStudent(1);
-    w.manager->MoveStudentToStation(&s);
-    StationWorld::Arrive(s);
-    w.manager->AssignStationToStudent(&s);
-    StationWorld::Arrive(s);
-    w.Tick(0.1f);
-    StationWorld::Arrive(s);
+    w.SeatStudent(s);
     w.Tick(6.0f, 2);
     EXPECT_EQ(s.State(), StudentState::Free);
     EXPECT_EQ(s.Rank(), 2u);  // the exam's student type
@@ -213,12 +208,7 @@ TEST(StationRouting, TheExamHooksSkipStudentsWhoAreLeaving) {
     });
     w.Initialize();
     auto& failing = w.NewStudent(1);
-    w.manager->MoveStudentToStation(&failing);
-    StationWorld::Arrive(failing);
-    w.manager->AssignStationToStudent(&failing);
-    StationWorld::Arrive(failing);
-    w.Tick(0.1f);
-    StationWorld::Arrive(failing);
+    w.SeatStudent(failing);
     w.Tick(6.0f, 2);
     EXPECT_EQ(failing.State(), StudentState::Leaving);
     EXPECT_EQ(failing.SubState(), StudentSubState::Fail);

@@ -73,10 +73,10 @@ inline void RegisterStationFakes() {
 inline Json StationAssets() {
     return Json::parse(R"({"assets": [
   {"type": "GameplayData", "name": "Tuning", "teacherMaxLevel": 3},
-  {"type": "ResourceData", "name": "Gold", "identifier": "gold"},
-  {"type": "ResourceData", "name": "Points", "identifier": "points"},
-  {"type": "ResourceData", "name": "Coins", "identifier": "coins"},
-  {"type": "ResourceData", "name": "Fragments", "identifier": "fragments"},
+  {"type": "ResourceData", "name": "Gold", "identifier": "gold", "resourceName": "Gold"},
+  {"type": "ResourceData", "name": "Points", "identifier": "points", "resourceName": "Points"},
+  {"type": "ResourceData", "name": "Coins", "identifier": "coins", "resourceName": "Coins"},
+  {"type": "ResourceData", "name": "Fragments", "identifier": "fragments", "resourceName": "Fragments"},
   {"type": "StudentTypeData", "name": "Cadet", "identifier": "cadet", "stateName": "Cadet", "rank": 2,
    "haveRewards": false},
   {"type": "StudentTypeData", "name": "Handler", "identifier": "handler", "stateName": "Handler", "rank": 3,
@@ -222,6 +222,21 @@ public:
         s->SetState(StudentState::Free);
         students.push_back(std::move(s));
         return *students.back();
+    }
+
+    // The student routed by the manager, walked to the entrance and enqueued, then standing at
+    // its place in the queue.
+    void Queue(Game::Abstraction::Student::IStudent& s) {
+        manager->MoveStudentToStation(&s);
+        Arrive(s);
+        manager->AssignStationToStudent(&s);
+        Arrive(s);
+    }
+    // ... then handed to a free seat in the next frame and standing on it.
+    void SeatStudent(Game::Abstraction::Student::IStudent& s) {
+        Queue(s);
+        Tick(0.1f);
+        Arrive(s);
     }
 
     // The student stands still on its last destination, with none left.

@@ -13,14 +13,6 @@ using Game::Abstraction::BankTransactionType;
 using Game::Abstraction::TransactionSource;
 using Game::Abstraction::Station::SeatState;
 
-// The student routed, walked to the entrance and enqueued, then standing at its place.
-void Queue(StationWorld& w, Game::Student::Student& s) {
-    w.manager->MoveStudentToStation(&s);
-    StationWorld::Arrive(s);
-    w.manager->AssignStationToStudent(&s);
-    StationWorld::Arrive(s);
-}
-
 TEST(StationWork, APassedLessonPaysPromotesAndSendsTheStudentOut) {
     StationWorld w;
     w.Initialize();
@@ -76,9 +68,7 @@ TEST(StationWork, AFailureWhereFailuresStayKeepsTheRankAndNeedsNoPath) {
     auto& s = w.NewStudent(0);
     int finished = 0;
     w.manager->StudentFinished().Subscribe([&](auto*, auto*) { ++finished; });
-    Queue(w, s);
-    w.Tick(0.1f);
-    StationWorld::Arrive(s);
+    w.SeatStudent(s);
     w.Tick(11.0f, 2);
     EXPECT_EQ(s.State(), StudentState::Free);
     EXPECT_EQ(s.Rank(), 0u);
@@ -96,7 +86,7 @@ TEST(StationWork, AnEmptyQueueLeavesFreeSeatsAndTheSingleQueueFillsTheLowestSeat
     EXPECT_EQ(w.classroom->Seat(0)->State(), SeatState::Free);
     auto& a = w.NewStudent(0);
     auto& b = w.NewStudent(0);
-    Queue(w, a);
+    w.Queue(a);
     w.manager->MoveStudentToStation(&b);
     StationWorld::Arrive(b);
     w.manager->AssignStationToStudent(&b);

@@ -349,9 +349,13 @@ public:
     }
     bool ValidateTransaction(const BankTransaction&) override { return accept; }
     bool ValidateTransaction(std::span<const BankTransaction>) override { return accept; }
-    uint64_t GetResource(IResource*) override { return 0; }
+    uint64_t GetResource(IResource* r) override {
+        const auto it = balances.find(r);
+        return it == balances.end() ? 0 : it->second;
+    }
 
     std::vector<BankTransaction> log;
+    std::map<const IResource*, uint64_t> balances;  // what GetResource reads; not changed by transactions
     bool accept = true;
 
 private:
