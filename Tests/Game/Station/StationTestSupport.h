@@ -190,7 +190,7 @@ public:
         camera = scene->FindFirst<ShellTest::FakeCamera>();
         ui = scene->FindFirst<InteractionTests::FakeUiManager>();
         lazy = scene->FindFirst<Game::Station::LazyStudentHelper>();
-        slap = scene->FindFirst<Game::Station::SlapController>();
+        slap = scene->FindFirst<Game::Station::SlapController>(true);  // hidden until it plays
         statistics = scene->FindFirst<Game::Station::Statistics::StudentStationStatistics>();
         classroom = scene->FindFirst<Game::Station::State::ClassroomState>();
         exam = scene->FindFirst<Game::Station::State::ExamStationState>();
