@@ -416,4 +416,36 @@ TEST(ExamExperience, TheBonusIsChargedByTheExamAndItsLastLevelCanComplete) {
     EXPECT_FALSE(w.exam->TryUpgradeExperienceBonus(true));
 }
 
+TEST(StationData, AStationsOwnValuesCountOnlyWhereItOverridesItsSettings) {
+    StationWorld w([](Json& assets, Json&) {
+        for (auto& a : assets["assets"]) {
+            if (a["name"] == "Class") {
+                a["maxSeatCount"] = 5;  // not overridden: the settings' 2 stand
+                a["queueLength"] = 9;
+                a["startSuccessRate"] = 1;
+            }
+            if (a["name"] == "Exam") {
+                a["overrideQueueLength"] = true;
+                a["queueLength"] = 4;
+                a["overrideProcessingTime"] = true;
+                a["processingTime"] = Json::parse(R"([{"time": 1}, {"time": 2}])");
+            }
+        }
+    });
+    auto* classroom = w.classroom->FullData();
+    EXPECT_EQ(classroom->MaxSeats(), 2);
+    EXPECT_EQ(classroom->MaxQueueLength(), 3);
+    EXPECT_EQ(classroom->SuccessRate(), 100);
+    EXPECT_EQ(classroom->StationDimensions(), (Engine::Core::Vec2Int{10, 10}));
+    auto* exam = w.exam->FullData();
+    EXPECT_EQ(exam->MaxQueueLength(), 4);
+    // Indices are clamped into the list.
+    EXPECT_EQ(exam->GetProcessingTime(7), 2.0f);
+    EXPECT_EQ(exam->GetProcessingTime(-1), 1.0f);
+    auto* lab = w.lab->FullData();
+    EXPECT_EQ(lab->GetProcessingTime(7), 8.0f);
+    EXPECT_EQ(lab->GetProcessingTime(-1), 4.0f);
+    EXPECT_EQ(lab->SeatMultiplier(), 1);
+}
+
 }  // namespace
