@@ -144,7 +144,8 @@ TEST(StationSave, ABrokenRecordKeepsTheDefaultsOrIsBroughtWithinBoundsAndLogged)
         const char* warning;
     };
     const Case cases[] = {
-        {R"({"time_level.0": 2})", 1, true, 2, "the saved state has no seat count"},
+        // Without its seat count nothing of the record is taken.
+        {R"({"time_level.0": 2, "booster": 1})", 1, true, 1, "the saved state has no seat count"},
         {R"({"seats": 99})", 2, true, 1, "the saved seats of 99 is kept to 2"},
         {R"({"seats": -3})", 0, false, 1, "the saved seats of -3 is kept to 0"},
         {R"({"seats": 1, "time_level.0": 40})", 1, true, 4, "the saved time_level.0 of 40 is kept to 4"},
@@ -158,6 +159,7 @@ TEST(StationSave, ABrokenRecordKeepsTheDefaultsOrIsBroughtWithinBoundsAndLogged)
         EXPECT_EQ(w.classroom->UnlockedSeats(), c.seats) << c.data;
         EXPECT_EQ(w.classroom->IsUnlocked(), c.unlocked) << c.data;
         EXPECT_EQ(w.classroom->GetProcessingTimeUpgradeLevel(0), c.timeLevel) << c.data;
+        EXPECT_FALSE(w.classroom->IsBoosterUnlocked()) << c.data;
         EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning)) << c.data << "\n" << log.Dump();
     }
 }
@@ -226,6 +228,18 @@ TEST(StationSave, ASeatedStudentResumesItsLessonAndABadSeatOrRouteSendsItBackToR
         EXPECT_EQ(bad.State(), StudentState::Free) << c.seat;
         EXPECT_TRUE(log.Contains(LogLevel::Warning, c.why)) << c.seat;
     }
+    // A per-seat queue seat the lab does not have.
+    auto& waiting = w.NewStudent(3);
+    waiting.SetState(StudentState::InQueue);
+    waiting.SetSeatIndex(9);
+    Game::Abstraction::Station::SerializedStationDirections toLab;
+    toLab.currentStation = "Lab";
+    toLab.destinations = {{"Lab", "", {}}};
+    toLab.index = 1;
+    waiting.Directions()->Deserialize(toLab, w.manager);
+    w.manager->RestoreStudent(&waiting);
+    EXPECT_EQ(waiting.State(), StudentState::Free);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "waited for seat 9, which Lab does not have"));
     // A route whose current station the academy does not have.
     auto& lost = w.NewStudent(3);
     lost.SetState(StudentState::InQueue);
