@@ -15,8 +15,8 @@ namespace ShellTest {
 class FakeCamera : public Framework::Core::BaseComponent<Game::Abstraction::ICamera>,
                    public Game::Abstraction::ICamera {
 public:
-    std::vector<bool> enableControl;  // every EnableControl call
-    std::vector<Engine::Core::Vec3> focused;  // every Focus position
+    std::vector<bool> enableControl;                    // every EnableControl call
+    std::vector<Engine::Core::Vec3> focused;            // every Focus position
     std::vector<std::pair<uint32_t, uint32_t>> bounds;  // every SetBounds
     Engine::Render::Camera* vfx = nullptr;
 

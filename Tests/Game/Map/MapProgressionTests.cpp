@@ -30,15 +30,16 @@ StationWorld::Edit WithMapProgression() {
             }
         Json grid = {{"name", "Grid"}, {"components", Json::parse(R"([{"type": "Grid"}])")}};
         Json refs = Json::array();
-        for (const char* name : {"Path", "Planning", "Floor", "Walls", "Props1", "Floor2", "Walls2", "Props2", "PoopMap"}) {
+        for (const char* name :
+             {"Path", "Planning", "Floor", "Walls", "Props1", "Floor2", "Walls2", "Props2", "PoopMap"}) {
             grid["children"].push_back({{"name", name}, {"components", Json::parse(R"([{"type": "Tilemap"}])")}});
             refs.push_back(std::string("Grid/") + name);
         }
         scene["objects"].push_back(grid);
-        scene["objects"].push_back(
-            {{"name", "Map"},
-             {"components", {{{"type", "TilemapManager"}, {"tilemaps", refs}},
-                             {{"type", "MapProgression"}, {"tilemapManager", "Map#TilemapManager"}}}}});
+        scene["objects"].push_back({{"name", "Map"},
+                                    {"components",
+                                     {{{"type", "TilemapManager"}, {"tilemaps", refs}},
+                                      {{"type", "MapProgression"}, {"tilemapManager", "Map#TilemapManager"}}}}});
     };
 }
 

@@ -73,9 +73,9 @@ TEST(LazyStudents, TheSeatRollsLazyThenHypeAndTheConditionSetsTimeAndResult) {
     };
     const int32_t fail = 100;  // with a success chance below 100 this roll fails
     const Case cases[] = {
-        {30, -1, 0, 20, "lazy", false},        // lazy: twice as long, failed whatever the roll
-        {30.01, 40, fail, 5, "hyped", true},   // hyped: half as long, passed whatever the roll
-        {100, 40.01, 0, 10, "", true},         // neither: the roll decides
+        {30, -1, 0, 20, "lazy", false},       // lazy: twice as long, failed whatever the roll
+        {30.01, 40, fail, 5, "hyped", true},  // hyped: half as long, passed whatever the roll
+        {100, 40.01, 0, 10, "", true},        // neither: the roll decides
         {100, 100, fail, 10, "", false},
     };
     StatModification lower("lower", Game::Abstraction::ModificationType::Add, -1);
@@ -161,8 +161,7 @@ TEST(LazyStudents, LazyStudentsAreListedInOrderFocusedInTurnAndSlappedAwakeAtThe
     ASSERT_TRUE(w.lazy->TryGetCurrentLazyStudent(current));
     EXPECT_EQ(current, &a);
     for (int i = 0; i < 3; ++i) w.lazy->Focus();
-    EXPECT_EQ(w.camera->focused,
-              (std::vector<Engine::Core::Vec3>{a.Position(), b.Position(), a.Position()}));
+    EXPECT_EQ(w.camera->focused, (std::vector<Engine::Core::Vec3>{a.Position(), b.Position(), a.Position()}));
 
     // The slap: off the list at once; the student wakes when the clip reaches its slap.
     int slapped = 0, called = 0;

@@ -319,8 +319,7 @@ TEST(StationModifications, EachTypeReachesItsStationsAndIsRecorded) {
     EXPECT_EQ(w.classroom->SuccessChance(), 70);
     EXPECT_EQ(w.exam->SuccessChance(), 55);
     EXPECT_EQ(w.exam->Xp(), 5.0f);
-    EXPECT_THROW(w.manager->AddStationModification(static_cast<StationModificationType>(99), &fee),
-                 std::out_of_range);
+    EXPECT_THROW(w.manager->AddStationModification(static_cast<StationModificationType>(99), &fee), std::out_of_range);
     const std::vector<Game::Abstraction::IStatModification*>* recorded = nullptr;
     ASSERT_TRUE(w.manager->UpgradeManager().TryGetModification(StationModificationType::XpEarned, recorded));
     EXPECT_EQ(recorded->size(), 1u);

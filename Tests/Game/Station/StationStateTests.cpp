@@ -303,7 +303,7 @@ TEST(ClassroomBoosterAndTeacher, TheyRaiseTuitionAndSuccessAndAreBoughtOnce) {
     EXPECT_EQ(w.bank->log[1].Value(), 5u);
     EXPECT_EQ(w.bank->log[1].Reason(), "Class_TeacherUpgrade");
     EXPECT_EQ(hired, std::vector<bool>{false});
-    EXPECT_EQ(w.classroom->SuccessChance(), 103);  // class success 3 at level 1
+    EXPECT_EQ(w.classroom->SuccessChance(), 103);       // class success 3 at level 1
     EXPECT_EQ(w.classroom->ExamSuccessRateBonus(), 4);  // the second attribute starts at level 2
     w.bank->log.clear();
     ASSERT_TRUE(w.classroom->TryUpgradeTeacher());
@@ -377,8 +377,8 @@ TEST(ExamTypes, WithSeveralTypesOneRollChoosesBothThePassAndTheType) {
     };
     // r from 0 to 200: up to 30 the first type, 31 to 80 the second, above that a fail that
     // keeps the last rank.
-    for (const Case c : {Case{0, true, 2}, Case{30, true, 2}, Case{31, true, 3}, Case{80, true, 3},
-                         Case{81, false, 3}, Case{200, false, 3}, Case{12, true, 2}}) {
+    for (const Case c : {Case{0, true, 2}, Case{30, true, 2}, Case{31, true, 3}, Case{80, true, 3}, Case{81, false, 3},
+                         Case{200, false, 3}, Case{12, true, 2}}) {
         script->Push(WholeStep(c.roll, 201));
         EXPECT_EQ(w.exam->DidStudentPass(), c.passes) << c.roll;
         EXPECT_EQ(w.exam->NextEvolutionRank(), c.rank) << c.roll;

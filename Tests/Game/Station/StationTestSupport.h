@@ -20,10 +20,10 @@
 #include "Game/Input/InteractionTestSupport.h"
 #include "Game/Station/LazyStudentHelper.h"
 #include "Game/Station/SlapController.h"
-#include "Game/Station/StationDirections.h"
 #include "Game/Station/State/ClassroomState.h"
 #include "Game/Station/State/ExamStationState.h"
 #include "Game/Station/State/ProcessingStationState.h"
+#include "Game/Station/StationDirections.h"
 #include "Game/Station/Statistics/StudentStationStatistics.h"
 #include "Game/Station/StudentStationBase.h"
 #include "Game/Station/StudentStationManager.h"
@@ -217,7 +217,8 @@ public:
 
     // A student of the academy (owned by the world), free and standing at the origin.
     Game::Student::Student& NewStudent(uint32_t rank = 0) {
-        auto s = std::make_unique<Game::Student::Student>(nextId++, std::make_unique<Game::Station::StationDirections>());
+        auto s =
+            std::make_unique<Game::Student::Student>(nextId++, std::make_unique<Game::Station::StationDirections>());
         s->SetRank(rank);
         s->SetState(StudentState::Free);
         students.push_back(std::move(s));
