@@ -7,6 +7,7 @@
 #include "Engine/World/Tile.h"
 #include "Engine/World/Tilemap.h"
 #include "Game/Map/MapProgression.h"
+#include "Game/Map/MapProgressionTrigger.h"
 #include "Game/Map/TilemapManager.h"
 #include "Game/Station/StationTestSupport.h"
 
@@ -16,8 +17,9 @@ using namespace StationTests;
 using Game::Abstraction::WorldTileMaps;
 using Game::Map::MapPictureState;
 
-// The stations' academy with the real map progression over nine empty tile-map layers; the
-// classroom's and the exam's first seats are for sale (only the exam's costs anything).
+// The stations' academy with the real map progression over nine empty tile-map layers and an
+// object shown from level 3; the classroom's and the exam's first seats are for sale (only the
+// exam's costs anything).
 StationWorld::Edit WithMapProgression() {
     return [](Json& assets, Json& scene) {
         for (auto& a : assets["assets"])
@@ -36,6 +38,9 @@ StationWorld::Edit WithMapProgression() {
             refs.push_back(std::string("Grid/") + name);
         }
         scene["objects"].push_back(grid);
+        scene["objects"].push_back(
+            {{"name", "Gate"},
+             {"components", Json::parse(R"([{"type": "MapProgressionTrigger", "progressionTarget": 3}])")}});
         scene["objects"].push_back({{"name", "Map"},
                                     {"components",
                                      {{{"type", "TilemapManager"}, {"tilemaps", refs}},
@@ -134,6 +139,33 @@ TEST(MapProgression, ARestoredLevelSkipsThePassedStatesAndBeyondTheLastTakesTheD
         ASSERT_NE(w.progression->SelectedState(), nullptr);
         EXPECT_EQ(w.progression->SelectedState()->levelUp, c.levelUp) << c.saved;
         EXPECT_EQ(w.classroom->RewardAmount(), 10u + 25u * (c.level - 1)) << c.saved;
+    }
+}
+
+TEST(MapProgressionTrigger, AnObjectShowsOnceTheLevelIsReachedAndFiresOnce) {
+    struct Case {
+        const char* saved;
+        bool shownAfterRestore;
+        int firedAfterRestore;
+    };
+    // Restored at or above the target it stays and fires with the restore's change; below it,
+    // it hides until the unlock that reaches the target.
+    for (const Case c : {Case{"5", true, 1}, Case{"3", true, 1}, Case{"2", false, 0}}) {
+        MapWorld w;
+        w.Initialize();
+        auto* gate = w.scene->Find("Gate");
+        auto* trigger = gate->GetComponent<Game::Map::MapProgressionTrigger>();
+        int fired = 0;
+        trigger->Triggered().Subscribe([&] { ++fired; });
+        w.save->records["MapProgression"] = c.saved;
+        w.progression->RestoreState();
+        EXPECT_EQ(gate->ActiveSelf(), c.shownAfterRestore) << c.saved;
+        EXPECT_EQ(fired, c.firedAfterRestore) << c.saved;
+        ASSERT_TRUE(w.exam->TryUnlockSeat());
+        EXPECT_TRUE(gate->ActiveSelf()) << c.saved;
+        EXPECT_EQ(fired, 1) << c.saved;
+        w.progression->UpdateProgression(w.progression->Progression() + 1);
+        EXPECT_EQ(fired, 1) << c.saved;
     }
 }
 
