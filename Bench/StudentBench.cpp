@@ -13,7 +13,7 @@
 #include "Game/DataCheck/DataChecks.h"
 #include "Game/Map/GreedyPathFinder.h"
 #include "Game/Map/WorldData.h"
-#include "Game/Student/EmptyStationDirections.h"
+#include "Game/Station/StationDirections.h"
 #include "Game/Student/Student.h"
 
 namespace {
@@ -44,7 +44,7 @@ void WalkingStudents(benchmark::State& state) {
     std::vector<std::unique_ptr<Game::Student::Student>> students;
     std::vector<size_t> next(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        auto s = std::make_unique<Game::Student::Student>(i, std::make_unique<Game::Student::EmptyStationDirections>());
+        auto s = std::make_unique<Game::Student::Student>(i, std::make_unique<Game::Station::StationDirections>());
         const size_t at = static_cast<size_t>(i) % route.size();
         s->SetPosition(world.cells.at(route[at]).cellCenter);
         next[static_cast<size_t>(i)] = at + 1;

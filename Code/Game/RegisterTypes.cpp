@@ -3,6 +3,8 @@
 #include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Input/InputActionAsset.h"
 #include "Engine/Input/PlayerInput.h"
+#include "Engine/Render/Animator.h"
+#include "Engine/Render/AnimatorController.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/FollowCamera.h"
 #include "Engine/World/Grid.h"
@@ -21,8 +23,19 @@
 #include "Game/Analytics/AnalyticsRemoteConfig.h"
 #include "Game/Analytics/AppEventsAnalytics.h"
 #include "Game/Analytics/EngineAnalyticsManager.h"
+#include "Game/Components/BankProvider.h"
+#include "Game/Components/DateManager.h"
 #include "Game/Components/DoggyBank.h"
 #include "Game/Components/DoggyBankSettings.h"
+#include "Game/Components/IdleTimeManager.h"
+#include "Game/Components/RegionManager.h"
+#include "Game/Components/StartingResources.h"
+#include "Game/Core.UI/Animator/WindowAnimator.h"
+#include "Game/Core.UI/Animator/WindowAnimatorPreset.h"
+#include "Game/Core.UI/OverlayVfxMenu.h"
+#include "Game/Core.UI/SplashScreen/SplashScreen.h"
+#include "Game/Core.UI/UiManager.h"
+#include "Game/Core.UI/UiScreenHandler.h"
 #include "Game/Core/Camera/CameraController.h"
 #include "Game/Core/Camera/CameraSettings.h"
 #include "Game/Core/Clickable/CellClickListener.h"
@@ -30,17 +43,6 @@
 #include "Game/Core/Clickable/GridClickListener.h"
 #include "Game/Core/Clickable/MultiSpriteClickListener.h"
 #include "Game/Core/Clickable/SpriteClickListener.h"
-#include "Game/Core.UI/Animator/WindowAnimator.h"
-#include "Game/Core.UI/Animator/WindowAnimatorPreset.h"
-#include "Game/Core.UI/OverlayVfxMenu.h"
-#include "Game/Core.UI/SplashScreen/SplashScreen.h"
-#include "Game/Core.UI/UiManager.h"
-#include "Game/Core.UI/UiScreenHandler.h"
-#include "Game/Components/BankProvider.h"
-#include "Game/Components/DateManager.h"
-#include "Game/Components/IdleTimeManager.h"
-#include "Game/Components/RegionManager.h"
-#include "Game/Components/StartingResources.h"
 #include "Game/Core/Data/GameRegion.h"
 #include "Game/Core/Data/GameplayData.h"
 #include "Game/Core/Data/ResourceData.h"
@@ -52,8 +54,29 @@
 #include "Game/Map/AdvancedIsometricRuleTile.h"
 #include "Game/Map/MapLoader.h"
 #include "Game/Map/MapManager.h"
+#include "Game/Map/MapProgression.h"
+#include "Game/Map/MapProgressionTrigger.h"
 #include "Game/Map/PathManager.h"
 #include "Game/Map/TilemapManager.h"
+#include "Game/OnlineServices/OnlineRemoteConfigModel.h"
+#include "Game/OnlineServices/OnlineServicesManager.h"
+#include "Game/Platform/AppUpdate.h"
+#include "Game/Platform/PlatformSdkProvider.h"
+#include "Game/SaveGame/SaveGameProvider.h"
+#include "Game/Station/Data/ClassroomData.h"
+#include "Game/Station/Data/ExamStationData.h"
+#include "Game/Station/Data/ProcessingStationData.h"
+#include "Game/Station/Data/StudentStationSettings.h"
+#include "Game/Station/LazyStudentHelper.h"
+#include "Game/Station/Progression/StationBooster.h"
+#include "Game/Station/Progression/Teacher/TeacherTemplate.h"
+#include "Game/Station/SlapController.h"
+#include "Game/Station/State/ClassroomState.h"
+#include "Game/Station/State/ExamStationState.h"
+#include "Game/Station/State/ProcessingStationState.h"
+#include "Game/Station/Statistics/StudentStationStatistics.h"
+#include "Game/Station/StudentStationBase.h"
+#include "Game/Station/StudentStationManager.h"
 #include "Game/Store/BundleStoreItemData.h"
 #include "Game/Store/FreeCrateManager.h"
 #include "Game/Store/OtherStoreItem.h"
@@ -63,12 +86,6 @@
 #include "Game/Store/StoreManager.h"
 #include "Game/Store/SupplyCrateStoreItemData.h"
 #include "Game/Store/VipStoreItemData.h"
-#include "Game/Input/InputManager.h"
-#include "Game/OnlineServices/OnlineRemoteConfigModel.h"
-#include "Game/OnlineServices/OnlineServicesManager.h"
-#include "Game/Platform/AppUpdate.h"
-#include "Game/Platform/PlatformSdkProvider.h"
-#include "Game/SaveGame/SaveGameProvider.h"
 #include "Game/Student/StudentManager.h"
 #include "Game/Student/StudentSpawnData.h"
 #include "Game/Student/StudentSpawnIntervalManager.h"
@@ -104,6 +121,27 @@ void RegisterTypes() {
     r.RegisterComponent<Student::StudentTypeManager>("StudentTypeManager");
     r.RegisterAsset<Student::StudentSpawnData>("StudentSpawnData");
     r.RegisterAsset<Student::StudentTypeData>("StudentTypeData");
+
+    // Stations: their data, states, the stations, the manager, the lazy students and the
+    // income statistics; the map's progression; the animator the slap plays.
+    r.RegisterAsset<Station::Data::StudentStationSettings>("StudentStationSettings");
+    r.RegisterAsset<Station::Data::ClassroomData>("ClassroomData");
+    r.RegisterAsset<Station::Data::ExamStationData>("ExamStationData");
+    r.RegisterAsset<Station::Data::ProcessingStationData>("ProcessingStationData");
+    r.RegisterAsset<Station::Progression::StationBooster>("StationBooster");
+    r.RegisterAsset<Station::Progression::Teacher::TeacherTemplate>("TeacherTemplate");
+    r.RegisterComponent<Station::State::ClassroomState>("ClassroomState");
+    r.RegisterComponent<Station::State::ExamStationState>("ExamStationState");
+    r.RegisterComponent<Station::State::ProcessingStationState>("ProcessingStationState");
+    r.RegisterComponent<Station::StudentStation>("StudentStation");
+    r.RegisterComponent<Station::StudentStationManager>("StudentStationManager");
+    r.RegisterComponent<Station::LazyStudentHelper>("LazyStudentHelper");
+    r.RegisterComponent<Station::SlapController>("SlapController");
+    r.RegisterComponent<Station::Statistics::StudentStationStatistics>("StudentStationStatistics");
+    r.RegisterComponent<Map::MapProgression>("MapProgression");
+    r.RegisterComponent<Map::MapProgressionTrigger>("MapProgressionTrigger");
+    r.RegisterAsset<Engine::Render::AnimatorController>("AnimatorController");
+    r.RegisterComponent<Engine::Render::Animator>("Animator");
 
     r.RegisterComponent<Core::Startup>("Startup");
     r.RegisterComponent<Core::GameManager>("GameManager");

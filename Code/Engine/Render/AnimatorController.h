@@ -1,5 +1,168 @@
 #pragma once
-// Clip data for animators (filled in with the animator).
+// The clip data an Animator plays: states, each with one clip (its length, whether it loops,
+// its timed events and optionally the pictures it shows), parameters, and transitions between
+// states on conditions over the parameters or at the end of a clip. Everything is data, so an
+// animator runs headless exactly as it runs in a window: a clip's events fire at their times
+// whether or not anything is drawn.
+//
+// In a data file:
+//   {"type": "AnimatorController", "name": "Slap", "defaultState": "Slap",
+//    "parameters": [{"name": "Again", "type": "Trigger"}],
+//    "states": [{"name": "Slap", "clip": {"length": 0.5, "events": [{"time": 0.2, "function": "OnSlap"},
+//                                                                   {"time": 0.5, "function": "OnFinished"}]}}],
+//    "transitions": [{"from": "Slap", "to": "Idle", "hasExitTime": true, "exitTime": 1}]}
+// A transition whose "from" is empty leaves any state.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Assets/DataAsset.h"
+#include "Engine/Assets/Fields.h"
+#include "Engine/Render/Sprite.h"
+
 namespace Engine::Render {
-class AnimatorController;
-}
+
+// The hash by which states and parameters may be named instead of their text (FNV-1a over the
+// name's bytes): stable from run to run, so it may be stored.
+int32_t AnimatorHash(std::string_view name);
+
+struct AnimationEvent {
+    // Seconds into the clip.
+    float time = 0;
+    // What the listeners are told (the animator's ClipEvent).
+    std::string function;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Required("time", time);
+        v.Required("function", function);
+    }
+};
+
+struct AnimationClip {
+    float length = 0;
+    bool loop = false;
+    std::vector<AnimationEvent> events;
+    // Pictures shown one after another over the clip's length, if any.
+    std::vector<Sprite*> frames;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Required("length", length);
+        v("loop", loop)("events", events)("frames", frames);
+    }
+};
+
+struct AnimatorState {
+    std::string name;
+    AnimationClip clip;
+    float speed = 1;
+    int32_t hash = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Required("name", name);
+        v("clip", clip)("speed", speed);
+    }
+};
+
+enum class AnimatorParameterType : int32_t { Float = 0, Int = 1, Bool = 2, Trigger = 3 };
+
+struct AnimatorParameter {
+    std::string name;
+    AnimatorParameterType type = AnimatorParameterType::Trigger;
+    float defaultFloat = 0;
+    int32_t defaultInt = 0;
+    bool defaultBool = false;
+    int32_t hash = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Required("name", name);
+        v("type", type)("defaultFloat", defaultFloat)("defaultInt", defaultInt)("defaultBool", defaultBool);
+    }
+};
+
+// If: a bool is true or a trigger is set; IfNot: a bool is false; the others compare a float
+// or integer parameter with the threshold.
+enum class AnimatorConditionMode : int32_t { If = 0, IfNot = 1, Greater = 2, Less = 3, Equals = 4, NotEqual = 5 };
+
+struct AnimatorCondition {
+    std::string parameter;
+    AnimatorConditionMode mode = AnimatorConditionMode::If;
+    float threshold = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Required("parameter", parameter);
+        v("mode", mode)("threshold", threshold);
+    }
+};
+
+struct AnimatorTransition {
+    // Empty: from any state.
+    std::string from;
+    std::string to;
+    // The transition waits until the clip has played this fraction of its length (1: its end).
+    bool hasExitTime = false;
+    float exitTime = 1;
+    std::vector<AnimatorCondition> conditions;
+    int32_t fromHash = 0;
+    int32_t toHash = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("from", from);
+        v.Required("to", to);
+        v("hasExitTime", hasExitTime)("exitTime", exitTime)("conditions", conditions);
+    }
+};
+
+class AnimatorController final : public Assets::DataAsset {
+public:
+    template <class V>
+    void Fields(V& v) {
+        v.Required("states", states);
+        v("defaultState", defaultState)("parameters", parameters)("transitions", transitions);
+    }
+
+    // Computes the hashes; throws Engine::Assets::LoadError for a transition or a default state
+    // that names no state, a condition that names no parameter, or a name given twice.
+    void OnLoaded() override;
+
+    const std::vector<AnimatorState>& States() const { return states; }
+    const std::vector<AnimatorParameter>& Parameters() const { return parameters; }
+    const std::vector<AnimatorTransition>& Transitions() const { return transitions; }
+    // The state entered when the animator starts: the named default, else the first state.
+    const AnimatorState* DefaultState() const;
+    const AnimatorState* FindState(int32_t hash) const;
+    const AnimatorState* FindState(std::string_view name) const { return FindState(AnimatorHash(name)); }
+    // The index of a parameter in Parameters(), or -1.
+    int32_t FindParameter(int32_t hash) const;
+
+    // For controllers made in code (tests).
+    void SetStates(std::vector<AnimatorState> s) { states = std::move(s); }
+    void SetParameters(std::vector<AnimatorParameter> p) { parameters = std::move(p); }
+    void SetTransitions(std::vector<AnimatorTransition> t) { transitions = std::move(t); }
+    void SetDefaultState(std::string name) { defaultState = std::move(name); }
+
+private:
+    std::vector<AnimatorState> states;
+    std::string defaultState;
+    std::vector<AnimatorParameter> parameters;
+    std::vector<AnimatorTransition> transitions;
+};
+
+}  // namespace Engine::Render
+
+ACADEMY_ENUM_NAMES(Engine::Render::AnimatorParameterType, {Engine::Render::AnimatorParameterType::Float, "Float"},
+                   {Engine::Render::AnimatorParameterType::Int, "Int"},
+                   {Engine::Render::AnimatorParameterType::Bool, "Bool"},
+                   {Engine::Render::AnimatorParameterType::Trigger, "Trigger"});
+ACADEMY_ENUM_NAMES(Engine::Render::AnimatorConditionMode, {Engine::Render::AnimatorConditionMode::If, "If"},
+                   {Engine::Render::AnimatorConditionMode::IfNot, "IfNot"},
+                   {Engine::Render::AnimatorConditionMode::Greater, "Greater"},
+                   {Engine::Render::AnimatorConditionMode::Less, "Less"},
+                   {Engine::Render::AnimatorConditionMode::Equals, "Equals"},
+                   {Engine::Render::AnimatorConditionMode::NotEqual, "NotEqual"});

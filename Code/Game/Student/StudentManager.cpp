@@ -7,8 +7,8 @@
 #include "Engine/Core/FatalError.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
-#include "Game/Student/EmptyStationDirections.h"
 #include "Engine/Storage/JsonRecord.h"
+#include "Game/Station/StationDirections.h"
 
 namespace Game::Student {
 
@@ -28,8 +28,7 @@ void StudentManager::OnDestroyed() {
 }
 
 IStudent* StudentManager::CreateStudent() {
-    // Until the stations' itineraries exist every student's route is the empty one.
-    students.push_back(std::make_unique<Student>(counter++, std::make_unique<EmptyStationDirections>()));
+    students.push_back(std::make_unique<Student>(counter++, std::make_unique<Station::StationDirections>()));
     return students.back().get();
 }
 

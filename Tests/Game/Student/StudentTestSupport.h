@@ -51,11 +51,20 @@ public:
         v("runLoop", runLoop);
         v("speed", speed);
         v("listen", listen);
+        v("patience", patience);
+    }
+    // The queue patience, when the scene gives one.
+    IStat<float>* StudentQueuePatience() const override {
+        if (patience <= 0) return nullptr;
+        patienceStat.SetValue(patience);
+        return &patienceStat;
     }
 
     bool runLoop = false;
     bool listen = true;
     float speed = 4;
+    float patience = 0;
+    mutable Game::Core::Stats::FloatStat patienceStat;
     int released = 0;
 
 protected:

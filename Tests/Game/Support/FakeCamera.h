@@ -1,7 +1,9 @@
 #pragma once
-// The camera controller as the UI shell sees it: it records every EnableControl call and hands
-// out the effects camera a test gives it; everything else does nothing.
+// The camera controller as the UI shell and the stations see it: it records every EnableControl,
+// Focus and SetBounds call and hands out the effects camera a test gives it; everything else
+// does nothing.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Engine/Render/Camera.h"
@@ -13,7 +15,9 @@ namespace GameTestSupport {
 class FakeCamera : public Framework::Core::BaseComponent<Game::Abstraction::ICamera>,
                    public Game::Abstraction::ICamera {
 public:
-    std::vector<bool> enableControl;  // every EnableControl call
+    std::vector<bool> enableControl;                    // every EnableControl call
+    std::vector<Engine::Core::Vec3> focused;            // every Focus position
+    std::vector<std::pair<uint32_t, uint32_t>> bounds;  // every SetBounds
     Engine::Render::Camera* vfx = nullptr;
 
     Engine::Core::Event<Engine::Core::Vec3>& OnMove() override { return moved; }
@@ -22,10 +26,10 @@ public:
     void Zoom() override {}
     void Zoom(float) override {}
     void ResetZoom(bool) override {}
-    void Focus(Engine::Core::Vec3, float, bool) override {}
+    void Focus(Engine::Core::Vec3 position, float, bool) override { focused.push_back(position); }
     void FollowTarget(Engine::Core::Transform*, float) override {}
     void ClearTarget(bool) override {}
-    void SetBounds(uint32_t, uint32_t) override {}
+    void SetBounds(uint32_t width, uint32_t height) override { bounds.emplace_back(width, height); }
     void SetMoveSensitivity(float) override {}
     float CameraMoveSensitivity() const override { return 1; }
     Engine::Core::Vec3 CameraPosition() const override { return {}; }

@@ -87,11 +87,13 @@ public:
     }
     Game::Abstraction::Station::IStudentStationPathSettings* PathSettings() const override { return nullptr; }
     const std::vector<Game::Abstraction::Station::IStudentSeatInfo*>& SeatInfo() const override { return seats; }
-    bool IsQueueFull() const override { return false; }
+    bool IsQueueFull() const override { return queueFull; }
     int32_t Index() const override { return 0; }
     bool IsMainRoom() const override { return mainRoom; }
     float Xp() const override { return xp; }
     bool IsStationCompleted() const override { return completed; }
+
+    bool queueFull = false;
 };
 
 }  // namespace GameTestSupport

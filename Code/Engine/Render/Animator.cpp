@@ -1,0 +1,217 @@
+#include "Engine/Render/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Render/SpriteRenderer.h"
+
+namespace Engine::Render {
+
+void Animator::SetController(AnimatorController* value) {
+    controller = value;
+    Rebind();
+}
+
+void Animator::Rebind() {
+    values.clear();
+    current = nullptr;
+    if (!controller) return;
+    for (const auto& p : controller->Parameters()) values.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+    Enter(controller->DefaultState(), 0);
+}
+
+void Animator::OnCreated() {
+    if (!spriteRenderer) spriteRenderer = GetComponent<SpriteRenderer>();
+}
+
+void Animator::OnEnabled() {
+    Rebind();
+}
+
+void Animator::OnFrame() {
+    Step(GetScene().App().GetTime().deltaTime);
+}
+
+bool Animator::Play(int32_t stateHash, float at) {
+    const AnimatorState* state = controller ? controller->FindState(stateHash) : nullptr;
+    if (!state) return false;
+    Enter(state, std::max(0.0f, at));
+    return true;
+}
+
+void Animator::Enter(const AnimatorState* state, float at) {
+    current = state;
+    passes = 0;
+    time = 0;
+    entered = false;
+    if (!state) return;
+    const float length = state->clip.length;
+    time = state->clip.loop || at <= length ? at : length;
+    if (state->clip.loop && length > 0)
+        while (time >= length) time -= length;
+    ShowFrame();
+    stateEntered.Raise(state->hash);
+}
+
+Animator::Value* Animator::Parameter(int32_t hash, AnimatorParameterType type) {
+    if (!controller) return nullptr;
+    const int32_t i = controller->FindParameter(hash);
+    if (i < 0 || static_cast<size_t>(i) >= values.size()) return nullptr;
+    if (controller->Parameters()[static_cast<size_t>(i)].type != type) return nullptr;
+    return &values[static_cast<size_t>(i)];
+}
+
+const Animator::Value* Animator::Parameter(int32_t hash, AnimatorParameterType type) const {
+    return const_cast<Animator*>(this)->Parameter(hash, type);
+}
+
+void Animator::SetTrigger(int32_t hash) {
+    if (auto* v = Parameter(hash, AnimatorParameterType::Trigger)) v->b = true;
+}
+void Animator::ResetTrigger(std::string_view name) {
+    if (auto* v = Parameter(AnimatorHash(name), AnimatorParameterType::Trigger)) v->b = false;
+}
+void Animator::SetBool(std::string_view name, bool value) {
+    if (auto* v = Parameter(AnimatorHash(name), AnimatorParameterType::Bool)) v->b = value;
+}
+void Animator::SetInteger(std::string_view name, int32_t value) {
+    if (auto* v = Parameter(AnimatorHash(name), AnimatorParameterType::Int)) v->i = value;
+}
+void Animator::SetFloat(std::string_view name, float value) {
+    if (auto* v = Parameter(AnimatorHash(name), AnimatorParameterType::Float)) v->f = value;
+}
+bool Animator::GetBool(std::string_view name) const {
+    const auto* v = Parameter(AnimatorHash(name), AnimatorParameterType::Bool);
+    return v && v->b;
+}
+int32_t Animator::GetInteger(std::string_view name) const {
+    const auto* v = Parameter(AnimatorHash(name), AnimatorParameterType::Int);
+    return v ? v->i : 0;
+}
+float Animator::GetFloat(std::string_view name) const {
+    const auto* v = Parameter(AnimatorHash(name), AnimatorParameterType::Float);
+    return v ? v->f : 0;
+}
+
+AnimatorStateInfo Animator::CurrentState() const {
+    AnimatorStateInfo info;
+    if (!current) return info;
+    info.nameHash = current->hash;
+    info.time = time;
+    info.length = current->clip.length;
+    info.loop = current->clip.loop;
+    info.normalizedTime = info.length > 0 ? static_cast<float>(passes) + time / info.length : 0;
+    return info;
+}
+
+void Animator::FireEvents(const AnimatorState* state, float from, float to, bool includeFrom) {
+    for (const auto& e : state->clip.events) {
+        // A listener that enters another state ends this clip's events.
+        if (current != state) return;
+        const bool after = includeFrom ? e.time >= from : e.time > from;
+        if (after && e.time <= to) clipEvent.Raise(e.function);
+    }
+}
+
+void Animator::Step(float delta) {
+    if (!current) return;
+    const AnimatorState* state = current;
+    const float length = state->clip.length;
+    const float advance = std::max(0.0f, delta * speed * state->speed);
+    const bool includeFrom = !entered;
+    entered = true;
+    float from = time;
+    float to = time + advance;
+    if (state->clip.loop && length > 0) {
+        bool first = true;
+        while (to >= length && current == state) {
+            FireEvents(state, from, length, first ? includeFrom : true);
+            first = false;
+            to -= length;
+            from = 0;
+            ++passes;
+            // Rather than spin through thousands of passes after a long stall, keep one.
+            if (to >= length) to = std::fmod(to, length);
+        }
+        if (current != state) return;
+        FireEvents(state, from, to, first ? includeFrom : true);
+    } else {
+        to = std::min(to, length);
+        FireEvents(state, from, to, includeFrom);
+    }
+    // A listener may have entered another state; its clip starts from there.
+    if (current != state) return;
+    time = to;
+    ShowFrame();
+    TryTransition();
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& t) const {
+    for (const auto& c : t.conditions) {
+        const int32_t i = controller->FindParameter(AnimatorHash(c.parameter));
+        if (i < 0) return false;
+        const auto& p = controller->Parameters()[static_cast<size_t>(i)];
+        const Value& v = values[static_cast<size_t>(i)];
+        const float number = p.type == AnimatorParameterType::Float ? v.f : static_cast<float>(v.i);
+        bool holds = false;
+        switch (c.mode) {
+            case AnimatorConditionMode::If:
+                holds = v.b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                holds = !v.b;
+                break;
+            case AnimatorConditionMode::Greater:
+                holds = number > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                holds = number < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                holds = number == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                holds = number != c.threshold;
+                break;
+        }
+        if (!holds) return false;
+    }
+    return true;
+}
+
+bool Animator::TryTransition() {
+    if (!controller || !current) return false;
+    const float normalized = CurrentState().normalizedTime;
+    const bool ended = !current->clip.loop && time >= current->clip.length;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& t : controller->Transitions()) {
+            const bool own = pass == 0 ? t.fromHash == current->hash && !t.from.empty() : t.from.empty();
+            if (!own || (pass == 1 && t.toHash == current->hash)) continue;
+            if (t.hasExitTime && !(normalized >= t.exitTime || (ended && t.exitTime >= 1))) continue;
+            if (!ConditionsHold(t)) continue;
+            for (const auto& c : t.conditions) {
+                const int32_t i = controller->FindParameter(AnimatorHash(c.parameter));
+                if (controller->Parameters()[static_cast<size_t>(i)].type == AnimatorParameterType::Trigger)
+                    values[static_cast<size_t>(i)].b = false;
+            }
+            Enter(controller->FindState(t.toHash), 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Animator::ShowFrame() {
+    if (!spriteRenderer || !current || current->clip.frames.empty()) return;
+    const auto& frames = current->clip.frames;
+    const float length = current->clip.length;
+    size_t index = 0;
+    if (length > 0) {
+        const float f = time / length * static_cast<float>(frames.size());
+        index = std::min(frames.size() - 1, static_cast<size_t>(std::max(0.0f, f)));
+    }
+    spriteRenderer->SetSprite(frames[index]);
+}
+
+}  // namespace Engine::Render

@@ -1,0 +1,113 @@
+#pragma once
+// Plays an AnimatorController on its object: one state at a time, its clip's time advanced by
+// the frame's game time (times the state's and the animator's speed) in the per-frame step.
+// The clip's events are raised as ClipEvent(function) when its time passes them: an event at
+// time t fires in the step whose time span (previous, now] holds t, and an event at 0 in the
+// first step after the state was entered; a looping clip fires its events again on every
+// pass. A clip that does not loop stops at its length. After the events, the first transition
+// that applies is taken (the state's own, then those from any state, each in file order),
+// at most one per step; a trigger a transition used is reset. A transition from any state is
+// not taken into the state that is playing (it would restart the clip every step). With a
+// sprite renderer (the field, else the one on the animator's object) the clip's frames are
+// shown in turn. Nothing needs a window: headless runs step the same way.
+//
+// Enabling the animator (its object shown) starts the default state from its beginning.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Render/AnimatorController.h"
+
+namespace Engine::Render {
+
+class SpriteRenderer;
+
+struct AnimatorStateInfo {
+    int32_t nameHash = 0;
+    // Seconds into the clip (stops at the length of a clip that does not loop).
+    float time = 0;
+    float length = 0;
+    // time / length (0 for a clip of no length); a looping clip counts its passes (1.5: halfway
+    // through the second).
+    float normalizedTime = 0;
+    bool loop = false;
+    bool IsName(std::string_view name) const { return nameHash == AnimatorHash(name); }
+};
+
+class Animator : public Core::Component {
+public:
+    template <class V>
+    void Fields(V& v) {
+        v("controller", controller)("speed", speed)("spriteRenderer", spriteRenderer);
+    }
+
+    // The function name of each event a clip passes.
+    Core::Event<const std::string&>& ClipEvent() { return clipEvent; }
+    // The state entered (by Play or a transition).
+    Core::Event<int32_t>& StateEntered() { return stateEntered; }
+
+    AnimatorController* Controller() const { return controller; }
+    // Sets the controller and starts its default state with fresh parameters.
+    void SetController(AnimatorController* value);
+    float Speed() const { return speed; }
+    void SetSpeed(float value) { speed = value; }
+
+    // Enters a state at a point of its clip (seconds; events before it do not fire). False
+    // when the controller has no such state.
+    bool Play(std::string_view stateName, float time = 0) { return Play(AnimatorHash(stateName), time); }
+    bool Play(int32_t stateHash, float time = 0);
+    // Back to the default state and the parameters' defaults.
+    void Rebind();
+
+    // Unknown parameters, or parameters of another type, are ignored (and read as 0 or false).
+    void SetTrigger(std::string_view name) { SetTrigger(AnimatorHash(name)); }
+    void SetTrigger(int32_t hash);
+    void ResetTrigger(std::string_view name);
+    void SetBool(std::string_view name, bool value);
+    void SetInteger(std::string_view name, int32_t value);
+    void SetFloat(std::string_view name, float value);
+    bool GetBool(std::string_view name) const;
+    int32_t GetInteger(std::string_view name) const;
+    float GetFloat(std::string_view name) const;
+
+    AnimatorStateInfo CurrentState() const;
+    // One step of delta seconds (the per-frame step uses the frame's game time).
+    void Step(float delta);
+
+protected:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnFrame() override;
+
+private:
+    struct Value {
+        float f = 0;
+        int32_t i = 0;
+        bool b = false;
+    };
+    Value* Parameter(int32_t hash, AnimatorParameterType type);
+    const Value* Parameter(int32_t hash, AnimatorParameterType type) const;
+    void Enter(const AnimatorState* state, float time);
+    void FireEvents(const AnimatorState* state, float from, float to, bool includeFrom);
+    bool TryTransition();
+    bool ConditionsHold(const AnimatorTransition& t) const;
+    void ShowFrame();
+
+    AnimatorController* controller = nullptr;
+    float speed = 1;
+    SpriteRenderer* spriteRenderer = nullptr;
+
+    const AnimatorState* current = nullptr;
+    float time = 0;
+    // Whole passes of a looping clip.
+    int32_t passes = 0;
+    bool entered = false;
+    std::vector<Value> values;
+    Core::Event<const std::string&> clipEvent;
+    Core::Event<int32_t> stateEntered;
+};
+
+}  // namespace Engine::Render

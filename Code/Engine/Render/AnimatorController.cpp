@@ -1,0 +1,71 @@
+#include "Engine/Render/AnimatorController.h"
+
+#include <set>
+
+#include "Engine/Assets/LoadError.h"
+
+namespace Engine::Render {
+
+int32_t AnimatorHash(std::string_view name) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return static_cast<int32_t>(h);
+}
+
+void AnimatorController::OnLoaded() {
+    auto fail = [this](const std::string& field, const std::string& message) {
+        throw Assets::LoadError(SourceFile(), AssetName(), field, message);
+    };
+    if (states.empty()) fail("states", "a controller has at least one state");
+    std::set<int32_t> seen;
+    for (size_t i = 0; i < states.size(); ++i) {
+        states[i].hash = AnimatorHash(states[i].name);
+        if (!seen.insert(states[i].hash).second)
+            fail("states[" + std::to_string(i) + "].name", "the state '" + states[i].name + "' is given twice");
+        if (!(states[i].clip.length >= 0))
+            fail("states[" + std::to_string(i) + "].clip.length", "a clip's length is not negative");
+    }
+    seen.clear();
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        parameters[i].hash = AnimatorHash(parameters[i].name);
+        if (!seen.insert(parameters[i].hash).second)
+            fail("parameters[" + std::to_string(i) + "].name",
+                 "the parameter '" + parameters[i].name + "' is given twice");
+    }
+    if (!defaultState.empty() && !FindState(defaultState)) fail("defaultState", "no state '" + defaultState + "'");
+    for (size_t i = 0; i < transitions.size(); ++i) {
+        auto& t = transitions[i];
+        const std::string at = "transitions[" + std::to_string(i) + "]";
+        t.fromHash = t.from.empty() ? 0 : AnimatorHash(t.from);
+        t.toHash = AnimatorHash(t.to);
+        if (!t.from.empty() && !FindState(t.fromHash)) fail(at + ".from", "no state '" + t.from + "'");
+        if (!FindState(t.toHash)) fail(at + ".to", "no state '" + t.to + "'");
+        for (size_t c = 0; c < t.conditions.size(); ++c)
+            if (FindParameter(AnimatorHash(t.conditions[c].parameter)) < 0)
+                fail(at + ".conditions[" + std::to_string(c) + "].parameter",
+                     "no parameter '" + t.conditions[c].parameter + "'");
+    }
+}
+
+const AnimatorState* AnimatorController::DefaultState() const {
+    if (!defaultState.empty())
+        if (const auto* s = FindState(defaultState)) return s;
+    return states.empty() ? nullptr : &states.front();
+}
+
+const AnimatorState* AnimatorController::FindState(int32_t hash) const {
+    for (const auto& s : states)
+        if (s.hash == hash) return &s;
+    return nullptr;
+}
+
+int32_t AnimatorController::FindParameter(int32_t hash) const {
+    for (size_t i = 0; i < parameters.size(); ++i)
+        if (parameters[i].hash == hash) return static_cast<int32_t>(i);
+    return -1;
+}
+
+}  // namespace Engine::Render
