@@ -6,13 +6,13 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/LocalGamesService.h"
-#include "Engine/Storage/TempFolder.h"
+#include "Support/TempFolder.h"
 
 using namespace Engine::Core;
 using namespace Engine::Platform;
-using StorageTests::ReadText;
-using StorageTests::TempFolder;
-using StorageTests::WriteText;
+using TestSupport::ReadText;
+using TestSupport::TempFolder;
+using TestSupport::WriteText;
 using SignIn = GamesServiceSettings::SignIn;
 using Faults = GamesServiceSettings::SavedGames;
 using Status = GamesServiceStatus;

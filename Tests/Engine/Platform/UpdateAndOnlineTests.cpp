@@ -4,12 +4,12 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/LocalAppUpdateService.h"
 #include "Engine/Platform/LocalOnlineServices.h"
-#include "Engine/Storage/TempFolder.h"
+#include "Support/TempFolder.h"
 
 using namespace Engine::Core;
 using namespace Engine::Platform;
-using StorageTests::TempFolder;
-using StorageTests::WriteText;
+using TestSupport::TempFolder;
+using TestSupport::WriteText;
 using Mode = AppUpdateSettings::Mode;
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "Engine/Render/ImageLoader.h"
 #include "Engine/Render/SoftwareRenderBackend.h"
+#include "Support/TempFolder.h"
 
 using namespace Engine::Core;
 using namespace Engine::Render;
@@ -96,7 +97,8 @@ TEST(SoftwareRenderBackend, RenderTargetsCatchDrawingAndScreenshotsAreWritten) {
     backend.Draw(list);
     backend.EndFrame();
 
-    const auto file = std::filesystem::temp_directory_path() / "academy-software-backend.png";
+    const TestSupport::TempFolder folder{"academy-software-backend"};
+    const auto file = folder / "screen.png";
     std::string error;
     ASSERT_TRUE(backend.SaveScreenshot(file, error)) << error;
     Image saved;

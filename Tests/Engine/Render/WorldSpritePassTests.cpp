@@ -12,6 +12,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextureCache.h"
 #include "Engine/Render/WorldSpritePass.h"
+#include "Support/TempFolder.h"
 
 using namespace Engine::Core;
 using namespace Engine::Render;
@@ -22,7 +23,6 @@ namespace {
 class WorldPassTest : public ::testing::Test {
 protected:
     WorldPassTest() {
-        std::filesystem::create_directories(dir);
         Image img;
         img.width = 50;
         img.height = 100;
@@ -35,7 +35,6 @@ protected:
         camera->SetOrthographicSize(1);
         camera->SetPixelSize(100, 100);
     }
-    ~WorldPassTest() override { std::filesystem::remove_all(dir); }
 
     SpriteRenderer& Add(const char* name, Vec3 at, Color c) {
         auto& o = scene.CreateObject(name);
@@ -52,7 +51,8 @@ protected:
     // The colour of the n-th quad emitted.
     Color QuadColor(size_t n) const { return list.Vertices()[n * 4].color; }
 
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "academy-world-pass";
+    TestSupport::TempFolder folder{"academy-world-pass"};
+    std::filesystem::path dir = folder.Path();
     Application app;
     Scene& scene = app.CreateScene("s");
     NullRenderBackend backend;

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "Engine/Storage/FileStore.h"
-#include "Engine/Storage/TempFolder.h"
+#include "Support/TempFolder.h"
 
 using namespace Engine::Storage;
-using StorageTests::ReadText;
-using StorageTests::TempFolder;
+using TestSupport::ReadText;
+using TestSupport::TempFolder;
 
 TEST(FileStoreJobs, RunInOrderWithTheStoresOperationsAndFaultOnlyTheirOwnTask) {
     for (const bool synchronous : {false, true}) {

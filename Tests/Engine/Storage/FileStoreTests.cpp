@@ -12,13 +12,13 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Storage/FileStore.h"
-#include "Engine/Storage/TempFolder.h"
+#include "Support/TempFolder.h"
 
 using namespace Engine::Core;
 using namespace Engine::Storage;
-using StorageTests::ReadText;
-using StorageTests::TempFolder;
-using StorageTests::WriteText;
+using TestSupport::ReadText;
+using TestSupport::TempFolder;
+using TestSupport::WriteText;
 namespace fs = std::filesystem;
 
 namespace {

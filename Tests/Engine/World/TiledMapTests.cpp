@@ -16,6 +16,7 @@
 #include "Engine/World/MapFiles.h"
 #include "Engine/World/TiledMap.h"
 #include "Engine/World/TilemapFileLoader.h"
+#include "Support/TempFolder.h"
 
 using Engine::Assets::LoadError;
 using Engine::Core::Vec3;
@@ -288,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MapFiles, ReadsEachFileOnceBelowItsRoot) {
-    const auto root = std::filesystem::temp_directory_path() / "academy-mapfiles-test";
+    const TestSupport::TempFolder folder{"academy-mapfiles"};
+    const auto& root = folder.Path();
     std::filesystem::create_directories(root / "Maps");
     std::ofstream(root / "Maps" / "Small.tmj") << Read(SmallMap());
     Engine::Core::Application app;
@@ -305,7 +307,6 @@ TEST(MapFiles, ReadsEachFileOnceBelowItsRoot) {
     } catch (const LoadError& e) {
         EXPECT_EQ(e.File(), "Maps/Missing.tmj");
     }
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
-#include "Engine/Storage/TempFolder.h"
+#include "Support/TempFolder.h"
 #include "Framework/Core/BaseComponent.h"
 #include "Framework/Core/Identifier.h"
 #include "Framework/Core/SceneController.h"
@@ -35,9 +35,9 @@
 
 namespace PersistenceTests {
 
-using StorageTests::ReadText;
-using StorageTests::TempFolder;
-using StorageTests::WriteText;
+using TestSupport::ReadText;
+using TestSupport::TempFolder;
+using TestSupport::WriteText;
 
 // Sets one field by its name in the component's field list (what a scene file would do).
 template <class T>

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh folder under the system's temporary folder, removed with everything in it. Its name
+// holds the process id, so tests running side by side never share (or remove) each other's files.
 #include <unistd.h>
 
 #include <atomic>
@@ -9,14 +10,14 @@
 #include <string>
 #include <string_view>
 
-namespace StorageTests {
+namespace TestSupport {
 
 class TempFolder {
 public:
-    TempFolder() {
+    explicit TempFolder(std::string_view prefix = "academy-test") {
         static std::atomic<int> counter{0};
-        path = std::filesystem::temp_directory_path() /
-               ("academy-storage-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        path = std::filesystem::temp_directory_path() / (std::string(prefix) + "-" + std::to_string(::getpid()) +
+                                                         "-" + std::to_string(counter++));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }
@@ -44,4 +45,4 @@ inline void WriteText(const std::filesystem::path& file, std::string_view text) 
     out << text;
 }
 
-}  // namespace StorageTests
+}  // namespace TestSupport
