@@ -413,6 +413,46 @@ std::vector<std::string> CheckStationCells(const StationSetup& s,
     return out;
 }
 
+std::vector<std::string> CheckStationsOnMap(const StationSetup& s, const Map::MapPlan& plan, size_t pictureStates) {
+    std::vector<std::string> out;
+    const auto planned = plan.MainRooms();
+    if (planned.size() != s.mainRooms.size())
+        out.push_back("StudentStationManager studentStations: " + std::to_string(s.mainRooms.size()) +
+                      " main rooms, but the map's room plan has " + std::to_string(planned.size()));
+    auto seatsInside = [&](const StudentStationData& d, const Map::PlannedRoom& room) {
+        const auto seats = CellsOf(d).seats;
+        for (size_t i = 0; i < seats.size(); ++i)
+            if (!room.Contains(seats[i]))
+                out.push_back(Where(d) + " seat " + std::to_string(i) + " " + seats[i].ToString() +
+                              " lies outside its room " + room.name + " on the map");
+    };
+    size_t opening = 0;
+    for (size_t i = 0; i < s.mainRooms.size(); ++i) {
+        const auto* d = s.mainRooms[i];
+        if (!d) continue;
+        if (d->ContributeToMapProgress()) ++opening;
+        if (i >= planned.size()) continue;
+        if (planned[i]->name != d->Name()) {
+            out.push_back("StudentStationManager studentStations[" + std::to_string(i) + "] " + d->Name() +
+                          ": the room plan's main room " + std::to_string(i) + " is " + planned[i]->name);
+            continue;
+        }
+        seatsInside(*d, *planned[i]);
+    }
+    for (const auto* d : s.sideRooms) {
+        if (!d) continue;
+        if (const auto* room = plan.Find(d->Name()))
+            seatsInside(*d, *room);
+        else
+            out.push_back(Where(*d) + ": the map's room plan has no room " + d->Name());
+    }
+    if (pictureStates != opening + 1)
+        out.push_back("the " + std::to_string(opening) + " main rooms whose first seat is bought open map levels 1 to " +
+                      std::to_string(opening + 1) + ", but the map has " + std::to_string(pictureStates) +
+                      " picture states");
+    return out;
+}
+
 void StationLegs(const StationSetup& s, const StationWalks& w, std::vector<Leg>& legs) {
     LegList list{legs, {}};
     // The leave from a cell: down from the second floor first, then to the first exit cell.
@@ -647,9 +687,11 @@ void RegisterStationChecks(DataCheck::DataChecker& checker) {
             for (auto* d : list)
                 if (d && done.insert(d).second)
                     for (auto& v : CheckStationData(*d)) report.Violation("stations", v);
-        if (world.Ok())
+        if (world.Ok()) {
             for (auto& v : CheckStationCells(setup, [&world](Vec3Int c) { return world.Walkable(c); }))
                 report.Violation("stations", v);
+            for (auto& v : CheckStationsOnMap(setup, world.plan, world.states.size())) report.Violation("stations", v);
+        }
     });
     checker.AddRule("first purchase", [](DataCheck::DataCheckContext& data, DataCheck::CheckReport& report) {
         const auto& world = Map::WorldData::Of(data);

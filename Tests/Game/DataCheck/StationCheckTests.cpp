@@ -366,6 +366,44 @@ TEST(StationCheck, TheFirstPurchaseIsTheNextRoomWhenTheStartingGoldPaysForIt) {
     EXPECT_FALSE(Game::Station::CheckFirstPurchase(c.setup, 99, Game::Station::OpeningPurchases(c.setup, gold)).empty());
 }
 
+// The stations stand in the map's planned rooms, and the map has a state for every level the
+// main rooms open.
+TEST(StationCheck, TheMainRoomsAreThePlansAndTheMapHasALevelForEach) {
+    Fixture f;
+    Checked c(f);
+    Game::Map::MapPlan plan;
+    auto room = [&](const char* name, const char* kind, int index, Engine::Core::Vec2Int min,
+                    Engine::Core::Vec2Int max) {
+        Game::Map::PlannedRoom r;
+        r.name = name;
+        r.kind = kind;
+        r.index = index;
+        r.min = min;
+        r.max = max;
+        plan.rooms.push_back(r);
+    };
+    room("Registration Desk", "main", 0, {2, -2}, {2, 2});
+    room("Class1", "main", 1, {5, 5}, {6, 5});
+    room("Mid", "main", 2, {8, 8}, {8, 8});
+    room("Class3", "main", 3, {-5, 5}, {-4, 5});
+    room("Final", "main", 4, {-8, -8}, {-8, -8});
+    room("Side", "side", -1, {5, -5}, {7, -5});
+    // Four rooms after the desk cost something for their first seat: levels 1 to 5.
+    EXPECT_EQ(Joined(Game::Station::CheckStationsOnMap(c.setup, plan, 5)), "");
+    const std::vector<std::string> wrongCount{
+        "the 4 main rooms whose first seat is bought open map levels 1 to 5, but the map has 4 picture states"};
+    EXPECT_EQ(Game::Station::CheckStationsOnMap(c.setup, plan, 4), wrongCount);
+
+    plan.rooms[1].max = {5, 5};
+    plan.rooms[3].name = "Classroom 3";
+    plan.rooms.pop_back();
+    const std::vector<std::string> misplaced{
+        "test.json Class1 seat 1 (6, 5, 0) lies outside its room Class1 on the map",
+        "StudentStationManager studentStations[3] Class3: the room plan's main room 3 is Classroom 3",
+        "test.json Side: the map's room plan has no room Side"};
+    EXPECT_EQ(Game::Station::CheckStationsOnMap(c.setup, plan, 5), misplaced);
+}
+
 // The legs a station's students walk, named so a failing one can be found.
 TEST(StationLegs, CoverTheWayInsideEachStationAndBetweenThem) {
     Fixture f;
