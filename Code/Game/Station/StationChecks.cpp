@@ -13,6 +13,8 @@
 #include "Game/Station/Data/ClassroomData.h"
 #include "Game/Station/Data/ExamStationData.h"
 #include "Game/Station/Data/ProcessingStationData.h"
+#include "Game/Station/Progression/StationBooster.h"
+#include "Game/Station/Progression/Teacher/TeacherTemplate.h"
 #include "Game/Station/StudentStationManager.h"
 #include "Game/Student/StudentManager.h"
 #include "Game/Student/StudentSpawnIntervalManager.h"
@@ -33,6 +35,7 @@ namespace {
 constexpr const char* RegistrationDesk = "Registration Desk";
 constexpr int32_t ProcessingStationSeats = 3;
 constexpr int32_t MaxClassroomSeats = 9;
+constexpr size_t TeacherAttributeKinds = 5;
 
 std::string Num(float v) { return fmt::format("{}", v); }
 
@@ -225,6 +228,17 @@ std::vector<std::string> CheckStationData(StudentStationData& d) {
     if (auto* c = dynamic_cast<ClassroomData*>(&d)) {
         if (seats > MaxClassroomSeats)
             out.push_back(at + ": " + std::to_string(seats) + " seats, more than " + std::to_string(MaxClassroomSeats));
+        if (!c->StationBooster()) out.push_back(at + " booster: none");
+        // The teacher menu shows one row per attribute kind.
+        if (auto* t = c->TeacherTemplate()) {
+            std::set<Progression::Teacher::TeacherUpgradeType> kinds;
+            for (const auto& level : t->Levels()) kinds.insert(level.type);
+            if (kinds.size() != TeacherAttributeKinds)
+                out.push_back(at + " teacher " + t->AssetName() + ": " + std::to_string(kinds.size()) +
+                              " kinds of attributes, not all " + std::to_string(TeacherAttributeKinds));
+        } else {
+            out.push_back(at + " teacher: none");
+        }
         if (c->ClassUpgrade().MajorLevelBreakpoint() != Progression::ClassUpgrade::LevelsPerBlock)
             out.push_back(at + " classUpgrade.majorLevelBreakpoint: " +
                           std::to_string(c->ClassUpgrade().MajorLevelBreakpoint()) + ", not " +

@@ -98,11 +98,19 @@ struct Fixture {
                              json::array({{seat.x, seat.y}, {seat.x + 1, seat.y}}), Vertical(queue, true),
                              json::array({{exit.x, exit.y}}), Rows({price, 50}));
             c["processingTimeUpgrade"] = Tables(1, -1, 1)[0];
+            c["booster"] = "Treats";
+            c["teacher"] = "Teacher";
             c["classUpgrade"] = {{"costResource", "Gold"},
                                  {"majorLevelBreakpoint", 10},
                                  {"classLevels", json::array({{{"baseCost", 5}, {"baseCostStep", 1}, {"majorCost", 50}}})}};
             return c;
         };
+        a.push_back({{"type", "StationBooster"}, {"name", "Treats"}, {"cost", 20}, {"resource", "Gold"}});
+        json attributes = json::array();
+        for (const char* kind :
+             {"ClassSuccessChance", "ExcitementProbability", "RewardBonus", "ReduceLaziness", "ExamSuccessRate"})
+            attributes.push_back({{"type", kind}, {"baseValue", 1}, {"valuePerLevel", 1}});
+        a.push_back({{"type", "TeacherTemplate"}, {"name", "Teacher"}, {"levels", attributes}});
         a.push_back(classroom("Class1", {5, 5, 0}, {5, 3, 0}, {7, 3, 0}, 100));
         a.push_back(classroom("Class3", {-5, 5, 0}, {-5, 3, 0}, {-7, 3, 0}, 1000));
 
@@ -272,6 +280,10 @@ const BrokenCase brokenCases[] = {
     {"a major level every fifth level",
      [](Fixture& f) { f.Asset("Class1")["classUpgrade"]["majorLevelBreakpoint"] = 5; },
      "Class1 classUpgrade.majorLevelBreakpoint: 5, not 10"},
+    {"a classroom without a booster", [](Fixture& f) { f.Asset("Class1").erase("booster"); }, "Class1 booster: none"},
+    {"a teacher with four kinds of attributes",
+     [](Fixture& f) { f.Asset("Teacher")["levels"][4]["type"] = "RewardBonus"; },
+     "Class1 teacher Teacher: 4 kinds of attributes, not all 5"},
     {"no processing time", [](Fixture& f) { f.Asset("ExamRules")["processingTime"] = json::array(); },
      "Mid processingTime: no processing time"},
     {"a reduction eating the whole time", [](Fixture& f) { f.Asset("Desk")["processingTimeReduction"] = 4; },
