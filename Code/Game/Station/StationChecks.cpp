@@ -467,6 +467,23 @@ std::vector<std::string> CheckStationsOnMap(const StationSetup& s, const Map::Ma
     return out;
 }
 
+std::vector<std::string> CheckStationLevels(const StationSetup& s, const std::function<int32_t(Vec3Int)>& levelOf) {
+    std::vector<std::string> out;
+    auto check = [&](const StudentStationData* d, int32_t open, const std::string& when) {
+        if (!d) return;
+        for (const auto& [cell, field] : NamedCells(*d)) {
+            const int32_t level = levelOf(Flat(cell));
+            if (level > open)
+                out.push_back(Where(*d) + " " + field + " " + cell.ToString() + " opens at map level " +
+                              std::to_string(level) + ", after " + when + " (level " + std::to_string(open) + ")");
+        }
+    };
+    for (size_t i = 0; i < s.mainRooms.size(); ++i)
+        check(s.mainRooms[i], static_cast<int32_t>(std::max<size_t>(i, 1)), "the room can be bought");
+    for (const auto* side : s.sideRooms) check(side, s.midExamIndex + 1, "students visit it");
+    return out;
+}
+
 void StationLegs(const StationSetup& s, const StationWalks& w, std::vector<Leg>& legs) {
     LegList list{legs, {}};
     // The leave from a cell: down from the second floor first, then to the first exit cell.
@@ -705,6 +722,11 @@ void RegisterStationChecks(DataCheck::DataChecker& checker) {
             for (auto& v : CheckStationCells(setup, [&world](Vec3Int c) { return world.Walkable(c); }))
                 report.Violation("stations", v);
             for (auto& v : CheckStationsOnMap(setup, world.plan, world.states.size())) report.Violation("stations", v);
+            auto levelOf = [&world](Vec3Int c) {
+                const auto* cell = world.Find(c);
+                return cell ? cell->progression : 0;
+            };
+            for (auto& v : CheckStationLevels(setup, levelOf)) report.Violation("stations", v);
         }
     });
     checker.AddRule("first purchase", [](DataCheck::DataCheckContext& data, DataCheck::CheckReport& report) {

@@ -416,6 +416,22 @@ TEST(StationCheck, TheMainRoomsAreThePlansAndTheMapHasALevelForEach) {
     EXPECT_EQ(Game::Station::CheckStationsOnMap(c.setup, plan, 5), misplaced);
 }
 
+// A room's cells are open on the map by the time it can be bought (a side room's by the level
+// after the mid exam).
+TEST(StationCheck, AStationsCellsAreOpenWhenItCanBeBought) {
+    Fixture f;
+    Checked c(f);
+    // Level 1 everywhere, 2 from y 5 on (Class1's and Class3's seats), 4 at the Side room's seats.
+    auto level = [](Vec3Int cell) { return cell.y == -5 ? 4 : cell.y >= 5 ? 2 : 1; };
+    const std::vector<std::string> expected{
+        "test.json Class1 seat[0] (5, 5, 0) opens at map level 2, after the room can be bought (level 1)",
+        "test.json Class1 seat[1] (6, 5, 0) opens at map level 2, after the room can be bought (level 1)",
+        "test.json Side seat[0] (5, -5, 0) opens at map level 4, after students visit it (level 3)",
+        "test.json Side seat[1] (6, -5, 0) opens at map level 4, after students visit it (level 3)",
+        "test.json Side seat[2] (7, -5, 0) opens at map level 4, after students visit it (level 3)"};
+    EXPECT_EQ(Game::Station::CheckStationLevels(c.setup, level), expected);
+}
+
 // The legs a station's students walk, named so a failing one can be found.
 TEST(StationLegs, CoverTheWayInsideEachStationAndBetweenThem) {
     Fixture f;
