@@ -258,7 +258,7 @@ def station_data(room):
         d["processingTimeUpgrades"] = [time_table(40 * (s + 1), -0.3, 10) for s in range(3)]
         d["haveStudentRush"] = True
     elif kind == "side":
-        d["seatUnlock"] = seat_table(price, 3, default_unlocked, max(500, price // 2))
+        d["seatUnlock"] = seat_table(price, 3, default_unlocked, price * 0.6 if price else 500)
         d["processingTimeUpgrades"] = [time_table(300 * (s + 1), -0.5, 8) for s in range(3)]
     elif kind == "classroom":
         d["seatUnlock"] = seat_table(price, 9, False, price * 0.15)
