@@ -103,7 +103,7 @@ MAIN_ROOMS = [
 # A main room's price is a number of minutes of the tuition the rooms before it earn (every
 # student walking all of them, three in four passing the exams): the player saves that long for
 # it while the cheaper upgrades of the rooms already open fill the wait.
-SAVING_MINUTES = {1: 5, 2: 9, 3: 9, 4: 9, 5: 9, 6: 16, 7: 18, 8: 18, 9: 18, 10: 18}
+SAVING_MINUTES = {1: 5, 2: 12, 3: 12, 4: 12, 5: 12, 6: 30, 7: 30, 8: 30, 9: 30, 10: 30}
 
 
 def tuition_per_minute(rooms):
