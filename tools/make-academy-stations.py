@@ -137,8 +137,8 @@ HALL_OF_FAME_WALK = [(31, 18), (31, 12), (36, -9), (36, -14), (45, -12), (51, -1
 SECOND_FLOOR_LEAVE_PATH = [(31, 18), (31, 12)]
 ITINERARIES = {
     "passedMidExam": {"prePath": [], "paths": [
-        [("Changing Room", "Feeding Room"), ("Feeding Room", None)],
-        [("Feeding Room", None)],
+        [("Changing Room", "Feeding Room")],
+        [("Feeding Room", None), ("Changing Room", None)],
     ]},
     "failedAfterMidExam": {"prePath": [], "paths": [
         [("Feeding Room", None)],
