@@ -81,6 +81,9 @@ void Autoplay::OnTransaction(const Abstraction::BankTransaction& t) {
         return;
     }
     goldEarned += t.Value();
+    const auto hour = static_cast<size_t>(GameSeconds() / 3600);
+    if (goldPerHour.size() <= hour) goldPerHour.resize(hour + 1, 0);
+    goldPerHour[hour] += t.Value();
     if (EndsWith(t.Reason(), TuitionSuffix))
         TuitionEntry(t.Reason().substr(0, t.Reason().size() - TuitionSuffix.size())).gold += t.Value();
 }
@@ -153,6 +156,8 @@ void Autoplay::Record(const StationOffer& offer) {
     }
     lastPurchaseAt = now;
     purchases.push_back({offer.station->Name(), offer.kind, offer.price, now});
+    Engine::Core::Log::Info("Autoplay: bought the {} of {} for {} gold at game minute {:.2f}", OfferKindName(offer.kind),
+                            offer.station->Name(), offer.price, now / 60);
 }
 
 void Autoplay::OnFrame() {
@@ -176,6 +181,7 @@ AutoplaySummary Autoplay::Summary() const {
     s.goldEarned = goldEarned;
     s.goldSpent = goldSpent;
     s.purchases = purchases.size();
+    s.goldEarnedPerHour = goldPerHour;
     if (!purchases.empty()) s.firstPurchaseAt = purchases.front().at;
     s.longestWait = longestWait;
     s.longestWaitEndsAt = longestWaitEndsAt;

@@ -76,6 +76,7 @@ private:
     uint64_t peakStudents = 0;
     uint64_t spawned = 0, left = 0, graduated = 0;
     uint64_t goldEarned = 0, goldSpent = 0;
+    std::vector<uint64_t> goldPerHour;
     double lastPurchaseAt = 0;
     double longestWait = 0, longestWaitEndsAt = 0;
     std::vector<Purchase> purchases;

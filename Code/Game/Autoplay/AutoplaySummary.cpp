@@ -23,6 +23,11 @@ void WriteSummary(std::ostream& out, const AutoplaySummary& s) {
     out << fmt::format("Students: {} spawned, {} graduated, {} left in all; {:.1f} in the academy on average, {} at most\n",
                        s.studentsSpawned, s.studentsGraduated, s.studentsLeft, s.averageStudents, s.peakStudents);
     out << fmt::format("Gold: {} earned, {} spent on {} purchases\n", s.goldEarned, s.goldSpent, s.purchases);
+    if (!s.goldEarnedPerHour.empty()) {
+        out << "Gold earned per game hour:";
+        for (const auto g : s.goldEarnedPerHour) out << ' ' << g;
+        out << '\n';
+    }
     out << fmt::format("First purchase at game second {}; longest wait between purchases {:.1f} game s (ending at "
                        "game minute {:.1f})\n",
                        s.firstPurchaseAt ? fmt::format("{:.1f}", *s.firstPurchaseAt) : std::string("-"), s.longestWait,

@@ -41,6 +41,8 @@ struct AutoplaySummary {
     uint64_t goldEarned = 0;
     uint64_t goldSpent = 0;
     uint64_t purchases = 0;
+    // Gold earned in each whole game hour of the run, and in the hour under way at its end.
+    std::vector<uint64_t> goldEarnedPerHour;
     std::optional<double> firstPurchaseAt;
     // The longest stretch without a purchase: between two purchases, from the start to the
     // first, or from the last to the end of the run.
