@@ -258,7 +258,7 @@ def station_data(room):
         d["processingTimeUpgrades"] = [time_table(40 * (s + 1), -0.3, 10) for s in range(3)]
         d["haveStudentRush"] = True
     elif kind == "side":
-        d["seatUnlock"] = seat_table(price, 3, default_unlocked, max(500, price // 2))
+        d["seatUnlock"] = seat_table(price, 3, default_unlocked, price * 0.6 if price else 500)
         d["processingTimeUpgrades"] = [time_table(300 * (s + 1), -0.5, 8) for s in range(3)]
     elif kind == "classroom":
         d["seatUnlock"] = seat_table(price, 9, False, price * 0.15)
@@ -287,8 +287,16 @@ def state_type(room):
             "side": "ProcessingStationState"}[room["kind"]]
 
 
+def world_position(room):
+    """The world centre of the room's middle cell on the academy's grid (cell size (1, 0.5), the
+    grid at the origin), where the camera looks when it shows the station."""
+    x0, x1, y0, y1 = room["rect"]
+    cx, cy = (x0 + x1) // 2, (y0 + y1) // 2
+    return [(cx - cy) * 0.5, (cx + cy + 1) * 0.25, 0]
+
+
 def station_object(room):
-    return {"name": object_name(room), "components": [
+    return {"name": object_name(room), "position": world_position(room), "components": [
         {"type": state_type(room), "stationData": asset_name(room["name"])},
         {"type": "StudentStation", "state": f"Stations/{object_name(room)}#{state_type(room)}"}]}
 
