@@ -10,14 +10,11 @@
 #include <string>
 
 #include "Engine/Core/Log.h"
-#include "Game/Abstraction/BankTransaction.h"
-#include "Game/Abstraction/IBank.h"
 #include "Game/Abstraction/Station/IStudentStationManager.h"
 #include "Game/Abstraction/Station/IStudentStationState.h"
 #include "Game/Abstraction/Student/IStudentManager.h"
 #include "Game/Autoplay/AutoplayRunner.h"
 #include "Game/Autoplay/HeadlessAcademy.h"
-#include "Game/Core/GameManager.h"
 
 namespace {
 
@@ -37,32 +34,10 @@ public:
     std::filesystem::path path;
 };
 
-Game::Core::GameManager* Manager(HeadlessAcademy& academy) {
-    auto* scene = academy.App().CurrentScene();
-    return scene ? scene->FindFirst<Game::Core::GameManager>() : nullptr;
-}
-
-template <class T>
-T& Service(HeadlessAcademy& academy) {
-    return *static_cast<T*>(Manager(academy)->ResolveService(T::TypeName));
-}
-
-bool StartGame(HeadlessAcademy& academy) {
-    return academy.StepUntil(
-        [&] {
-            auto* game = Manager(academy);
-            return game && game->IsInitialized();
-        },
-        60 * 60);
-}
-
 // Every room and every seat, paid with gold given for it.
 void OpenEverything(HeadlessAcademy& academy) {
-    auto& stations = Service<Game::Abstraction::Station::IStudentStationManager>(academy);
-    auto* gold = stations.MainStations().front()->State()->RewardResource();
-    Service<Game::Abstraction::IBank>(academy).TryPerformTransaction(Game::Abstraction::BankTransaction(
-        gold, 1'000'000'000'000, Game::Abstraction::BankTransactionType::Credit,
-        Game::Abstraction::TransactionSource::Core, "Bank", true));
+    auto& stations = academy.Service<Game::Abstraction::Station::IStudentStationManager>();
+    academy.GiveGold(1'000'000'000'000);
     for (const auto* list : {&stations.MainStations(), &stations.SideStations()})
         for (auto* s : *list)
             while (s->State()->TryUnlockSeat()) {
@@ -73,13 +48,13 @@ void AcademyFrame(benchmark::State& state) {
     Engine::Core::Log::SetConsoleEnabled(false);
     Folder folder("frame");
     HeadlessAcademy academy(ACADEMY_SOURCE_DATA, folder.path);
-    if (!StartGame(academy)) {
+    if (!academy.StartGame()) {
         state.SkipWithError("the game did not start");
         return;
     }
     OpenEverything(academy);
-    auto& students = Service<Game::Abstraction::Student::IStudentManager>(academy);
-    const auto& crowd = Manager(academy)->Students();
+    auto& students = academy.Service<Game::Abstraction::Student::IStudentManager>();
+    const auto& crowd = academy.Game()->Students();
     const auto n = static_cast<size_t>(state.range(0));
     auto frame = [&] {
         while (crowd.size() < n) students.SpawnStudent();

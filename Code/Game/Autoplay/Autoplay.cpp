@@ -108,9 +108,11 @@ std::optional<StationOffer> Autoplay::NextPurchase() {
     uint64_t cap = std::numeric_limits<uint64_t>::max();
     if (IStudentStation* next = NextMainRoom()) {
         StationOffer room;
-        // A room whose unlock cannot be bought yet (its point gate) leaves nothing to aim at.
-        if (!StationOffers::UnlockOffer(*next, *bank, room) || room.resource != gold) return std::nullopt;
-        if (bank->GetResource(gold) >= room.price) return room;
+        const bool open = StationOffers::UnlockOffer(*next, *bank, room);
+        // A room not sold for gold leaves nothing to aim at; one waiting for points is saved for
+        // all the same, and the cheap purchases go on meanwhile.
+        if (!room.station || room.resource != gold) return std::nullopt;
+        if (open && bank->GetResource(gold) >= room.price) return room;
         cap = room.price / 10;
         waitingFor = room.price;
     } else {

@@ -43,34 +43,9 @@ constexpr long FramesPerMinute = 60 * 60;
 
 using Scratch = StorageTests::TempFolder;
 
-Game::Core::GameManager* Manager(HeadlessAcademy& academy) {
-    auto* scene = academy.App().CurrentScene();
-    return scene ? scene->FindFirst<Game::Core::GameManager>() : nullptr;
-}
-
-template <class T>
-T& Service(HeadlessAcademy& academy) {
-    auto* service = static_cast<T*>(Manager(academy)->ResolveService(T::TypeName));
-    if (!service) throw std::runtime_error("no " + std::string(T::TypeName));
-    return *service;
-}
-
-bool StartGame(HeadlessAcademy& academy) {
-    return academy.StepUntil(
-        [&] {
-            auto* game = Manager(academy);
-            return game && game->IsInitialized();
-        },
-        FramesPerMinute);
-}
-
-Game::Abstraction::IResource* Gold(HeadlessAcademy& academy) {
-    return Service<IStudentStationManager>(academy).MainStations().front()->State()->RewardResource();
-}
-
 // Saves now and steps until the save service has written every record and the file.
 void SaveNow(HeadlessAcademy& academy) {
-    auto& save = Service<Game::Abstraction::ISaveGame>(academy);
+    auto& save = academy.Service<Game::Abstraction::ISaveGame>();
     const auto before = save.LastSaveDate();
     save.SaveGame(0);
     // One record a frame, then the file.
@@ -81,12 +56,9 @@ void SaveNow(HeadlessAcademy& academy) {
 // The fixture: a first start in which every main room is bought with gold given for it.
 void MakeSaveWithEveryMainRoom(const std::filesystem::path& dir) {
     HeadlessAcademy academy(ACADEMY_SOURCE_DATA, dir);
-    ASSERT_TRUE(StartGame(academy));
-    auto& bank = Service<IBank>(academy);
-    ASSERT_TRUE(bank.TryPerformTransaction(
-        Game::Abstraction::BankTransaction(Gold(academy), 100'000'000, Game::Abstraction::BankTransactionType::Credit,
-                                           Game::Abstraction::TransactionSource::Core, "Bank", true)));
-    for (IStudentStation* s : Service<IStudentStationManager>(academy).MainStations())
+    ASSERT_TRUE(academy.StartGame());
+    academy.GiveGold(100'000'000);
+    for (IStudentStation* s : academy.Service<IStudentStationManager>().MainStations())
         if (!s->State()->IsUnlocked()) {
             ASSERT_TRUE(s->State()->TryUnlockSeat()) << s->Name();
         }
@@ -99,12 +71,12 @@ using Place = std::tuple<int, uint32_t, int32_t, int, int, std::string, int>;
 
 std::vector<Place> Places(HeadlessAcademy& academy) {
     std::map<IStudent*, std::string> seatedAt;
-    for (IStudentStation* s : Service<IStudentStationManager>(academy).MainStations())
+    for (IStudentStation* s : academy.Service<IStudentStationManager>().MainStations())
         for (auto* info : s->State()->SeatInfo())
             if (auto* seat = dynamic_cast<Game::Abstraction::Station::IStudentSeat*>(info); seat && seat->CurrentStudent())
                 seatedAt[seat->CurrentStudent()] = s->Name();
     std::vector<Place> out;
-    for (IStudent* s : Manager(academy)->Students()) {
+    for (IStudent* s : academy.Game()->Students()) {
         const auto cell = s->Path()->CurrentCell().cellId;
         const bool seated = s->State() == StudentState::Processing;
         out.emplace_back(static_cast<int>(s->State()), s->Rank(), s->SeatIndex(), cell.x, cell.y,
@@ -118,7 +90,7 @@ std::vector<Place> Places(HeadlessAcademy& academy) {
 // Per main station: its queue's length and the rank of the front student of each line.
 std::vector<std::string> Queues(HeadlessAcademy& academy) {
     std::vector<std::string> out;
-    for (IStudentStation* s : Service<IStudentStationManager>(academy).MainStations()) {
+    for (IStudentStation* s : academy.Service<IStudentStationManager>().MainStations()) {
         auto* state = dynamic_cast<Game::Station::State::StudentStationStateBase*>(s->State());
         std::string line = s->Name() + ":" + std::to_string(state->StudentQueue()->TotalCount());
         for (int32_t seat = 0; seat < state->UnlockedSeats(); ++seat) {
@@ -148,17 +120,17 @@ TEST_F(ShippedAcademyScenario, StudentsGoThroughEveryRoomAndTuitionIsWhatTheSeat
     std::filesystem::copy(dir->Path(), mine.Path(), std::filesystem::copy_options::recursive |
                                                     std::filesystem::copy_options::overwrite_existing);
     HeadlessAcademy academy(ACADEMY_SOURCE_DATA, mine.Path());
-    ASSERT_TRUE(StartGame(academy));
-    auto& stations = Service<IStudentStationManager>(academy);
+    ASSERT_TRUE(academy.StartGame());
+    auto& stations = academy.Service<IStudentStationManager>();
     const auto& main = stations.MainStations();
     ASSERT_EQ(main.size(), 11u);
     for (IStudentStation* s : main) ASSERT_TRUE(s->State()->IsUnlocked()) << s->Name() << " is not open in the save";
-    const auto* gold = Gold(academy);
+    const auto* gold = academy.Gold();
 
     // Tuition: what the bank credited per station, and what the seats' passes were worth.
     std::map<std::string, uint64_t> credited, earned;
     std::vector<Engine::Core::Connection> connections;
-    connections.push_back(Service<IBank>(academy).TransactionPerformed().Connect(
+    connections.push_back(academy.Service<IBank>().TransactionPerformed().Connect(
         [&](const Game::Abstraction::BankTransaction& t, uint64_t) {
             const std::string suffix = "_Tuition";
             if (t.Resource() == gold && t.Reason().size() > suffix.size() &&
@@ -182,12 +154,12 @@ TEST_F(ShippedAcademyScenario, StudentsGoThroughEveryRoomAndTuitionIsWhatTheSeat
     std::map<IStudent*, Way> ways;
     std::vector<Way> gone;
     int examFails = 0, passes = 0, graduates = 0;
-    connections.push_back(Service<Game::Abstraction::Student::IStudentManager>(academy).StudentSpawned().Connect(
+    connections.push_back(academy.Service<Game::Abstraction::Student::IStudentManager>().StudentSpawned().Connect(
         [&](IStudent* s) {
             ways[s] = Way{};
             ways[s].rank = s->Rank();
         }));
-    connections.push_back(Service<Game::Abstraction::Student::IStudentManager>(academy).StudentReleased().Connect(
+    connections.push_back(academy.Service<Game::Abstraction::Student::IStudentManager>().StudentReleased().Connect(
         [&](IStudent* s) {
             if (s->Rank() >= main.size()) ++graduates;
             if (auto it = ways.find(s); it != ways.end()) {
@@ -216,7 +188,7 @@ TEST_F(ShippedAcademyScenario, StudentsGoThroughEveryRoomAndTuitionIsWhatTheSeat
     const bool done = academy.StepUntil(
         [&] {
             runner.AfterFrame(academy.App());
-            for (IStudent* s : Manager(academy)->Students()) {
+            for (IStudent* s : academy.Game()->Students()) {
                 auto it = ways.find(s);
                 if (it == ways.end()) continue;
                 if (s->State() == StudentState::InQueue) it->second.queued = true;
@@ -266,12 +238,12 @@ TEST_F(ShippedAcademyScenario, ASaveInTheMiddleBringsBackTheBankAndEveryStudentI
     std::vector<std::string> queuesBefore;
     {
         HeadlessAcademy academy(ACADEMY_SOURCE_DATA, mine.Path());
-        ASSERT_TRUE(StartGame(academy));
+        ASSERT_TRUE(academy.StartGame());
         for (long i = 0; i < 6 * FramesPerMinute; ++i) academy.Step();
         // Game time stands still while the records are written one a frame.
         academy.App().SetTimeScale(0);
         for (int i = 0; i < 5; ++i) academy.Step();
-        goldBefore = Service<IBank>(academy).GetResource(Gold(academy));
+        goldBefore = academy.Service<IBank>().GetResource(academy.Gold());
         placesBefore = Places(academy);
         queuesBefore = Queues(academy);
         SaveNow(academy);
@@ -295,10 +267,10 @@ TEST_F(ShippedAcademyScenario, ASaveInTheMiddleBringsBackTheBankAndEveryStudentI
     Engine::Core::Connection initialized;
     ASSERT_TRUE(academy.StepUntil(
         [&] {
-            auto* game = Manager(academy);
+            auto* game = academy.Game();
             if (game && !initialized.Connected())
                 initialized = game->GameInitialized().Connect([&] {
-                    goldAfter = Service<IBank>(academy).GetResource(Gold(academy));
+                    goldAfter = academy.Service<IBank>().GetResource(academy.Gold());
                     placesAfter = Places(academy);
                     queuesAfter = Queues(academy);
                     read = true;
