@@ -104,6 +104,7 @@ IStudentStation* Autoplay::NextMainRoom() const {
 }
 
 std::optional<StationOffer> Autoplay::NextPurchase() {
+    waitingFor = std::numeric_limits<uint64_t>::max();
     if (!gold) return std::nullopt;
     uint64_t cap = std::numeric_limits<uint64_t>::max();
     if (IStudentStation* next = NextMainRoom()) {
@@ -115,8 +116,6 @@ std::optional<StationOffer> Autoplay::NextPurchase() {
         if (open && bank->GetResource(gold) >= room.price) return room;
         cap = room.price / 10;
         waitingFor = room.price;
-    } else {
-        waitingFor = std::numeric_limits<uint64_t>::max();
     }
     offers.clear();
     for (IStudentStation* s : stations->MainStations())
@@ -142,6 +141,8 @@ void Autoplay::Decide() {
     if (!StationOffers::Buy(*offer)) {
         Engine::Core::Log::Warning("The autoplay could not buy the {} of {} for {}", OfferKindName(offer->kind),
                                    offer->station->Name(), offer->price);
+        // Tried again at the next review, not every frame.
+        waitingFor = std::numeric_limits<uint64_t>::max();
         return;
     }
     Record(*offer);
