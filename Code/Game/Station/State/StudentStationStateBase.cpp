@@ -272,8 +272,8 @@ void StudentStationStateBase::RestoreState() {
     if (!saveGame) return;
     SerializedStationState record;
     if (!saveGame->RestoreState(Name(), record)) return;
-    // Every record has its seat count; one without it is not this state's, and none of it is
-    // taken.
+    // Every record a state writes has its seat count; one without it is broken, and none of it
+    // is taken.
     if (!record.Get("seats")) {
         Log::Warning("{}: the saved state has no seat count; the station keeps its defaults", Name());
         return;
