@@ -103,7 +103,7 @@ MAIN_ROOMS = [
 # A main room's price is a number of minutes of the tuition the rooms before it earn (every
 # student walking all of them, three in four passing the exams): the player saves that long for
 # it while the cheaper upgrades of the rooms already open fill the wait.
-SAVING_MINUTES = {1: 5, 2: 12, 3: 12, 4: 12, 5: 12, 6: 30, 7: 30, 8: 30, 9: 30, 10: 30}
+SAVING_MINUTES = {1: 5, 2: 11, 3: 11, 4: 13, 5: 12, 6: 22, 7: 32, 8: 34, 9: 34, 10: 24}
 
 
 def tuition_per_minute(rooms):
@@ -179,7 +179,7 @@ def seat_table(price, seats, default_unlocked, first_extra):
     return {"costResource": GOLD, "levels": rows}
 
 
-def time_table(first_cost, change, levels, growth=1.8):
+def time_table(first_cost, change, levels, growth=1.2):
     return {"costResource": GOLD, "processingTimeUpgrade": change,
             "levels": [{"cost": rounded(first_cost * growth ** i)} for i in range(levels)]}
 
@@ -267,16 +267,16 @@ def station_data(room):
         d["processingTimeUpgrades"] = [time_table(300 * (s + 1), -0.5, 8) for s in range(3)]
     elif kind == "classroom":
         d["seatUnlock"] = seat_table(price, 9, False, price * 0.15)
-        d["processingTimeUpgrade"] = time_table(price * 0.1, -0.4, 10)
+        d["processingTimeUpgrade"] = time_table(price * 0.7, -0.4, 10)
         d["classUpgrade"] = class_upgrade(price, room["reward"])
         d["booster"] = "Booster." + room["name"].replace(" ", "")
         d["teacher"] = "Teacher." + room["name"].replace(" ", "")
         d["academyRankUpgrade"] = {"bonusRewardPerLevel": max(1, room["reward"] // 10)}
     elif kind == "exam":
         d["seatUnlock"] = seat_table(price, 6, False, price * 0.2)
-        d["processingTimeUpgrades"] = [time_table(price * 0.1, -0.5, 10)]
+        d["processingTimeUpgrades"] = [time_table(price * 0.7, -0.5, 10)]
         d["examUpgrade"] = {"costResource": GOLD, "initialExp": 1,
-                            "levels": [{"upgradeCost": rounded(price * 0.1 * 1.7 ** i), "experienceBonus": 1}
+                            "levels": [{"upgradeCost": rounded(price * 0.7 * 1.2 ** i), "experienceBonus": 1}
                                        for i in range(10)]}
         d["studentTypes"] = [{"studentType": room["studentType"], "baseSuccessChance": room["baseChance"],
                               "relatedClasses": [asset_name(MAIN_ROOMS[r]["name"]) for r in room["related"]]}]
