@@ -14,11 +14,8 @@
 #include "Engine/Assets/SceneLoader.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Platform/AdMediation.h"
-#include "Engine/Platform/AnalyticsRecorder.h"
-#include "Engine/Platform/RemoteConfigSource.h"
 #include "Engine/World/MapFiles.h"
-#include "Game/Ads/AdUnitData.h"
+#include "Game/Autoplay/AutoplayRunner.h"
 #include "Game/Core/StartupProgress.h"
 #include "Game/DataCheck/DataChecks.h"
 #include "Game/Platform/PlatformCommandLine.h"
@@ -38,23 +35,6 @@ std::filesystem::path FindDataRoot(const char* argv0) {
     return std::filesystem::path(ACADEMY_SOURCE_DATA);
 }
 
-// The local stand-ins of the ad mediation, the analytics and the remote configuration: their
-// records, settings and overrides live in the data folder.
-void SetUpPlatformStandIns(const std::filesystem::path& dataFolder, const std::filesystem::path& dataRoot,
-                           const Engine::Assets::AssetDatabase& assets) {
-    Engine::Platform::AnalyticsRecorder::Get().SetFile(dataFolder / "analytics.jsonl");
-    Engine::Platform::RemoteConfigSource::Get().SetFiles(dataRoot / "Settings" / "remote-config.json",
-                                                         dataFolder / "remote-config.json");
-    auto ads = Engine::Platform::AdMediationSettings::Load(dataFolder);
-    // The mediation is set up with the game's ad units, unless the settings name others.
-    if (ads.adUnits.empty()) {
-        std::vector<Game::Ads::AdUnitData*> units;
-        assets.FindAll(units);
-        for (const auto* u : units) ads.adUnits.push_back(u->AdUnitId());
-    }
-    Engine::Platform::AdMediation::Get().Configure(std::move(ads));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,11 +45,20 @@ int main(int argc, char** argv) {
     std::string sceneFile;
     std::optional<int> frames;
     cli.add_flag("--version", showVersion, "Print the version and exit");
-    cli.add_flag("--headless", headless, "Run without a window, as fast as the machine allows, on fixed time steps");
+    auto* headlessFlag = cli.add_flag("--headless", headless,
+                                      "Run without a window, as fast as the machine allows, on fixed time steps");
     cli.add_option("--data-dir", dataDir, "Keep saves, preferences and logs in DIR instead of the default places");
     cli.add_option("--scene", sceneFile, "Load this scene file instead of the start-up scene")
         ->check(CLI::ExistingFile);
-    cli.add_option("--frames", frames, "Step this many frames, then exit")->check(CLI::PositiveNumber);
+    auto* framesOption =
+        cli.add_option("--frames", frames, "Step this many frames, then exit")->check(CLI::PositiveNumber);
+    std::optional<double> minutes;
+    cli.add_option("--minutes", minutes,
+                   "Play this many minutes of game time after the game's initialisation with the autoplay, print "
+                   "a summary and exit")
+        ->check(CLI::PositiveNumber)
+        ->needs(headlessFlag)
+        ->excludes(framesOption);
     bool checkData = false;
     cli.add_flag("--check-data", checkData,
                  "Check the shipped data against every rule it must meet, naming each violation");
@@ -118,7 +107,8 @@ int main(int argc, char** argv) {
         std::cerr << error << "\n";
         return 2;
     }
-    SetUpPlatformStandIns(Game::Platform::PlatformServices::Current().Paths().dataFolder, dataRoot, assets);
+    Game::Platform::SetUpPlatformStandIns(Game::Platform::PlatformServices::Current().Paths().dataFolder, dataRoot,
+                                          assets);
     presentation.Attach(app, dataRoot);
     Engine::Assets::SceneLoader loader(assets, dataRoot / "Scenes");
     loader.Install(app);
@@ -138,9 +128,16 @@ int main(int argc, char** argv) {
     const auto& progress = Game::Core::StartupProgress::Get();
     uint64_t lastReports = progress.Reports();
     auto lastProgress = WallClock::now();
+    std::optional<Game::Autoplay::AutoplayRunner> autoplay;
+    if (minutes) autoplay.emplace(minutes);
+    // An interrupt (SIGINT, SIGTERM) ends the run after the frame under way, as a quit does.
     for (long frame = 0; !app.QuitRequested() && !interrupted; ++frame) {
         if (frames && frame >= *frames) break;
         presentation.Step(app);
+        if (autoplay) {
+            autoplay->AfterFrame(app);
+            if (autoplay->Finished()) break;
+        }
         if (presentation.GetMode() == App::Presentation::Mode::Window || progress.IsComplete()) continue;
         const auto now = WallClock::now();
         if (progress.Reports() != lastReports) {
@@ -157,5 +154,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!app.QuitMessage().empty() && app.ExitStatus() != 0) std::cerr << app.QuitMessage() << "\n";
+    if (autoplay && app.ExitStatus() == 0) {
+        if (!autoplay->Started()) {
+            std::cerr << "The game never finished its initialisation; the autoplay did not start\n";
+            return 3;
+        }
+        Game::Autoplay::WriteSummary(std::cout, autoplay->Summary(app));
+    }
     return app.ExitStatus();
 }

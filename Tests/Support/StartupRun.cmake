@@ -1,18 +1,22 @@
-# Runs the start-up scene headless into an empty data folder for 600 frames. Until every
-# service of the start-up and the game scene exists, the run must end non-zero naming the
-# first missing one; once they all exist it must exit 0, with the analytics records holding
-# the SDK start with its user id and the progression start "game initialized".
+# Runs the start-up scene headless into an empty data folder for 600 frames. Every service of
+# the start-up and the game scene exists, so the run must exit 0 with the game initialised to
+# 100 %, no error in the log, and the analytics records holding the SDK start with its user id
+# and the progression start "game initialized".
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${EXE} --headless --data-dir ${WORK} --frames 600
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(all "${out}${err}")
 if(NOT rc EQUAL 0)
-  string(FIND "${all}" "needs the service" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "exit status ${rc} without naming a missing service:\n${all}")
-  endif()
-  return()
+  message(FATAL_ERROR "exit status ${rc}:\n${all}")
+endif()
+string(FIND "${all}" "[error]" at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "the log holds an error:\n${all}")
+endif()
+string(FIND "${all}" "Game initialisation progress: 100%" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the game's initialisation does not reach 100 %:\n${all}")
 endif()
 foreach(p 10 20 30 40 50)
   string(FIND "${all}" "Start-up progress: ${p}%" at)

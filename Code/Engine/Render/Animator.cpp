@@ -21,6 +21,10 @@ void Animator::Rebind() {
     Enter(controller->DefaultState(), 0);
 }
 
+void Animator::OnCreated() {
+    if (!spriteRenderer) spriteRenderer = GetComponent<SpriteRenderer>();
+}
+
 void Animator::OnEnabled() {
     Rebind();
 }
@@ -183,7 +187,7 @@ bool Animator::TryTransition() {
     for (int pass = 0; pass < 2; ++pass) {
         for (const auto& t : controller->Transitions()) {
             const bool own = pass == 0 ? t.fromHash == current->hash && !t.from.empty() : t.from.empty();
-            if (!own) continue;
+            if (!own || (pass == 1 && t.toHash == current->hash)) continue;
             if (t.hasExitTime && !(normalized >= t.exitTime || (ended && t.exitTime >= 1))) continue;
             if (!ConditionsHold(t)) continue;
             for (const auto& c : t.conditions) {

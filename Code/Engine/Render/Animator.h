@@ -6,8 +6,10 @@
 // first step after the state was entered; a looping clip fires its events again on every
 // pass. A clip that does not loop stops at its length. After the events, the first transition
 // that applies is taken (the state's own, then those from any state, each in file order),
-// at most one per step; a trigger a transition used is reset. With a sprite renderer the
-// clip's frames are shown in turn. Nothing needs a window: headless runs step the same way.
+// at most one per step; a trigger a transition used is reset. A transition from any state is
+// not taken into the state that is playing (it would restart the clip every step). With a
+// sprite renderer (the field, else the one on the animator's object) the clip's frames are
+// shown in turn. Nothing needs a window: headless runs step the same way.
 //
 // Enabling the animator (its object shown) starts the default state from its beginning.
 #include <cstdint>
@@ -76,6 +78,7 @@ public:
     void Step(float delta);
 
 protected:
+    void OnCreated() override;
     void OnEnabled() override;
     void OnFrame() override;
 

@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Platform/AdMediation.h"
+#include "Engine/Platform/AnalyticsRecorder.h"
 #include "Engine/Platform/LocalGamesService.h"
+#include "Engine/Platform/RemoteConfigSource.h"
 #include "Engine/Storage/JsonRecord.h"
+#include "Game/Ads/AdUnitData.h"
 
 namespace Game::Platform {
 
@@ -58,6 +62,20 @@ std::string SetUpPlatform(Engine::Core::Application& app, const std::filesystem:
     config.options.standAlone = commandLine.standAlone;
     PlatformServices::Install(app, std::move(config));
     return {};
+}
+
+void SetUpPlatformStandIns(const std::filesystem::path& dataFolder, const std::filesystem::path& gameData,
+                           const Engine::Assets::AssetDatabase& assets) {
+    Engine::Platform::AnalyticsRecorder::Get().SetFile(dataFolder / "analytics.jsonl");
+    Engine::Platform::RemoteConfigSource::Get().SetFiles(gameData / "Settings" / "remote-config.json",
+                                                         dataFolder / "remote-config.json");
+    auto ads = Engine::Platform::AdMediationSettings::Load(dataFolder);
+    if (ads.adUnits.empty()) {
+        std::vector<Game::Ads::AdUnitData*> units;
+        assets.FindAll(units);
+        for (const auto* u : units) ads.adUnits.push_back(u->AdUnitId());
+    }
+    Engine::Platform::AdMediation::Get().Configure(std::move(ads));
 }
 
 }  // namespace Game::Platform

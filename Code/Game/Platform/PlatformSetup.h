@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/Application.h"
 #include "Game/Platform/PlatformServices.h"
 
@@ -22,5 +23,11 @@ struct PlatformCommandLine {
 // Installs the application's PlatformServices. An empty text when it worked, else the message.
 std::string SetUpPlatform(Engine::Core::Application& app, const std::filesystem::path& gameData,
                           const PlatformCommandLine& commandLine);
+
+// The local stand-ins of the ad mediation, the analytics and the remote configuration: their
+// records, settings and overrides live in the player's data folder; the mediation is set up
+// with the game's ad units unless its settings name others.
+void SetUpPlatformStandIns(const std::filesystem::path& dataFolder, const std::filesystem::path& gameData,
+                           const Engine::Assets::AssetDatabase& assets);
 
 }  // namespace Game::Platform

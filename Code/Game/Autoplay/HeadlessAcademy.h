@@ -1,0 +1,36 @@
+#pragma once
+// The shipped academy in one process without a window, as `academy --headless` starts it: the
+// game's data read from a Data folder, the player's files in a data folder of their own, the
+// platform stand-ins, the UI documents without pictures, the simulated clock and the fixed
+// seed, and the start-up scene, which goes on into the game scene. For tests and benchmarks
+// that need the whole game; frames are fixed steps of 1/60 s.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Assets/SceneLoader.h"
+#include "Engine/Core/Application.h"
+
+namespace Game::Autoplay {
+
+class HeadlessAcademy {
+public:
+    static constexpr double Frame = 1.0 / 60.0;
+
+    // Throws what a broken data file or a refused folder throws at the executable.
+    HeadlessAcademy(const std::filesystem::path& gameData, const std::filesystem::path& dataDir);
+
+    Engine::Core::Application& App() { return app; }
+    void Step() { app.Step(Frame); }
+    // Steps until done() or the application quits, at most maxFrames; whether done() held.
+    bool StepUntil(const std::function<bool()>& done, long maxFrames);
+
+private:
+    // The assets outlive the application, whose scenes refer to them.
+    Engine::Assets::AssetDatabase assets;
+    Engine::Core::Application app;
+    Engine::Assets::SceneLoader loader;
+};
+
+}  // namespace Game::Autoplay

@@ -1,0 +1,221 @@
+// The animator: controllers read from data, states and parameters by name or hash, clip time and
+// its timed events, transitions on parameters and at a clip's end, and the pictures a clip shows.
+// Everything runs headless: the frames are stepped with no window and a null drawing backend.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Assets/LoadError.h"
+#include "Engine/Assets/TypeRegistry.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Render/Animator.h"
+#include "Engine/Render/AnimatorController.h"
+#include "Engine/Render/NullRenderBackend.h"
+#include "Engine/Render/SpriteRenderer.h"
+
+using namespace Engine::Render;
+
+namespace {
+
+// A slap: a half-second clip that lands at 0.2 s and ends at 0.5 s, then waits in Idle until
+// the Again trigger, or leaves for Spin while Fast is above 1. Spin loops over 0.5 s.
+constexpr const char* SlapController = R"({"type": "AnimatorController", "name": "Slap", "defaultState": "Slap",
+  "parameters": [{"name": "Again", "type": "Trigger"}, {"name": "Fast", "type": "Float"},
+                 {"name": "Hold", "type": "Bool", "defaultBool": true}, {"name": "Count", "type": "Int"}],
+  "states": [
+    {"name": "Idle", "clip": {"length": 1}},
+    {"name": "Slap", "clip": {"length": 0.5, "events": [{"time": 0, "function": "OnStart"},
+                                                        {"time": 0.2, "function": "OnSlap"},
+                                                        {"time": 0.5, "function": "OnFinished"}],
+                              "frames": ["Art/slap0.png", "Art/slap1.png"]}},
+    {"name": "Spin", "speed": 2, "clip": {"length": 0.5, "loop": true, "events": [{"time": 0.1, "function": "Tick"}]}}],
+  "transitions": [
+    {"from": "Slap", "to": "Idle", "hasExitTime": true, "exitTime": 1},
+    {"from": "Idle", "to": "Slap", "conditions": [{"parameter": "Again"}]},
+    {"to": "Spin", "conditions": [{"parameter": "Fast", "mode": "Greater", "threshold": 1}]}]})";
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    AnimatorTest() {
+        Engine::Assets::TypeRegistry::Instance().RegisterAsset<AnimatorController>("AnimatorController");
+        assets.LoadText(SlapController, "Animations/Slap.json");
+        assets.Resolve();
+        controller = assets.Find<AnimatorController>("Slap");
+        auto& object = scene.CreateObject("slap");
+        renderer = &object.AddComponent<SpriteRenderer>();
+        animator = &object.AddComponent<Animator>();
+        animator->ClipEvent().Subscribe([this](const std::string& name) { events.push_back(name); });
+    }
+    void Start() {
+        animator->SetController(controller);
+        // Frames drawn by nobody.
+        for (int i = 0; i < 2; ++i) app.Step(0.125);
+    }
+    std::vector<std::string> Take() { return std::exchange(events, {}); }
+
+    Engine::Core::Application app;
+    Engine::Core::Scene& scene = app.CreateScene("s");
+    NullRenderBackend backend;
+    Engine::Assets::AssetDatabase assets;
+    AnimatorController* controller = nullptr;
+    SpriteRenderer* renderer = nullptr;
+    Animator* animator = nullptr;
+    std::vector<std::string> events;
+};
+
+TEST_F(AnimatorTest, StatesAndParametersAreFoundByNameOrHash) {
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->DefaultState()->name, "Slap");
+    EXPECT_EQ(controller->FindState("Spin"), controller->FindState(AnimatorHash("Spin")));
+    EXPECT_EQ(controller->FindState("Spin")->clip.length, 0.5f);
+    EXPECT_EQ(controller->FindState("Missing"), nullptr);
+    EXPECT_EQ(controller->FindParameter(AnimatorHash("Fast")), 1);
+    EXPECT_EQ(controller->FindParameter(AnimatorHash("fast")), -1);
+    // The hash is stable, so it may be stored: FNV-1a of the name's bytes.
+    EXPECT_EQ(AnimatorHash(""), static_cast<int32_t>(2166136261u));
+
+    animator->SetController(controller);
+    EXPECT_TRUE(animator->CurrentState().IsName("Slap"));
+    EXPECT_EQ(animator->CurrentState().length, 0.5f);
+    EXPECT_TRUE(animator->Play(AnimatorHash("Idle")));
+    EXPECT_TRUE(animator->CurrentState().IsName("Idle"));
+    EXPECT_FALSE(animator->Play("Missing"));
+    EXPECT_TRUE(animator->CurrentState().IsName("Idle"));
+
+    EXPECT_TRUE(animator->GetBool("Hold"));  // the parameter's default
+    animator->SetBool("Hold", false);
+    animator->SetInteger("Count", 3);
+    animator->SetFloat("Fast", 0.5f);
+    EXPECT_FALSE(animator->GetBool("Hold"));
+    EXPECT_EQ(animator->GetInteger("Count"), 3);
+    EXPECT_EQ(animator->GetFloat("Fast"), 0.5f);
+    // A parameter read or written as another type, or one that does not exist, is left alone.
+    animator->SetInteger("Fast", 7);
+    animator->SetFloat("Nothing", 2);
+    EXPECT_EQ(animator->GetFloat("Fast"), 0.5f);
+    EXPECT_EQ(animator->GetInteger("Fast"), 0);
+    EXPECT_EQ(animator->GetFloat("Nothing"), 0);
+    animator->Rebind();
+    EXPECT_TRUE(animator->GetBool("Hold"));
+    EXPECT_EQ(animator->GetInteger("Count"), 0);
+}
+
+TEST_F(AnimatorTest, ClipEventsFireOnceEachInTheFrameThatReachesThemAndTheClipEndsAtItsLength) {
+    // Frames of an eighth of a second (exact in binary), counted from the first frame step.
+    int frame = 0;
+    std::vector<std::pair<std::string, int>> fired;
+    animator->ClipEvent().Subscribe([&](const std::string& name) { fired.emplace_back(name, frame); });
+    animator->SetController(controller);
+    for (frame = 1; frame <= 6; ++frame) app.Step(0.125);
+    // The component's first frame step runs in the first frame: OnStart (at 0) then; OnSlap
+    // (0.2) in the frame spanning (0.125, 0.25]; OnFinished (0.5) in the one reaching 0.5.
+    EXPECT_EQ(fired, (std::vector<std::pair<std::string, int>>{{"OnStart", 1}, {"OnSlap", 2}, {"OnFinished", 4}}));
+    // At its length the clip left for Idle through the exit-time transition, and nothing
+    // fires again however long it waits there.
+    EXPECT_TRUE(animator->CurrentState().IsName("Idle"));
+    for (int i = 0; i < 20; ++i) app.Step(0.125);
+    EXPECT_EQ(fired.size(), 3u);
+}
+
+TEST_F(AnimatorTest, ALongFrameFiresEveryEventItPassesInOrder) {
+    animator->SetController(controller);
+    animator->Step(2.0f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"OnStart", "OnSlap", "OnFinished"}));
+    EXPECT_TRUE(animator->CurrentState().IsName("Idle"));
+}
+
+TEST_F(AnimatorTest, PlayingFromAPointSkipsTheEventsBeforeIt) {
+    animator->SetController(controller);
+    ASSERT_TRUE(animator->Play("Slap", 0.3f));
+    animator->Step(0.1f);
+    animator->Step(0.1f);
+    EXPECT_EQ(Take(), std::vector<std::string>{"OnFinished"});
+}
+
+TEST_F(AnimatorTest, TriggersAreSpentByTheTransitionThatUsesThem) {
+    animator->SetController(controller);
+    animator->Step(1.0f);
+    ASSERT_TRUE(animator->CurrentState().IsName("Idle"));
+    Take();
+    animator->SetTrigger("Again");
+    animator->Step(0.1f);
+    EXPECT_TRUE(animator->CurrentState().IsName("Slap"));
+    // The trigger was reset: the slap plays once and the animator waits in Idle again.
+    animator->Step(1.0f);
+    animator->Step(1.0f);
+    EXPECT_TRUE(animator->CurrentState().IsName("Idle"));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"OnStart", "OnSlap", "OnFinished"}));
+    // A trigger reset before any step is never used.
+    animator->SetTrigger("Again");
+    animator->ResetTrigger("Again");
+    animator->Step(0.1f);
+    EXPECT_TRUE(animator->CurrentState().IsName("Idle"));
+}
+
+TEST_F(AnimatorTest, ALoopingClipCountsItsPassesAndFiresOnEachAtItsSpeed) {
+    animator->SetController(controller);
+    animator->SetFloat("Fast", 2);
+    animator->Step(0.01f);  // the transition from any state
+    ASSERT_TRUE(animator->CurrentState().IsName("Spin"));
+    EXPECT_TRUE(animator->CurrentState().loop);
+    Take();
+    // The state's speed is 2: five eighths of a second play 1.25 s of a 0.5 s clip, and the
+    // transition from any state does not restart the clip it leads to.
+    for (int i = 0; i < 5; ++i) animator->Step(0.125f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Tick", "Tick", "Tick"}));
+    EXPECT_NEAR(animator->CurrentState().normalizedTime, 2.5f, 1e-4f);
+    animator->SetSpeed(0);
+    animator->Step(1);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(AnimatorTest, EnablingTheObjectStartsTheDefaultStateAgain) {
+    Start();
+    animator->Play("Idle");
+    scene.Find("slap")->SetActive(false);
+    scene.Find("slap")->SetActive(true);
+    EXPECT_TRUE(animator->CurrentState().IsName("Slap"));
+    EXPECT_EQ(animator->CurrentState().time, 0);
+}
+
+TEST_F(AnimatorTest, AClipShowsItsPicturesInTurn) {
+    animator->SetController(controller);
+    ASSERT_NE(renderer->GetSprite(), nullptr);
+    EXPECT_EQ(renderer->GetSprite()->Path(), "Art/slap0.png");
+    animator->Step(0.3f);
+    EXPECT_EQ(renderer->GetSprite()->Path(), "Art/slap1.png");
+}
+
+TEST(AnimatorController, BrokenControllersAreRefusedWithTheField) {
+    Engine::Assets::TypeRegistry::Instance().RegisterAsset<AnimatorController>("AnimatorController");
+    struct Case {
+        const char* body;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"("states": [])", "states"},
+        {R"("states": [{"name": "A"}, {"name": "A"}])", "states[1].name"},
+        {R"("states": [{"name": "A", "clip": {"length": -1}}])", "states[0].clip.length"},
+        {R"("states": [{"name": "A"}], "defaultState": "B")", "defaultState"},
+        {R"("states": [{"name": "A"}], "transitions": [{"from": "B", "to": "A"}])", "transitions[0].from"},
+        {R"("states": [{"name": "A"}], "transitions": [{"to": "B"}])", "transitions[0].to"},
+        {R"("states": [{"name": "A"}], "transitions": [{"to": "A", "conditions": [{"parameter": "P"}]}])",
+         "transitions[0].conditions[0].parameter"},
+        {R"("states": [{"name": "A"}], "parameters": [{"name": "P"}, {"name": "P"}])", "parameters[1].name"},
+    };
+    for (const Case& c : cases) {
+        Engine::Assets::AssetDatabase db;
+        try {
+            db.LoadText(std::string(R"({"type": "AnimatorController", "name": "Broken", )") + c.body + "}",
+                        "Animations/Broken.json");
+            db.Resolve();
+            ADD_FAILURE() << "accepted: " << c.body;
+        } catch (const Engine::Assets::LoadError& e) {
+            EXPECT_EQ(e.Field(), c.field) << c.body;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,459 @@
+#!/usr/bin/env python3
+"""Writes the shipped academy's stations from the tables below.
+
+Run from the repository root:  python3 tools/make-academy-stations.py [--estimate]
+Writes the station data assets (Data/Assets/Stations/*.json) and the game scene's station
+fragment (Data/Scenes/Parts/Stations.Game.json: the station manager with the main rooms in rank
+order, the side rooms and the three itinerary sets, one scene object per station, the map
+progression, the lazy students and the income statistics). With --estimate it prints a rough
+pacing estimate: when a player who buys like the headless autoplay (the next main room when
+affordable, else the cheapest gold purchase costing at most a tenth of it) gets each main room,
+with tuition as the only income. The estimate assumes every student walks every unlocked main
+room; the autoplay run of the game is the real measure.
+
+Cells are the game's cell ids (x, y); the rooms stand inside the rectangles of the map's room
+plan (tools/make-academy-map.py). To add a room: add it to MAIN_ROOMS or SIDE_ROOMS with its
+cells and tables, add it to an itinerary when it is a side room, run this script and then
+`academy --check-data`. Only the standard library is used.
+"""
+import json
+import os
+import sys
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+DATA = os.path.join(ROOT, "Data")
+
+GOLD = "Resource.Gold"
+ACADEMY_POINTS = "Resource.AcademyPoints"
+TEACHER_COINS = "Resource.TeacherCoins"
+SPAWN_PER_MINUTE = 6  # GameplayData studentSpawnInterval (students per minute)
+STARTING_GOLD = 100   # Economy.StartingResources
+
+# ---- Shared rules of each family of stations ----------------------------------------------------
+SETTINGS = [
+    {"type": "StudentStationSettings", "name": "StationSettings.Desk", "kickStudentOnFail": False,
+     "progressStudentRankOnSuccess": True, "startSuccessRate": 100, "maxSeatCount": 3, "queueType": "PerSeat",
+     "maxQueueLength": 3, "processingTime": [{"time": 5}, {"time": 5}, {"time": 5}], "processingTimePerSeat": True},
+    {"type": "StudentStationSettings", "name": "StationSettings.Classroom", "kickStudentOnFail": False,
+     "progressStudentRankOnSuccess": True, "startSuccessRate": 85, "maxSeatCount": 9, "queueType": "Single",
+     "maxQueueLength": 4, "processingTime": [{"time": 9}], "processingTimePerSeat": False},
+    {"type": "StudentStationSettings", "name": "StationSettings.Exam", "kickStudentOnFail": True,
+     "progressStudentRankOnSuccess": True, "startSuccessRate": 40, "maxSeatCount": 6, "queueType": "Single",
+     "maxQueueLength": 4, "processingTime": [{"time": 12}], "processingTimePerSeat": False},
+    {"type": "StudentStationSettings", "name": "StationSettings.SideRoom", "kickStudentOnFail": False,
+     "progressStudentRankOnSuccess": False, "startSuccessRate": 100, "maxSeatCount": 3, "queueType": "Single",
+     "maxQueueLength": 3, "processingTime": [{"time": 8}, {"time": 8}, {"time": 8}], "processingTimePerSeat": True},
+]
+
+def rounded(v):
+    """Prices people read: two significant figures."""
+    if v < 100:
+        return max(1, int(round(v)))
+    digits = len(str(int(v))) - 2
+    return int(round(v / 10 ** digits) * 10 ** digits)
+
+
+# ---- The main rooms in rank order ---------------------------------------------------------------
+# price: the first seat row (the room's unlock); reward: tuition per finished student.
+# Classrooms: a single queue from the door inwards, nine seats in three rows of three behind its
+# front. door: the queue's entrance cell (outside the door), inward: the step into the room.
+def classroom(index, name, x0, x1, y0, y1, door, inward, exit_, price, reward, floor):
+    dx, dy = inward
+    length = 4 if floor == 1 else 3
+    front = (door[0] + dx * length, door[1] + dy * length)
+    # Seat rows run across the room behind the queue's front.
+    rows = [front[1] + dy * (1 + 2 * r) for r in range(3)] if dy else None
+    seats = []
+    for y in rows:
+        for x in (door[0], door[0] - 2, door[0] + 2):
+            seats.append((x, y))
+    return {"kind": "classroom", "index": index, "name": name, "rect": (x0, x1, y0, y1), "price": price,
+            "reward": reward, "floor": floor, "queue": {"type": "Single", "orientation": "Vertical",
+                                                         "start": front, "reverse": dy > 0, "length": length},
+            "seats": seats, "exit": [exit_]}
+
+
+MAIN_ROOMS = [
+    {"kind": "desk", "index": 0, "name": "Registration Desk", "rect": (-3, 1, 3, 8), "price": 0, "reward": 10,
+     "floor": 1,
+     # Three counters, each with its own line of three from the lobby side; everyone walks to the
+     # desk's entrance first.
+     "queue": {"type": "PerSeat", "orientation": "Horizontal", "offset": 1, "entrance": (-4, 5)},
+     "seats": [(1, 5), (1, 7), (1, 3)], "exit": [(0, 0)]},
+    classroom(1, "Classroom 1", 4, 12, 4, 11, (8, 2), (0, 1), (8, 1), 300, 15, 1),
+    classroom(2, "Classroom 2", 4, 12, -11, -4, (8, -2), (0, -1), (8, -1), 2000, 30, 1),
+    classroom(3, "Classroom 3", 15, 23, 4, 11, (19, 2), (0, 1), (19, 1), 6000, 50, 1),
+    classroom(4, "Classroom 4", 15, 23, -11, -4, (19, -2), (0, -1), (19, -1), 15000, 80, 1),
+    {"kind": "exam", "index": 5, "name": "Mid Exam", "rect": (40, 48, -9, -1), "price": 35000, "reward": 150,
+     "floor": 1, "queue": {"type": "Single", "orientation": "Vertical", "start": (44, -3), "reverse": False,
+                           "length": 4},
+     "seats": [(44, -6), (42, -6), (46, -6), (44, -8), (42, -8), (46, -8)], "exit": [(44, 2)],
+     "studentType": "StudentType.Handler", "related": [1, 2, 3, 4], "baseChance": 35},
+    classroom(6, "Classroom 6", 27, 35, 22, 28, (31, 20), (0, 1), (31, 19), 120000, 250, 2),
+    classroom(7, "Classroom 7", 17, 25, 22, 28, (21, 20), (0, 1), (21, 19), 350000, 400, 2),
+    classroom(8, "Classroom 8", 7, 15, 22, 28, (11, 20), (0, 1), (11, 19), 900000, 650, 2),
+    classroom(9, "Classroom 9", 37, 45, 22, 28, (41, 20), (0, 1), (41, 19), 2200000, 1000, 2),
+    {"kind": "exam", "index": 10, "name": "Final Exam", "rect": (49, 56, 15, 24), "price": 5000000, "reward": 1600,
+     "floor": 2, "queue": {"type": "Single", "orientation": "Horizontal", "start": (51, 19), "reverse": False,
+                           "length": 4},
+     "seats": [(54, 19), (54, 21), (54, 17), (56, 19), (56, 21), (56, 17)], "exit": [(46, 19)],
+     "studentType": "StudentType.Trainer", "related": [6, 7, 8, 9], "baseChance": 35},
+]
+
+# A main room's price is a number of minutes of the tuition the rooms before it earn (every
+# student walking all of them, three in four passing the exams): the player saves that long for
+# it while the cheaper upgrades of the rooms already open fill the wait.
+SAVING_MINUTES = {1: 5, 2: 9, 3: 9, 4: 9, 5: 9, 6: 16, 7: 18, 8: 18, 9: 18, 10: 18}
+
+
+def tuition_per_minute(rooms):
+    flow, total = SPAWN_PER_MINUTE, 0.0
+    for r in rooms:
+        if r["kind"] == "exam":
+            flow *= 0.75
+        total += flow * r["reward"]
+    return total
+
+
+for _i, _room in enumerate(MAIN_ROOMS):
+    if _i:
+        _room["price"] = rounded(SAVING_MINUTES[_i] * tuition_per_minute(MAIN_ROOMS[:_i]))
+
+# ---- Side rooms (processing rooms of three seats) ------------------------------------------------
+SIDE_ROOMS = [
+    {"kind": "side", "name": "Feeding Room", "rect": (25, 28, -15, -11), "price": 0, "reward": 25,
+     "unlockedByDefault": True,
+     "queue": {"type": "Single", "orientation": "Vertical", "start": (27, -12), "reverse": False, "length": 3},
+     "seats": [(27, -14), (25, -14), (28, -14)], "exit": [(27, -8)]},
+    {"kind": "side", "name": "Changing Room", "rect": (30, 33, -15, -11), "price": 6000, "reward": 25,
+     "queue": {"type": "Single", "orientation": "Vertical", "start": (31, -12), "reverse": False, "length": 3},
+     "seats": [(31, -14), (30, -14), (33, -14)], "exit": [(31, -8)]},
+]
+
+# ---- Itineraries (station names; each step may name a fall-back) ----------------------------------
+# Every list is one alternative; a student gets one valid alternative at random. Locked rooms
+# are skipped, a full queue sends the student to the step's fall-back.
+HALL_OF_FAME_WALK = [(31, 18), (31, 12), (36, -9), (36, -14), (45, -12), (51, -17), (39, -17), (36, -15), (36, -9)]
+SECOND_FLOOR_LEAVE_PATH = [(31, 18), (31, 12)]
+ITINERARIES = {
+    "passedMidExam": {"prePath": [], "paths": [
+        [("Changing Room", "Feeding Room"), ("Feeding Room", None)],
+        [("Feeding Room", None)],
+    ]},
+    "failedAfterMidExam": {"prePath": [], "paths": [
+        [("Feeding Room", None)],
+        [("Changing Room", "Feeding Room")],
+    ]},
+    # The graduates' walk through the hall of fame; the first step is the side room that is
+    # unlocked from the start, so every graduate's itinerary is valid and the walk is taken.
+    "passedFinalExam": {"prePath": HALL_OF_FAME_WALK, "paths": [
+        [("Feeding Room", None), ("Changing Room", None)],
+    ]},
+}
+
+FRAGMENTS = ["Resource.CommonFragment", "Resource.UncommonFragment", "Resource.RareFragment"]
+TEACHER_NAMES = {1: "Ms. Barker", 2: "Mr. Paws", 3: "Dr. Fetch", 4: "Mrs. Collie", 6: "Prof. Hound",
+                 7: "Ms. Setter", 8: "Mr. Beagle", 9: "Dr. Retriever"}
+
+
+def ident(name):
+    return name.lower().replace(" ", "_")
+
+
+def asset_name(name):
+    return "Station." + name.replace(" ", "")
+
+
+def cell(c):
+    return [c[0], c[1]]
+
+
+# ---- Tables -------------------------------------------------------------------------------------
+def seat_table(price, seats, default_unlocked, first_extra):
+    # Row 0 is the room's unlock (given away for a room unlocked from the start); the later seats
+    # cost a growing share of it.
+    rows = [{"cost": 0 if default_unlocked else price}]
+    base = first_extra
+    for i in range(1, seats):
+        rows.append({"cost": rounded(base * 1.8 ** (i - 1))})
+    return {"costResource": GOLD, "levels": rows}
+
+
+def time_table(first_cost, change, levels, growth=1.8):
+    return {"costResource": GOLD, "processingTimeUpgrade": change,
+            "levels": [{"cost": rounded(first_cost * growth ** i)} for i in range(levels)]}
+
+
+def class_upgrade(price, reward):
+    presets = []
+    for p in range(3):
+        scale = 4 ** p
+        presets.append({
+            "baseCost": rounded(price * 0.04 * scale), "baseCostStep": rounded(price * 0.02 * scale),
+            "minorLevelRewardBonus": max(1, reward // 10), "majorCost": rounded(price * 0.8 * scale),
+            "upgradeName": ["Basics", "Advanced drills", "Masterclass"][p], "rewardBonus": max(2, reward // 2),
+            "pointsBonus": 5 * (p + 1), "examSuccessRateBonus": 4, "classSuccessRatePenalty": -2 if p else 0})
+    return {"costResource": GOLD, "pointsResource": ACADEMY_POINTS, "majorLevelBreakpoint": 10,
+            "classLevels": presets,
+            "passiveUpgrades": [{"name": "Focused dogs"}, {"name": "Calm handlers"}, {"name": "Star pupils"}]}
+
+
+def teacher(room):
+    i = room["index"]
+    fragments = FRAGMENTS[0] if i <= 2 else FRAGMENTS[1] if i <= 6 else FRAGMENTS[2]
+    return {"type": "TeacherTemplate", "name": "Teacher." + room["name"].replace(" ", ""),
+            "teacherName": TEACHER_NAMES[i], "resource": TEACHER_COINS, "cost": 10 * i, "costStep": 5 * i,
+            "fragmentResource": fragments, "fragmentCost": 5, "fragmentCostStep": 3,
+            "levels": [{"type": "ClassSuccessChance", "baseValue": 3, "valuePerLevel": 1},
+                       {"type": "RewardBonus", "baseValue": 5, "valuePerLevel": 5},
+                       {"type": "ExcitementProbability", "baseValue": 2, "valuePerLevel": 1},
+                       {"type": "ReduceLaziness", "baseValue": 10, "valuePerLevel": 5},
+                       {"type": "ExamSuccessRate", "baseValue": 2, "valuePerLevel": 1}]}
+
+
+def booster(room):
+    return {"type": "StationBooster", "name": "Booster." + room["name"].replace(" ", ""),
+            "boosterName": room["name"] + " treat jar", "cost": rounded(room["price"] * 2.5), "resource": GOLD,
+            "rewardBonus": 25, "classSuccessRateBonus": 5, "position": cell(room["seats"][-1])}
+
+
+def queue_settings(q):
+    out = {"orientation": q["orientation"], "havePatience": True}
+    if q["type"] == "PerSeat":
+        out.update({"offsetFromSeat": q["offset"], "queueEntrance": cell(q["entrance"])})
+    else:
+        out.update({"queueStart": cell(q["start"]), "reverseDirection": q["reverse"]})
+    return out
+
+
+def station_data(room):
+    kind = room["kind"]
+    x0, x1, y0, y1 = room["rect"]
+    settings = {"desk": "StationSettings.Desk", "classroom": "StationSettings.Classroom", "exam": "StationSettings.Exam",
+                "side": "StationSettings.SideRoom"}[kind]
+    type_ = {"desk": "ProcessingStationData", "classroom": "ClassroomData", "exam": "ExamStationData",
+             "side": "ProcessingStationData"}[kind]
+    default_unlocked = kind == "desk" or room.get("unlockedByDefault", False)
+    d = {"type": type_, "name": asset_name(room["name"]), "identifier": ident(room["name"]),
+         "stationName": room["name"], "simpleName": room["name"],
+         "stationDescription": {"desk": "New students enrol here and pay the registration fee.",
+                                "classroom": "Students and their dogs learn a new rank here.",
+                                "exam": "Students are examined; those who fail leave the academy.",
+                                "side": "Students stop here on their way through the academy."}[kind],
+         "unlockedByDefault": default_unlocked, "haveReward": True, "rewardAmount": room["reward"],
+         "rewardResource": GOLD, "stationSettings": settings, "processingDelay": 0.5,
+         "seatSettings": {"type": "Custom", "seatsPositions": [cell(s) for s in room["seats"]],
+                          "seatDirections": ["North"] * len(room["seats"])},
+         "queueSettings": queue_settings(room["queue"]),
+         "pathSettings": {"stationExitPath": [cell(c) for c in room["exit"]]},
+         "startPosition": [x0, y0], "width": x1 - x0 + 1, "height": y1 - y0 + 1}
+    if kind == "classroom" and room["floor"] == 2:
+        d.update({"overrideQueueLength": True, "queueLength": room["queue"]["length"]})
+    price = room["price"]
+    if kind == "desk":
+        d["seatUnlock"] = seat_table(0, 3, True, 25)
+        d["seatUnlock"]["levels"][2]["cost"] = 150
+        d["academyRankUpgrade"] = {"bonusRewardPerLevel": 1}
+        # One table per counter: the second and third counters cost more to speed up.
+        d["processingTimeUpgrades"] = [time_table(40 * (s + 1), -0.3, 10) for s in range(3)]
+        d["haveStudentRush"] = True
+    elif kind == "side":
+        d["seatUnlock"] = seat_table(price, 3, default_unlocked, max(500, price // 2))
+        d["processingTimeUpgrades"] = [time_table(300 * (s + 1), -0.5, 8) for s in range(3)]
+    elif kind == "classroom":
+        d["seatUnlock"] = seat_table(price, 9, False, price * 0.15)
+        d["processingTimeUpgrade"] = time_table(price * 0.1, -0.4, 10)
+        d["classUpgrade"] = class_upgrade(price, room["reward"])
+        d["booster"] = "Booster." + room["name"].replace(" ", "")
+        d["teacher"] = "Teacher." + room["name"].replace(" ", "")
+        d["academyRankUpgrade"] = {"bonusRewardPerLevel": max(1, room["reward"] // 10)}
+    elif kind == "exam":
+        d["seatUnlock"] = seat_table(price, 6, False, price * 0.2)
+        d["processingTimeUpgrades"] = [time_table(price * 0.1, -0.5, 10)]
+        d["examUpgrade"] = {"costResource": GOLD, "initialExp": 1,
+                            "levels": [{"upgradeCost": rounded(price * 0.1 * 1.7 ** i), "experienceBonus": 1}
+                                       for i in range(10)]}
+        d["studentTypes"] = [{"studentType": room["studentType"], "baseSuccessChance": room["baseChance"],
+                              "relatedClasses": [asset_name(MAIN_ROOMS[r]["name"]) for r in room["related"]]}]
+    return d
+
+
+def object_name(room):
+    return room["name"].replace(" ", "")
+
+
+def state_type(room):
+    return {"desk": "ProcessingStationState", "classroom": "ClassroomState", "exam": "ExamStationState",
+            "side": "ProcessingStationState"}[room["kind"]]
+
+
+def station_object(room):
+    return {"name": object_name(room), "components": [
+        {"type": state_type(room), "stationData": asset_name(room["name"])},
+        {"type": "StudentStation", "state": f"Stations/{object_name(room)}#{state_type(room)}"}]}
+
+
+def itineraries():
+    out = {}
+    for key, value in ITINERARIES.items():
+        paths = []
+        for alternative in value["paths"]:
+            steps = []
+            for station, fallback in alternative:
+                step = {"station": asset_name(station)}
+                if fallback:
+                    step.update({"haveFallback": True, "fallbackStation": asset_name(fallback)})
+                steps.append(step)
+            paths.append({"destinations": steps})
+        out[key] = {"prePath": [cell(c) for c in value["prePath"]], "paths": paths}
+    return out
+
+
+def scene_fragment():
+    ref = lambda r: f"Stations/{object_name(r)}#StudentStation"  # noqa: E731
+    return [
+        {"name": "Stations", "components": [
+            {"type": "StudentStationManager", "studentStations": [ref(r) for r in MAIN_ROOMS],
+             "sideRooms": [ref(r) for r in SIDE_ROOMS], "midExamIndex": 5,
+             "goBeforeLeaveOnSecondFloor": [cell(c) for c in SECOND_FLOOR_LEAVE_PATH],
+             "sideStationPaths": itineraries()}],
+         "children": [station_object(r) for r in MAIN_ROOMS + SIDE_ROOMS]},
+        {"name": "MapProgression", "components": [
+            {"type": "MapProgression", "tilemapManager": "WorldMap#TilemapManager", "mapLoader": "WorldGrid#MapLoader"}]},
+        {"name": "LazyStudents", "components": [
+            {"type": "LazyStudentHelper", "unlockTargetStation": asset_name("Classroom 2")}]},
+        {"name": "StationStatistics", "components": [{"type": "StudentStationStatistics"}]},
+    ]
+
+
+def write(path, doc):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(compact(doc))
+
+
+def compact(doc):
+    """Indented JSON with short arrays and small objects kept on one line."""
+    def dump(v, indent):
+        flat = json.dumps(v)
+        if len(flat) + indent <= 110 or not isinstance(v, (list, dict)):
+            return flat
+        pad = " " * (indent + 2)
+        if isinstance(v, list):
+            return "[\n" + ",\n".join(pad + dump(x, indent + 2) for x in v) + "\n" + " " * indent + "]"
+        return "{\n" + ",\n".join(pad + json.dumps(k) + ": " + dump(x, indent + 2) for k, x in v.items()) + \
+            "\n" + " " * indent + "}"
+    return dump(doc, 0) + "\n"
+
+
+# ---- Pacing estimate ----------------------------------------------------------------------------
+def estimate():
+    """Minute by minute: income from the unlocked rooms (capacity-limited), purchases like the
+    autoplay. Rough on purpose: every student walks every unlocked main room and passes."""
+    datas = [station_data(r) for r in MAIN_ROOMS]
+    side = {r["name"]: station_data(r) for r in SIDE_ROOMS}
+    gold, t, dt = float(STARTING_GOLD), 0.0, 1.0 / 6.0
+    unlocked = [True] + [False] * (len(MAIN_ROOMS) - 1)
+    seats = [1] + [0] * (len(MAIN_ROOMS) - 1)
+    bought_side = {n for n, d in side.items() if d["unlockedByDefault"]}
+    tuition = [r["reward"] for r in MAIN_ROOMS]
+    level = [1] * len(MAIN_ROOMS)
+    time_level = [1] * len(MAIN_ROOMS)
+    times = {"desk": 5.0, "classroom": 9.0, "exam": 12.0}
+    got = {}
+    last_purchase, longest, longest_at = 0.0, 0.0, 0.0
+    while t < 600:
+        # Purchases available now.
+        nxt = next((i for i, u in enumerate(unlocked) if not u), None)
+        offers = []
+        for i, d in enumerate(datas):
+            if not unlocked[i]:
+                continue
+            rows = d["seatUnlock"]["levels"]
+            if seats[i] < len(rows):
+                offers.append((rows[seats[i]]["cost"], ("seat", i)))
+            table = d.get("processingTimeUpgrade") or d.get("processingTimeUpgrades", [None])[0]
+            if table and time_level[i] - 1 < len(table["levels"]):
+                offers.append((table["levels"][time_level[i] - 1]["cost"], ("time", i)))
+            if "classUpgrade" in d:
+                presets = d["classUpgrade"]["classLevels"]
+                lv = level[i] + 1
+                p, m = (lv - 1) // 10, (lv - 1) % 10 + 1
+                if p < len(presets):
+                    pr = presets[p]
+                    cost = pr["majorCost"] if m == 10 else pr["baseCost"] + pr["baseCostStep"] * (m - 1)
+                    offers.append((cost, ("level", i)))
+        for n, d in side.items():
+            if n not in bought_side and unlocked[5]:
+                offers.append((d["seatUnlock"]["levels"][0]["cost"], ("side", n)))
+        bought = None
+        if nxt is not None and gold >= datas[nxt]["seatUnlock"]["levels"][0]["cost"]:
+            bought = (datas[nxt]["seatUnlock"]["levels"][0]["cost"], ("room", nxt))
+        else:
+            limit = datas[nxt]["seatUnlock"]["levels"][0]["cost"] / 10 if nxt is not None else float("inf")
+            cheap = sorted(o for o in offers if o[0] <= limit)
+            if cheap and gold >= cheap[0][0]:
+                bought = cheap[0]
+        if bought:
+            gold -= bought[0]
+            kind, i = bought[1]
+            if kind == "room":
+                unlocked[i], seats[i] = True, 1
+                got[i] = t
+            elif kind == "seat":
+                seats[i] += 1
+            elif kind == "time":
+                time_level[i] += 1
+            elif kind == "level":
+                level[i] += 1
+                pr = datas[i]["classUpgrade"]["classLevels"][(level[i] - 2) // 10]
+                tuition[i] += pr["rewardBonus"] if (level[i] - 1) % 10 == 0 else pr["minorLevelRewardBonus"]
+            elif kind == "side":
+                bought_side.add(i)
+            if t - last_purchase > longest:
+                longest, longest_at = t - last_purchase, t
+            last_purchase = t
+            continue
+        # Students per minute through the chain of unlocked rooms.
+        flow = SPAWN_PER_MINUTE
+        income = 0.0
+        for i, r in enumerate(MAIN_ROOMS):
+            if not unlocked[i]:
+                break
+            table = datas[i].get("processingTimeUpgrade") or datas[i].get("processingTimeUpgrades", [None])[0]
+            seconds = times[r["kind"]] + table["processingTimeUpgrade"] * (time_level[i] - 1)
+            flow = min(flow, seats[i] * 60.0 / seconds)
+            if r["kind"] == "exam":
+                flow *= 0.75
+            income += flow * tuition[i]
+        gold += income * dt
+        t += dt
+    longest = max(longest, t - last_purchase)
+    prev = 0.0
+    for i in range(1, len(MAIN_ROOMS)):
+        when = got.get(i)
+        text = f"{when:6.1f} min (+{when - prev:5.1f})" if when is not None else "   not within 600 min"
+        print(f"{MAIN_ROOMS[i]['name']:<14} {text}")
+        if when is not None:
+            prev = when
+    print(f"longest wait between purchases: {longest:.1f} min (ending at {longest_at:.1f} min)")
+    print("prices: " + ", ".join(f"{r['name']} {r['price']}" for r in MAIN_ROOMS[1:]))
+
+
+def main():
+    if "--estimate" in sys.argv:
+        estimate()
+        return 0
+    stations = os.path.join(DATA, "Assets", "Stations")
+    write(os.path.join(stations, "Settings.json"), {"assets": SETTINGS})
+    for room in MAIN_ROOMS + SIDE_ROOMS:
+        assets = [station_data(room)]
+        if room["kind"] == "classroom":
+            assets += [booster(room), teacher(room)]
+        write(os.path.join(stations, object_name(room) + ".json"), {"assets": assets})
+    write(os.path.join(DATA, "Scenes", "Parts", "Stations.Game.json"), scene_fragment())
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
