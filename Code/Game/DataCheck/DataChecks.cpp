@@ -3,12 +3,14 @@
 #include "Engine/Assets/LoadError.h"
 #include "Engine/Core/Log.h"
 #include "Game/Map/MapChecks.h"
+#include "Game/Station/StationChecks.h"
 #include "Game/Student/StudentChecks.h"
 
 namespace Game::DataCheck {
 
 void RegisterGameRules(DataChecker& checker) {
     Student::RegisterStudentChecks(checker);
+    Station::RegisterStationChecks(checker);
     // The map's rules come last: they walk the legs every feature has contributed.
     Map::RegisterMapChecks(checker);
 }
