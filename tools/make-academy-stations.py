@@ -174,8 +174,10 @@ ITINERARIES = {
     "failedAfterMidExam": {"prePath": [], "paths": [
         [("Feeding Room", None)],
         [("Changing Room", "Feeding Room")],
-        [("Generation Room", "Feeding Room")],
-        [("Grooming Station", None), ("Bonding Yard", None)],
+        # The east wing's rooms come after the feeding room, which is open from the start: a
+        # student leaving from the second floor cannot walk to the east wing straight.
+        [("Feeding Room", None), ("Generation Room", None)],
+        [("Feeding Room", None), ("Grooming Station", None), ("Bonding Yard", None)],
     ]},
     # The graduates' walk through the hall of fame; the first step is the side room that is
     # unlocked from the start, so every graduate's itinerary is valid and the walk is taken.

@@ -57,6 +57,7 @@ public:
     std::string SaveId() const { return Name() + "_AD_EXTRA"; }
 
     Queue::StudentQueueBase* EntranceQueue() const { return entranceQueue.get(); }
+    const std::vector<Engine::Core::Vec3Int>& WanderCellsToExclude() const { return wanderCellsToExclude; }
     const std::vector<WanderingStudent>& WanderingStudents() const { return wanderingStudents; }
     const std::vector<WanderingStudent>& PendingWanderingStudents() const { return pendingWanderingStudents; }
     const std::vector<Abstraction::MapCell>& WanderingCells() const { return wanderingCells; }

@@ -23,8 +23,10 @@ public:
             "wanderingTimeLabelText", wanderingTimeLabelText);
     }
 
-    // The walkable map cells of the room's rectangle that are not excluded: for each column c
-    // below the width and row r below the height, (start.x + r, start.y - c), in that order.
+    // The cells of the room's rectangle: for each column c below the width and row r below the
+    // height, (start.x + r, start.y - c), in that order.
+    std::vector<Engine::Core::Vec3Int> AreaCells() const;
+    // The walkable map cells of the rectangle that are not excluded, in the order above.
     void GetStationCells(const Abstraction::IMapManager& map, std::vector<Abstraction::MapCell>& cells,
                          const std::vector<Engine::Core::Vec3Int>& toExclude) const;
 
