@@ -14,6 +14,7 @@
 #include "Engine/Assets/SceneLoader.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
 #include "Engine/World/MapFiles.h"
 #include "Game/Autoplay/AutoplayRunner.h"
 #include "Game/Core/StartupProgress.h"
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber)
         ->needs(headlessFlag)
         ->excludes(framesOption);
+    std::optional<uint64_t> seed;
+    cli.add_option("--seed", seed, "Seed the game's random source with N (the default seed is fixed)");
     bool checkData = false;
     cli.add_flag("--check-data", checkData,
                  "Check the shipped data against every rule it must meet, naming each violation");
@@ -100,7 +103,9 @@ int main(int argc, char** argv) {
     present.headless = headless;
     App::Presentation presentation(present);
     presentation.DefaultFrames(frames);
-    Engine::Core::Application app(presentation.ApplicationOptions());
+    auto options = presentation.ApplicationOptions();
+    if (seed) options.random = std::make_unique<Engine::Core::Random>(*seed);
+    Engine::Core::Application app(std::move(options));
     Engine::World::MapFiles::Of(app).Configure(dataRoot, &assets);
     platform.dataDir = dataDir;
     if (const auto error = Game::Platform::SetUpPlatform(app, dataRoot, platform); !error.empty()) {

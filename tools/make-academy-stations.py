@@ -110,7 +110,7 @@ MAIN_ROOMS = [
 # A main room's price is a number of minutes of the tuition the rooms before it earn (every
 # student walking all of them, three in four passing the exams): the player saves that long for
 # it while the cheaper upgrades of the rooms already open fill the wait.
-SAVING_MINUTES = {1: 5, 2: 9, 3: 9, 4: 9, 5: 9, 6: 16, 7: 18, 8: 18, 9: 18, 10: 18}
+SAVING_MINUTES = {1: 5, 2: 11, 3: 11, 4: 13, 5: 12, 6: 22, 7: 32, 8: 34, 9: 34, 10: 24}
 
 
 def tuition_per_minute(rooms):
@@ -215,7 +215,7 @@ def seat_table(price, seats, default_unlocked, first_extra):
     return {"costResource": GOLD, "levels": rows}
 
 
-def time_table(first_cost, change, levels, growth=1.8):
+def time_table(first_cost, change, levels, growth=1.2):
     return {"costResource": GOLD, "processingTimeUpgrade": change,
             "levels": [{"cost": rounded(first_cost * growth ** i)} for i in range(levels)]}
 
@@ -226,7 +226,7 @@ def class_upgrade(price, reward):
         scale = 4 ** p
         presets.append({
             "baseCost": rounded(price * 0.04 * scale), "baseCostStep": rounded(price * 0.02 * scale),
-            "minorLevelRewardBonus": max(1, reward // 10), "majorCost": rounded(price * 0.8 * scale),
+            "minorLevelRewardBonus": max(1, reward // 10), "majorCost": rounded(price * (0.8, 3.2, 8)[p]),
             "upgradeName": ["Basics", "Advanced drills", "Masterclass"][p], "rewardBonus": max(2, reward // 2),
             "pointsBonus": 5 * (p + 1), "examSuccessRateBonus": 4, "classSuccessRatePenalty": -2 if p else 0})
     return {"costResource": GOLD, "pointsResource": ACADEMY_POINTS, "majorLevelBreakpoint": 10,
@@ -342,16 +342,16 @@ def station_data(room):
             d["pathSettings"]["queueExitPath"] = [cell(c) for c in room["queueExit"]]
     elif kind == "classroom":
         d["seatUnlock"] = seat_table(price, 9, False, price * 0.15)
-        d["processingTimeUpgrade"] = time_table(price * 0.1, -0.4, 10)
+        d["processingTimeUpgrade"] = time_table(price * 0.7, -0.4, 10)
         d["classUpgrade"] = class_upgrade(price, room["reward"])
         d["booster"] = "Booster." + room["name"].replace(" ", "")
         d["teacher"] = "Teacher." + room["name"].replace(" ", "")
         d["academyRankUpgrade"] = {"bonusRewardPerLevel": max(1, room["reward"] // 10)}
     elif kind == "exam":
         d["seatUnlock"] = seat_table(price, 6, False, price * 0.2)
-        d["processingTimeUpgrades"] = [time_table(price * 0.1, -0.5, 10)]
+        d["processingTimeUpgrades"] = [time_table(price * 0.7, -0.5, 10)]
         d["examUpgrade"] = {"costResource": GOLD, "initialExp": 1,
-                            "levels": [{"upgradeCost": rounded(price * 0.1 * 1.7 ** i), "experienceBonus": 1}
+                            "levels": [{"upgradeCost": rounded(price * 0.7 * 1.2 ** i), "experienceBonus": 1}
                                        for i in range(10)]}
         d["studentTypes"] = [{"studentType": room["studentType"], "baseSuccessChance": room["baseChance"],
                               "relatedClasses": [asset_name(MAIN_ROOMS[r]["name"]) for r in room["related"]]}]

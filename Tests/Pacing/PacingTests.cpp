@@ -4,7 +4,6 @@
 // classrooms and the final exam each within 60 game minutes of the room before; not every main
 // room completed after 600 minutes; never more than 10 game minutes without a purchase.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/TempFolder.h"
 #include "Game/Autoplay/AutoplayRunner.h"
 #include "Game/Autoplay/HeadlessAcademy.h"
 
@@ -22,23 +22,11 @@ using Game::Autoplay::AutoplaySummary;
 constexpr double Minute = 60;
 constexpr double RunMinutes = 600;
 
-struct Scratch {
-    Scratch() : path(std::filesystem::temp_directory_path() / ("academy-pacing-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~Scratch() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-};
-
 const AutoplaySummary& PacingRun() {
     static const AutoplaySummary summary = [] {
         Engine::Core::Log::SetConsoleEnabled(false);
-        Scratch dir;
-        Game::Autoplay::HeadlessAcademy academy(ACADEMY_SOURCE_DATA, dir.path);
+        StorageTests::TempFolder dir;
+        Game::Autoplay::HeadlessAcademy academy(ACADEMY_SOURCE_DATA, dir.Path());
         Game::Autoplay::AutoplayRunner runner(RunMinutes);
         const bool done = academy.StepUntil(
             [&] {

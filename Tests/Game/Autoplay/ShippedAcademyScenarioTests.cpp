@@ -1,0 +1,314 @@
+// The shipped academy, headless, from a save in which every main room is open and with nobody
+// buying anything: students enter at the Registration Desk, queue, sit, pass or fail, are
+// promoted room by room and leave; every station's tuition is what its seats' successful
+// lessons were worth; and a save in the middle brings back the same bank and the same students
+// in the same queues and seats.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Storage/TempFolder.h"
+#include "Game/Abstraction/BankTransaction.h"
+#include "Game/Abstraction/IBank.h"
+#include "Game/Abstraction/IPath.h"
+#include "Game/Abstraction/ISaveGame.h"
+#include "Game/Abstraction/Station/IStudentSeat.h"
+#include "Game/Abstraction/Station/IStudentStationManager.h"
+#include "Game/Abstraction/Station/IStudentStationState.h"
+#include "Game/Abstraction/Student/IStudent.h"
+#include "Game/Abstraction/Student/IStudentManager.h"
+#include "Game/Autoplay/AutoplayRunner.h"
+#include "Game/Autoplay/HeadlessAcademy.h"
+#include "Game/Core/GameManager.h"
+#include "Game/Station/State/StudentStationStateBase.h"
+
+namespace {
+
+using Game::Abstraction::IBank;
+using Game::Abstraction::Station::IStudentStation;
+using Game::Abstraction::Station::IStudentStationManager;
+using Game::Abstraction::Student::IStudent;
+using Game::Abstraction::Student::StudentState;
+using Game::Abstraction::Student::StudentSubState;
+using Game::Autoplay::HeadlessAcademy;
+
+constexpr long FramesPerMinute = 60 * 60;
+
+using Scratch = StorageTests::TempFolder;
+
+Game::Core::GameManager* Manager(HeadlessAcademy& academy) {
+    auto* scene = academy.App().CurrentScene();
+    return scene ? scene->FindFirst<Game::Core::GameManager>() : nullptr;
+}
+
+template <class T>
+T& Service(HeadlessAcademy& academy) {
+    auto* service = static_cast<T*>(Manager(academy)->ResolveService(T::TypeName));
+    if (!service) throw std::runtime_error("no " + std::string(T::TypeName));
+    return *service;
+}
+
+bool StartGame(HeadlessAcademy& academy) {
+    return academy.StepUntil(
+        [&] {
+            auto* game = Manager(academy);
+            return game && game->IsInitialized();
+        },
+        FramesPerMinute);
+}
+
+Game::Abstraction::IResource* Gold(HeadlessAcademy& academy) {
+    return Service<IStudentStationManager>(academy).MainStations().front()->State()->RewardResource();
+}
+
+// Saves now and steps until the save service has written every record and the file.
+void SaveNow(HeadlessAcademy& academy) {
+    auto& save = Service<Game::Abstraction::ISaveGame>(academy);
+    const auto before = save.LastSaveDate();
+    save.SaveGame(0);
+    // One record a frame, then the file.
+    for (int i = 0; i < 600; ++i) academy.Step();
+    EXPECT_NE(save.LastSaveDate(), before);
+}
+
+// The fixture: a first start in which every main room is bought with gold given for it.
+void MakeSaveWithEveryMainRoom(const std::filesystem::path& dir) {
+    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, dir);
+    ASSERT_TRUE(StartGame(academy));
+    auto& bank = Service<IBank>(academy);
+    ASSERT_TRUE(bank.TryPerformTransaction(
+        Game::Abstraction::BankTransaction(Gold(academy), 100'000'000, Game::Abstraction::BankTransactionType::Credit,
+                                           Game::Abstraction::TransactionSource::Core, "Bank", true)));
+    for (IStudentStation* s : Service<IStudentStationManager>(academy).MainStations())
+        if (!s->State()->IsUnlocked()) {
+            ASSERT_TRUE(s->State()->TryUnlockSeat()) << s->Name();
+        }
+    SaveNow(academy);
+}
+
+// Where the students are: per student its state, rank, seat (or queue line), cell and, when
+// seated, the station and remaining time. Sorted, so it does not depend on student ids.
+using Place = std::tuple<int, uint32_t, int32_t, int, int, std::string, int>;
+
+std::vector<Place> Places(HeadlessAcademy& academy) {
+    std::map<IStudent*, std::string> seatedAt;
+    for (IStudentStation* s : Service<IStudentStationManager>(academy).MainStations())
+        for (auto* info : s->State()->SeatInfo())
+            if (auto* seat = dynamic_cast<Game::Abstraction::Station::IStudentSeat*>(info); seat && seat->CurrentStudent())
+                seatedAt[seat->CurrentStudent()] = s->Name();
+    std::vector<Place> out;
+    for (IStudent* s : Manager(academy)->Students()) {
+        const auto cell = s->Path()->CurrentCell().cellId;
+        const bool seated = s->State() == StudentState::Processing;
+        out.emplace_back(static_cast<int>(s->State()), s->Rank(), s->SeatIndex(), cell.x, cell.y,
+                         seated ? seatedAt[s] : std::string(),
+                         seated ? static_cast<int>(s->RemainingTime() * 10) : 0);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Per main station: its queue's length and the rank of the front student of each line.
+std::vector<std::string> Queues(HeadlessAcademy& academy) {
+    std::vector<std::string> out;
+    for (IStudentStation* s : Service<IStudentStationManager>(academy).MainStations()) {
+        auto* state = dynamic_cast<Game::Station::State::StudentStationStateBase*>(s->State());
+        std::string line = s->Name() + ":" + std::to_string(state->StudentQueue()->TotalCount());
+        for (int32_t seat = 0; seat < state->UnlockedSeats(); ++seat) {
+            IStudent* front = state->StudentQueue()->Peek(seat);
+            line += front ? " " + std::to_string(front->Rank()) : " -";
+        }
+        out.push_back(line);
+    }
+    return out;
+}
+
+class ShippedAcademyScenario : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Engine::Core::Log::SetConsoleEnabled(false);
+        dir = std::make_unique<Scratch>();
+        MakeSaveWithEveryMainRoom(dir->Path());
+    }
+    static void TearDownTestSuite() { dir.reset(); }
+    static std::unique_ptr<Scratch> dir;
+};
+std::unique_ptr<Scratch> ShippedAcademyScenario::dir;
+
+TEST_F(ShippedAcademyScenario, StudentsGoThroughEveryRoomAndTuitionIsWhatTheSeatsPassed) {
+    // A copy of the fixture, so this run's saves leave it as it is.
+    Scratch mine;
+    std::filesystem::copy(dir->Path(), mine.Path(), std::filesystem::copy_options::recursive |
+                                                    std::filesystem::copy_options::overwrite_existing);
+    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, mine.Path());
+    ASSERT_TRUE(StartGame(academy));
+    auto& stations = Service<IStudentStationManager>(academy);
+    const auto& main = stations.MainStations();
+    ASSERT_EQ(main.size(), 11u);
+    for (IStudentStation* s : main) ASSERT_TRUE(s->State()->IsUnlocked()) << s->Name() << " is not open in the save";
+    const auto* gold = Gold(academy);
+
+    // Tuition: what the bank credited per station, and what the seats' passes were worth.
+    std::map<std::string, uint64_t> credited, earned;
+    std::vector<Engine::Core::Connection> connections;
+    connections.push_back(Service<IBank>(academy).TransactionPerformed().Connect(
+        [&](const Game::Abstraction::BankTransaction& t, uint64_t) {
+            const std::string suffix = "_Tuition";
+            if (t.Resource() == gold && t.Reason().size() > suffix.size() &&
+                t.Reason().ends_with(suffix))
+                credited[t.Reason().substr(0, t.Reason().size() - suffix.size())] += t.Value();
+        }));
+    std::vector<IStudentStation*> all(main.begin(), main.end());
+    all.insert(all.end(), stations.SideStations().begin(), stations.SideStations().end());
+    for (IStudentStation* s : all)
+        for (auto* seat : s->State()->SeatInfo())
+            connections.push_back(seat->StudentFinished().Connect([&, s, seat](IStudent*) {
+                if (seat->IsSuccess()) earned[s->Name()] += s->State()->RewardAmount();
+            }));
+
+    // Each student's way: the rank it had before each finish, and what it saw.
+    struct Way {
+        uint32_t rank = 0;
+        std::vector<std::string> finishedAt;
+        bool queued = false, seated = false, seatedBeforeQueue = false, orderBroken = false;
+    };
+    std::map<IStudent*, Way> ways;
+    std::vector<Way> gone;
+    int examFails = 0, passes = 0, graduates = 0;
+    connections.push_back(Service<Game::Abstraction::Student::IStudentManager>(academy).StudentSpawned().Connect(
+        [&](IStudent* s) {
+            ways[s] = Way{};
+            ways[s].rank = s->Rank();
+        }));
+    connections.push_back(Service<Game::Abstraction::Student::IStudentManager>(academy).StudentReleased().Connect(
+        [&](IStudent* s) {
+            if (s->Rank() >= main.size()) ++graduates;
+            if (auto it = ways.find(s); it != ways.end()) {
+                gone.push_back(it->second);
+                ways.erase(it);
+            }
+        }));
+    connections.push_back(stations.StudentFinished().Connect([&](IStudentStation* station, IStudent* s) {
+        auto it = ways.find(s);
+        if (it == ways.end()) return;
+        Way& way = it->second;
+        way.finishedAt.push_back(station->Name());
+        const auto index = std::find(main.begin(), main.end(), station) - main.begin();
+        if (index == static_cast<long>(main.size())) return;  // a side room
+        if (s->SubState() == StudentSubState::Fail) {
+            ++examFails;
+        } else if (s->SubState() != StudentSubState::GiveUp && s->Rank() > way.rank) {
+            // A pass: at the room of the rank it had, promoted beyond it.
+            ++passes;
+            if (static_cast<uint32_t>(index) != way.rank) way.orderBroken = true;
+            way.rank = s->Rank();
+        }
+    }));
+
+    Game::Autoplay::AutoplayRunner runner(20, false);
+    const bool done = academy.StepUntil(
+        [&] {
+            runner.AfterFrame(academy.App());
+            for (IStudent* s : Manager(academy)->Students()) {
+                auto it = ways.find(s);
+                if (it == ways.end()) continue;
+                if (s->State() == StudentState::InQueue) it->second.queued = true;
+                if (s->State() == StudentState::Processing) {
+                    if (!it->second.queued) it->second.seatedBeforeQueue = true;
+                    it->second.seated = true;
+                }
+            }
+            return runner.Finished();
+        },
+        25 * FramesPerMinute);
+    ASSERT_TRUE(done);
+    const auto summary = runner.Summary(academy.App());
+    EXPECT_EQ(summary.purchases, 0u);
+    EXPECT_GT(summary.studentsSpawned, 100u);
+
+    // Every student who finished anything began at the desk, queued before it sat, and passed
+    // the rooms in rank order.
+    size_t walked = 0;
+    for (const auto& way : gone) {
+        if (way.finishedAt.empty()) continue;
+        ++walked;
+        EXPECT_EQ(way.finishedAt.front(), "Registration Desk");
+        EXPECT_TRUE(way.queued && way.seated);
+        EXPECT_FALSE(way.seatedBeforeQueue);
+        EXPECT_FALSE(way.orderBroken);
+    }
+    EXPECT_GT(walked, 50u);
+    EXPECT_GT(passes, 500);
+    EXPECT_GT(examFails, 0) << "the exams expel some students";
+    EXPECT_GT(graduates, 0) << "some students passed the final exam and left";
+
+    for (IStudentStation* s : all) {
+        EXPECT_EQ(credited[s->Name()], earned[s->Name()]) << s->Name();
+        if (s->State()->IsUnlocked() && s->State()->RewardAmount() > 0) {
+            EXPECT_GT(credited[s->Name()], 0u) << s->Name();
+        }
+    }
+}
+
+TEST_F(ShippedAcademyScenario, ASaveInTheMiddleBringsBackTheBankAndEveryStudentInPlace) {
+    Scratch mine;
+    std::filesystem::copy(dir->Path(), mine.Path(), std::filesystem::copy_options::recursive |
+                                                    std::filesystem::copy_options::overwrite_existing);
+    uint64_t goldBefore = 0;
+    std::vector<Place> placesBefore;
+    std::vector<std::string> queuesBefore;
+    {
+        HeadlessAcademy academy(ACADEMY_SOURCE_DATA, mine.Path());
+        ASSERT_TRUE(StartGame(academy));
+        for (long i = 0; i < 6 * FramesPerMinute; ++i) academy.Step();
+        // Game time stands still while the records are written one a frame.
+        academy.App().SetTimeScale(0);
+        for (int i = 0; i < 5; ++i) academy.Step();
+        goldBefore = Service<IBank>(academy).GetResource(Gold(academy));
+        placesBefore = Places(academy);
+        queuesBefore = Queues(academy);
+        SaveNow(academy);
+        ASSERT_EQ(Places(academy), placesBefore) << "the academy moved while it was saved";
+        ASSERT_GT(placesBefore.size(), 10u);
+        const auto seated = std::count_if(placesBefore.begin(), placesBefore.end(), [](const Place& p) {
+            return std::get<0>(p) == static_cast<int>(StudentState::Processing);
+        });
+        const auto queued = std::count_if(placesBefore.begin(), placesBefore.end(), [](const Place& p) {
+            return std::get<0>(p) == static_cast<int>(StudentState::InQueue);
+        });
+        ASSERT_GT(seated, 3);
+        ASSERT_GT(queued, 3);
+    }
+    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, mine.Path());
+    // Read when the restore is done, before the game loop's first frame moves anyone.
+    bool read = false;
+    uint64_t goldAfter = 0;
+    std::vector<Place> placesAfter;
+    std::vector<std::string> queuesAfter;
+    Engine::Core::Connection initialized;
+    ASSERT_TRUE(academy.StepUntil(
+        [&] {
+            auto* game = Manager(academy);
+            if (game && !initialized.Connected())
+                initialized = game->GameInitialized().Connect([&] {
+                    goldAfter = Service<IBank>(academy).GetResource(Gold(academy));
+                    placesAfter = Places(academy);
+                    queuesAfter = Queues(academy);
+                    read = true;
+                });
+            return read;
+        },
+        FramesPerMinute));
+    EXPECT_EQ(goldAfter, goldBefore);
+    EXPECT_EQ(queuesAfter, queuesBefore);
+    EXPECT_EQ(placesAfter, placesBefore);
+}
+
+}  // namespace
