@@ -25,6 +25,7 @@
 #include "Game/Abstraction/Student/IStudent.h"
 #include "Game/Abstraction/Student/IStudentManager.h"
 #include "Game/Autoplay/AutoplayRunner.h"
+#include "Game/Autoplay/ShippedAcademySupport.h"
 #include "Game/Autoplay/HeadlessAcademy.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Station/State/StudentStationStateBase.h"
@@ -39,59 +40,14 @@ using Game::Abstraction::Student::StudentState;
 using Game::Abstraction::Student::StudentSubState;
 using Game::Autoplay::HeadlessAcademy;
 
-constexpr long FramesPerMinute = 60 * 60;
-
-using Scratch = StorageTests::TempFolder;
-
-Game::Core::GameManager* Manager(HeadlessAcademy& academy) {
-    auto* scene = academy.App().CurrentScene();
-    return scene ? scene->FindFirst<Game::Core::GameManager>() : nullptr;
-}
-
-template <class T>
-T& Service(HeadlessAcademy& academy) {
-    auto* service = static_cast<T*>(Manager(academy)->ResolveService(T::TypeName));
-    if (!service) throw std::runtime_error("no " + std::string(T::TypeName));
-    return *service;
-}
-
-bool StartGame(HeadlessAcademy& academy) {
-    return academy.StepUntil(
-        [&] {
-            auto* game = Manager(academy);
-            return game && game->IsInitialized();
-        },
-        FramesPerMinute);
-}
-
-Game::Abstraction::IResource* Gold(HeadlessAcademy& academy) {
-    return Service<IStudentStationManager>(academy).MainStations().front()->State()->RewardResource();
-}
-
-// Saves now and steps until the save service has written every record and the file.
-void SaveNow(HeadlessAcademy& academy) {
-    auto& save = Service<Game::Abstraction::ISaveGame>(academy);
-    const auto before = save.LastSaveDate();
-    save.SaveGame(0);
-    // One record a frame, then the file.
-    for (int i = 0; i < 600; ++i) academy.Step();
-    EXPECT_NE(save.LastSaveDate(), before);
-}
-
-// The fixture: a first start in which every main room is bought with gold given for it.
-void MakeSaveWithEveryMainRoom(const std::filesystem::path& dir) {
-    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, dir);
-    ASSERT_TRUE(StartGame(academy));
-    auto& bank = Service<IBank>(academy);
-    ASSERT_TRUE(bank.TryPerformTransaction(
-        Game::Abstraction::BankTransaction(Gold(academy), 100'000'000, Game::Abstraction::BankTransactionType::Credit,
-                                           Game::Abstraction::TransactionSource::Core, "Bank", true)));
-    for (IStudentStation* s : Service<IStudentStationManager>(academy).MainStations())
-        if (!s->State()->IsUnlocked()) {
-            ASSERT_TRUE(s->State()->TryUnlockSeat()) << s->Name();
-        }
-    SaveNow(academy);
-}
+using ShippedAcademy::FramesPerMinute;
+using ShippedAcademy::Gold;
+using ShippedAcademy::MakeSaveWithEveryMainRoom;
+using ShippedAcademy::Manager;
+using ShippedAcademy::SaveNow;
+using ShippedAcademy::Scratch;
+using ShippedAcademy::Service;
+using ShippedAcademy::StartGame;
 
 // Where the students are: per student its state, rank, seat (or queue line), cell and, when
 // seated, the station and remaining time. Sorted, so it does not depend on student ids.
