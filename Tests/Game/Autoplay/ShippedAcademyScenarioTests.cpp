@@ -243,25 +243,14 @@ TEST_F(ShippedAcademyScenario, ASaveInTheMiddleBringsBackTheBankAndEveryStudentI
         ASSERT_GT(queued, 3);
     }
     HeadlessAcademy academy(ACADEMY_SOURCE_DATA, mine.Path());
-    // Read when the restore is done, before the game loop's first frame moves anyone.
-    bool read = false;
     uint64_t goldAfter = 0;
     std::vector<Place> placesAfter;
     std::vector<std::string> queuesAfter;
-    Engine::Core::Connection initialized;
-    ASSERT_TRUE(academy.StepUntil(
-        [&] {
-            auto* game = Manager(academy);
-            if (game && !initialized.Connected())
-                initialized = game->GameInitialized().Connect([&] {
-                    goldAfter = Service<IBank>(academy).GetResource(Gold(academy));
-                    placesAfter = Places(academy);
-                    queuesAfter = Queues(academy);
-                    read = true;
-                });
-            return read;
-        },
-        FramesPerMinute));
+    ASSERT_TRUE(ShippedAcademy::StepUntilInitialized(academy, [&] {
+        goldAfter = Service<IBank>(academy).GetResource(Gold(academy));
+        placesAfter = Places(academy);
+        queuesAfter = Queues(academy);
+    }));
     EXPECT_EQ(goldAfter, goldBefore);
     EXPECT_EQ(queuesAfter, queuesBefore);
     EXPECT_EQ(placesAfter, placesBefore);

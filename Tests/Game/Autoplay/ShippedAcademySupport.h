@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
+#include "Engine/Core/Event.h"
 #include "Engine/Storage/TempFolder.h"
 #include "Game/Abstraction/BankTransaction.h"
 #include "Game/Abstraction/IBank.h"
@@ -62,6 +64,24 @@ inline void SaveNow(HeadlessAcademy& academy) {
     // One record a frame, then the file.
     for (int i = 0; i < 600; ++i) academy.Step();
     EXPECT_NE(save.LastSaveDate(), before);
+}
+
+// Steps a restoring academy until its game is initialised; read runs at GameInitialized, when
+// every record is back and before the game loop's first frame moves anyone.
+inline bool StepUntilInitialized(HeadlessAcademy& academy, const std::function<void()>& read) {
+    bool done = false;
+    Engine::Core::Connection initialized;
+    return academy.StepUntil(
+        [&] {
+            auto* game = Manager(academy);
+            if (game && !initialized.Connected())
+                initialized = game->GameInitialized().Connect([&] {
+                    read();
+                    done = true;
+                });
+            return done;
+        },
+        FramesPerMinute);
 }
 
 // The fixture: a first start in which every main room (with sideRooms every side room too) is

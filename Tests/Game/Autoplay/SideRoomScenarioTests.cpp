@@ -29,7 +29,6 @@ using Game::Abstraction::Student::StudentSubState;
 using Game::Autoplay::HeadlessAcademy;
 using Game::Station::AdvancedGenerationStudentStation;
 using ShippedAcademy::FramesPerMinute;
-using ShippedAcademy::Manager;
 using ShippedAcademy::Scratch;
 using ShippedAcademy::Service;
 using ShippedAcademy::StartGame;
@@ -135,26 +134,16 @@ TEST_F(SideRoomScenario, ASaveWhileStudentsWanderBringsTheWanderersBack) {
             ASSERT_EQ(room->WanderingStudents().size(), before[room->Name()]) << "the room moved while it was saved";
     }
     HeadlessAcademy academy(ACADEMY_SOURCE_DATA, mine->Path());
-    bool read = false;
     std::map<std::string, size_t> after, pending;
     std::set<IStudent*> restored;
-    Engine::Core::Connection initialized;
-    ASSERT_TRUE(academy.StepUntil(
-        [&] {
-            auto* game = Manager(academy);
-            if (game && !initialized.Connected())
-                initialized = game->GameInitialized().Connect([&] {
-                    // After the rooms have dropped the wanderers left without a student.
-                    for (auto* room : WanderingRooms(academy)) {
-                        after[room->Name()] = room->WanderingStudents().size();
-                        pending[room->Name()] = room->PendingWanderingStudents().size();
-                        for (const auto& w : room->WanderingStudents()) restored.insert(w.student);
-                    }
-                    read = true;
-                });
-            return read;
-        },
-        FramesPerMinute));
+    // After the rooms have dropped the wanderers left without a student.
+    ASSERT_TRUE(ShippedAcademy::StepUntilInitialized(academy, [&] {
+        for (auto* room : WanderingRooms(academy)) {
+            after[room->Name()] = room->WanderingStudents().size();
+            pending[room->Name()] = room->PendingWanderingStudents().size();
+            for (const auto& w : room->WanderingStudents()) restored.insert(w.student);
+        }
+    }));
     for (const auto& [name, count] : before) {
         EXPECT_EQ(after[name], count) << name;
         EXPECT_EQ(pending[name], 0u) << name;
