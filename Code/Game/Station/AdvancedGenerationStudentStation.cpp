@@ -84,6 +84,11 @@ void AdvancedGenerationStudentStation::DoWork() {
     const float now = Now();
     for (size_t i = wanderingStudents.size(); i-- > 0;) {
         IStudent* student = wanderingStudents[i].student;
+        // A wanderer sent elsewhere meanwhile (it is no longer waiting here) is let go.
+        if (student->State() != Abstraction::Student::StudentState::InQueue) {
+            ReleaseStudent(student);
+            continue;
+        }
         if (IsFinishedWandering(student, static_cast<int32_t>(i))) continue;
         const auto& w = wanderingStudents[i];
         if (now >= w.positionStartTime + w.moveInterval) AssignNewWanderPosition(student, static_cast<int32_t>(i));

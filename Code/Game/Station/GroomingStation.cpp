@@ -19,6 +19,12 @@ void GroomingStation::HandleEntranceQueue() {
         }
         return;
     }
+    if (enteringStudent->State() != Abstraction::Student::StudentState::InQueue) {
+        // Sent elsewhere on its way in: the next student may enter.
+        enteringStudent = nullptr;
+        timeToMove = 0;
+        return;
+    }
     if (!HasArrived(enteringStudent)) return;
     if (timeToMove == 0) {
         timeToMove = Now() + putDogDuration;

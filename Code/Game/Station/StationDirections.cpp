@@ -77,7 +77,11 @@ void StationDirections::Deserialize(const Abstraction::Station::SerializedStatio
                                     Abstraction::Station::IStudentStationManager* manager) {
     Clear();
     currentStationMissing = false;
-    if (data.isFinished) return;
+    // A saved finished route is finished here too, whatever the reused route said before.
+    if (data.isFinished) {
+        isFinished = true;
+        return;
+    }
     pathIndex = data.index;
     currentStation = manager && !data.currentStation.empty() ? manager->GetStation(data.currentStation) : nullptr;
     if (!currentStation && !data.currentStation.empty()) {

@@ -151,14 +151,6 @@ void StudentStationManager::LeaveAcademy(IStudent* student, StudentSubState subS
                                          std::span<const Engine::Core::Vec3Int> exitPath) {
     auto* destinations = student->DestinationQueue();
     for (auto c : exitPath) destinations->Enqueue(c);
-    // A student sent away while it still waits or sits somewhere (the stations let theirs go
-    // first) leaves its place free behind it.
-    if (student->State() == StudentState::InQueue || student->State() == StudentState::Processing) {
-        for (auto* s : studentStations)
-            if (s && s->ReleaseStudent(student)) break;
-        for (auto* s : sideRooms)
-            if (s && s->ReleaseStudent(student)) break;
-    }
     if (static_cast<int64_t>(student->Rank()) > midExamIndex && subState != StudentSubState::GiveUp &&
         student->SubState() == StudentSubState::Default) {
         sideStationPaths.failedAfterMidExam.GetDirections(student);
@@ -166,6 +158,10 @@ void StudentStationManager::LeaveAcademy(IStudent* student, StudentSubState subS
         student->SetState(StudentState::Free);
         return;
     }
+    // A student sent out while it still waits or sits somewhere (the dog mess's disgust does
+    // that; the stations let theirs go first) leaves its place free behind it.
+    if (student->State() == StudentState::InQueue || student->State() == StudentState::Processing)
+        ReleaseEverywhere(student);
     student->SetSubState(subState);
     if (student->Path()->CurrentCell().floor == Abstraction::CellFloor::SecondFloor)
         for (auto c : goBeforeLeaveOnSecondFloor) destinations->Enqueue(c);
@@ -173,6 +169,12 @@ void StudentStationManager::LeaveAcademy(IStudent* student, StudentSubState subS
         for (const auto& cell : studentManager->ExitCells()) destinations->Enqueue(cell.cellId);
     student->SetState(StudentState::Leaving);
     studentLeaveAcademy.Raise(student);
+}
+
+void StudentStationManager::ReleaseEverywhere(IStudent* student) {
+    for (const auto* list : {&studentStations, &sideRooms})
+        for (auto* s : *list)
+            if (s && s->ReleaseStudent(student)) return;
 }
 
 IStudentStation* StudentStationManager::GetStation(const std::string& stationName) {

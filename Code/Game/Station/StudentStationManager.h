@@ -81,6 +81,8 @@ private:
     void InitializeStation(StudentStationBase* station, int32_t index, bool mainRoom);
     void OnStudentFinishedExam(Abstraction::Student::IStudent* student, StationsPaths& itineraries);
     StudentStationBase* MainRoom(uint32_t rank) const;
+    // The queue or seat that still holds a student leaving the academy lets it go.
+    void ReleaseEverywhere(Abstraction::Student::IStudent* student);
 
     std::vector<StudentStationBase*> studentStations;
     std::vector<StudentStationBase*> sideRooms;

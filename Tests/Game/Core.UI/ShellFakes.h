@@ -15,7 +15,9 @@ namespace ShellTest {
 class FakeCamera : public Framework::Core::BaseComponent<Game::Abstraction::ICamera>,
                    public Game::Abstraction::ICamera {
 public:
-    std::vector<bool> enableControl;  // every EnableControl call
+    std::vector<bool> enableControl;                    // every EnableControl call
+    std::vector<Engine::Core::Vec3> focused;            // every Focus position
+    std::vector<std::pair<uint32_t, uint32_t>> bounds;  // every SetBounds
     Engine::Render::Camera* vfx = nullptr;
 
     Engine::Core::Event<Engine::Core::Vec3>& OnMove() override { return moved; }
@@ -24,10 +26,10 @@ public:
     void Zoom() override {}
     void Zoom(float) override {}
     void ResetZoom(bool) override {}
-    void Focus(Engine::Core::Vec3, float, bool) override {}
+    void Focus(Engine::Core::Vec3 position, float, bool) override { focused.push_back(position); }
     void FollowTarget(Engine::Core::Transform*, float) override {}
     void ClearTarget(bool) override {}
-    void SetBounds(uint32_t, uint32_t) override {}
+    void SetBounds(uint32_t width, uint32_t height) override { bounds.emplace_back(width, height); }
     void SetMoveSensitivity(float) override {}
     float CameraMoveSensitivity() const override { return 1; }
     Engine::Core::Vec3 CameraPosition() const override { return {}; }

@@ -98,6 +98,17 @@ TEST(WanderingStation, AStudentBeyondTheWanderersAllowedGivesUp) {
     EXPECT_EQ(third->SubState(), StudentSubState::GiveUp);
 }
 
+TEST(WanderingStation, AWandererSentElsewhereIsLetGoAndItsCellFreed) {
+    PlainRoom w;
+    auto* s = w.Enter();
+    w.Tick(0.1f);
+    ASSERT_EQ(w.room->WanderingStudents().size(), 1u);
+    s->SetState(StudentState::Free);
+    w.Tick(0.1f);
+    EXPECT_TRUE(w.room->WanderingStudents().empty());
+    EXPECT_EQ(w.room->WanderingCells().size(), 9u);
+}
+
 TEST(WanderingStation, TheEntranceQueueLosesPatienceWhenItsSettingsHaveIt) {
     PlainRoom w;
     auto* s = w.Enter(0.05f);

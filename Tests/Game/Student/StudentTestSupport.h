@@ -47,6 +47,7 @@ public:
         v("runLoop", runLoop);
         v("speed", speed);
         v("listen", listen);
+        v("patience", patience);
     }
     Engine::Core::Event<>& GameInitialized() override { return gameInitialized; }
     Engine::Core::Event<int32_t>& InitializationProgressionChanged() override { return progress; }
@@ -59,13 +60,20 @@ public:
     bool IsPaused() const override { return false; }
     bool IsStopped() const override { return stopped; }
     IStat<float>* StudentMovementSpeed() const override { return nullptr; }
-    IStat<float>* StudentQueuePatience() const override { return nullptr; }
+    // The queue patience, when the scene gives one.
+    IStat<float>* StudentQueuePatience() const override {
+        if (patience <= 0) return nullptr;
+        patienceStat.SetValue(patience);
+        return &patienceStat;
+    }
 
     std::vector<Student::IStudent*> students;
     bool stopped = false;
     bool runLoop = false;
     bool listen = true;
     float speed = 4;
+    float patience = 0;
+    mutable Game::Core::Stats::FloatStat patienceStat;
     int released = 0;
 
 protected:
@@ -139,7 +147,7 @@ public:
     Station::IStudentStationSettings* Settings() const override { return nullptr; }
     Station::IStudentStationPathSettings* PathSettings() const override { return nullptr; }
     const std::vector<Station::IStudentSeatInfo*>& SeatInfo() const override { return seats; }
-    bool IsQueueFull() const override { return false; }
+    bool IsQueueFull() const override { return queueFull; }
     int32_t Index() const override { return 0; }
     bool IsMainRoom() const override { return mainRoom; }
     float Xp() const override { return xp; }
@@ -148,6 +156,7 @@ public:
 
     bool mainRoom = true;
     bool unlocked = true;
+    bool queueFull = false;
     float xp = 10;
     const Framework::Abstraction::IIdentifier* identifier = nullptr;
     Engine::Core::Event<IStudentStationState*> stationUnlocked;
@@ -340,9 +349,13 @@ public:
     }
     bool ValidateTransaction(const BankTransaction&) override { return accept; }
     bool ValidateTransaction(std::span<const BankTransaction>) override { return accept; }
-    uint64_t GetResource(IResource*) override { return 0; }
+    uint64_t GetResource(IResource* r) override {
+        const auto it = balances.find(r);
+        return it == balances.end() ? 0 : it->second;
+    }
 
     std::vector<BankTransaction> log;
+    std::map<const IResource*, uint64_t> balances;  // what GetResource reads; not changed by transactions
     bool accept = true;
 
 private:

@@ -272,6 +272,12 @@ void StudentStationStateBase::RestoreState() {
     if (!saveGame) return;
     SerializedStationState record;
     if (!saveGame->RestoreState(Name(), record)) return;
+    // Every record a state writes has its seat count; one without it is broken, and none of it
+    // is taken.
+    if (!record.Get("seats")) {
+        Log::Warning("{}: the saved state has no seat count; the station keeps its defaults", Name());
+        return;
+    }
     stationCompleted = record.isStationCompleted;
     RestoreStateInternal(record);
     stateChanged.Raise();
@@ -296,10 +302,7 @@ std::optional<int32_t> StudentStationStateBase::SavedWhole(const SerializedStati
 
 void StudentStationStateBase::RestoreStateInternal(const SerializedStationState& record) {
     auto* data = StationData();
-    if (const auto count = SavedWhole(record, "seats", 0, data->MaxSeats()))
-        unlockedSeats = *count;
-    else
-        Log::Warning("{}: the saved state has no seat count; the station keeps its {} seat(s)", Name(), unlockedSeats);
+    if (const auto count = SavedWhole(record, "seats", 0, data->MaxSeats())) unlockedSeats = *count;
     seatsFullyUpgraded = unlockedSeats == data->MaxSeats();
     bool anyEnabled = false;
     for (size_t i = 0; i < seats.size(); ++i) {
