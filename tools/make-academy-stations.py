@@ -328,7 +328,7 @@ def station_data(room):
         d["processingTimeUpgrades"] = [time_table(40 * (s + 1), -0.3, 10) for s in range(3)]
         d["haveStudentRush"] = True
     elif kind == "side":
-        d["seatUnlock"] = seat_table(price, 3, default_unlocked, max(500, price // 2))
+        d["seatUnlock"] = seat_table(price, 3, default_unlocked, price * 0.6 if price else 500)
         d["processingTimeUpgrades"] = [time_table(300 * (s + 1), -0.5, 8) for s in range(3)]
     elif kind in ("generation", "grooming", "yard"):
         seats = len(room["seats"])
@@ -372,13 +372,21 @@ def station_type(room):
     return {"grooming": "GroomingStation", "yard": "BondingYard"}.get(room["kind"], "StudentStation")
 
 
+def world_position(room):
+    """The world centre of the room's middle cell on the academy's grid (cell size (1, 0.5), the
+    grid at the origin), where the camera looks when it shows the station."""
+    x0, x1, y0, y1 = room["rect"]
+    cx, cy = (x0 + x1) // 2, (y0 + y1) // 2
+    return [(cx - cy) * 0.5, (cx + cy + 1) * 0.25, 0]
+
+
 def station_object(room):
     station = {"type": station_type(room), "state": f"Stations/{object_name(room)}#{state_type(room)}"}
     if room["kind"] == "grooming":
         station.update({"putDogPosition": cell(room["dog"]), "wanderCellsToExclude": [cell(c) for c in room["exclude"]]})
     elif room["kind"] == "yard":
         station["wanderPath"] = [cell(c) for c in room["path"]]
-    obj = {"name": object_name(room), "components": [
+    obj = {"name": object_name(room), "position": world_position(room), "components": [
         {"type": state_type(room), "stationData": asset_name(room["name"])}, station]}
     if room["price"]:
         # The construction site shown until the room's first seat is bought.

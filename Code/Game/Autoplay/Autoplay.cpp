@@ -104,17 +104,18 @@ IStudentStation* Autoplay::NextMainRoom() const {
 }
 
 std::optional<StationOffer> Autoplay::NextPurchase() {
+    waitingFor = std::numeric_limits<uint64_t>::max();
     if (!gold) return std::nullopt;
     uint64_t cap = std::numeric_limits<uint64_t>::max();
     if (IStudentStation* next = NextMainRoom()) {
         StationOffer room;
-        // A room whose unlock cannot be bought yet (its point gate) leaves nothing to aim at.
-        if (!StationOffers::UnlockOffer(*next, *bank, room) || room.resource != gold) return std::nullopt;
-        if (bank->GetResource(gold) >= room.price) return room;
+        const bool open = StationOffers::UnlockOffer(*next, *bank, room);
+        // A room not sold for gold leaves nothing to aim at; one waiting for points is saved for
+        // all the same, and the cheap purchases go on meanwhile.
+        if (!room.station || room.resource != gold) return std::nullopt;
+        if (open && bank->GetResource(gold) >= room.price) return room;
         cap = room.price / 10;
         waitingFor = room.price;
-    } else {
-        waitingFor = std::numeric_limits<uint64_t>::max();
     }
     offers.clear();
     for (IStudentStation* s : stations->MainStations())
@@ -140,6 +141,8 @@ void Autoplay::Decide() {
     if (!StationOffers::Buy(*offer)) {
         Engine::Core::Log::Warning("The autoplay could not buy the {} of {} for {}", OfferKindName(offer->kind),
                                    offer->station->Name(), offer->price);
+        // Tried again at the next review, not every frame.
+        waitingFor = std::numeric_limits<uint64_t>::max();
         return;
     }
     Record(*offer);

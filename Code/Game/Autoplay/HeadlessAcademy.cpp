@@ -5,6 +5,10 @@
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/UI/UiRuntime.h"
 #include "Engine/World/MapFiles.h"
+#include "Game/Abstraction/BankTransaction.h"
+#include "Game/Abstraction/IBank.h"
+#include "Game/Abstraction/Station/IStudentStationManager.h"
+#include "Game/Abstraction/Station/IStudentStationState.h"
 #include "Game/Platform/PlatformSetup.h"
 #include "Game/RegisterTypes.h"
 
@@ -34,6 +38,31 @@ bool HeadlessAcademy::StepUntil(const std::function<bool()>& done, long maxFrame
         Step();
     }
     return done();
+}
+
+bool HeadlessAcademy::StartGame(long maxFrames) {
+    return StepUntil(
+        [this] {
+            auto* game = Game();
+            return game && game->IsInitialized();
+        },
+        maxFrames);
+}
+
+Core::GameManager* HeadlessAcademy::Game() {
+    auto* scene = app.CurrentScene();
+    return scene ? scene->FindFirst<Core::GameManager>() : nullptr;
+}
+
+Abstraction::IResource* HeadlessAcademy::Gold() {
+    const auto& main = Service<Abstraction::Station::IStudentStationManager>().MainStations();
+    return main.empty() || !main.front()->State() ? nullptr : main.front()->State()->RewardResource();
+}
+
+void HeadlessAcademy::GiveGold(uint64_t amount) {
+    Service<Abstraction::IBank>().TryPerformTransaction(
+        Abstraction::BankTransaction(Gold(), amount, Abstraction::BankTransactionType::Credit,
+                                     Abstraction::TransactionSource::Core, "Bank", true));
 }
 
 }  // namespace Game::Autoplay

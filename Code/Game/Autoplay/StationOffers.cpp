@@ -31,6 +31,8 @@ StudentStationStateBase* StateOf(Abstraction::Station::IStudentStation& station)
     return dynamic_cast<StudentStationStateBase*>(station.State());
 }
 
+// The next seat's offer; false when there is none, or when the bank misses its points (the offer
+// is filled in then all the same).
 bool NextSeat(Abstraction::Station::IStudentStation& station, StudentStationStateBase& state,
               Abstraction::IBank& bank, StationOffer& offer) {
     auto* data = state.StationData();
@@ -39,9 +41,8 @@ bool NextSeat(Abstraction::Station::IStudentStation& station, StudentStationStat
     const int32_t multiplier = std::max(1, data->SeatMultiplier());
     Station::Progression::SeatUnlockLevel level;
     if (!table->TryGetLevelData(state.UnlockedSeats() / multiplier + 1, level)) return false;
-    if (!StationTransactions::HasPoints(bank, level.PointResource, level.pointRequirement)) return false;
     offer = {&station, OfferKind::Seat, 0, level.cost, level.CostResource};
-    return true;
+    return StationTransactions::HasPoints(bank, level.PointResource, level.pointRequirement);
 }
 
 void ProcessingTimes(Abstraction::Station::IStudentStation& station, StudentStationStateBase& state,
@@ -86,6 +87,7 @@ void Exam(Abstraction::Station::IStudentStation& station, ExamStationState& stat
 
 bool StationOffers::UnlockOffer(Abstraction::Station::IStudentStation& station, Abstraction::IBank& bank,
                                 StationOffer& offer) {
+    offer = {};
     auto* state = StateOf(station);
     return state && state->Initialized() && !state->IsUnlocked() && NextSeat(station, *state, bank, offer);
 }
@@ -94,13 +96,9 @@ void StationOffers::Collect(Abstraction::Station::IStudentStation& station, Abst
                             std::vector<StationOffer>& out) {
     auto* state = StateOf(station);
     if (!state || !state->Initialized()) return;
-    StationOffer seat;
-    const bool hasSeat = NextSeat(station, *state, bank, seat);
-    if (!state->IsUnlocked()) {
-        if (hasSeat) out.push_back(seat);
-        return;
-    }
-    if (hasSeat) out.push_back(seat);
+    if (StationOffer seat; NextSeat(station, *state, bank, seat)) out.push_back(seat);
+    // A locked station sells only its unlock.
+    if (!state->IsUnlocked()) return;
     ProcessingTimes(station, *state, bank, out);
     if (auto* classroom = dynamic_cast<ClassroomState*>(state))
         Classroom(station, *classroom, bank, out);

@@ -34,7 +34,8 @@ public:
     // seat).
     static void Collect(Abstraction::Station::IStudentStation& station, Abstraction::IBank& bank,
                         std::vector<StationOffer>& out);
-    // The station's first-seat purchase, when it is locked and the point gate is met.
+    // The station's first-seat purchase, when it is locked and the point gate is met. When only
+    // the points are missing, the offer is filled in (its price known) and false returned.
     static bool UnlockOffer(Abstraction::Station::IStudentStation& station, Abstraction::IBank& bank,
                             StationOffer& offer);
     // Buys it through the station state's own purchase; the state's answer.

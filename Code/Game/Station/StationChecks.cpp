@@ -13,6 +13,8 @@
 #include "Game/Station/Data/ClassroomData.h"
 #include "Game/Station/Data/ExamStationData.h"
 #include "Game/Station/Data/ProcessingStationData.h"
+#include "Game/Station/Progression/StationBooster.h"
+#include "Game/Station/Progression/Teacher/TeacherTemplate.h"
 #include "Game/Station/SideRoomChecks.h"
 #include "Game/Station/StudentStationManager.h"
 #include "Game/Student/StudentManager.h"
@@ -34,6 +36,7 @@ namespace {
 constexpr const char* RegistrationDesk = "Registration Desk";
 constexpr int32_t ProcessingStationSeats = 3;
 constexpr int32_t MaxClassroomSeats = 9;
+constexpr size_t TeacherAttributeKinds = 5;
 
 std::string Num(float v) { return fmt::format("{}", v); }
 
@@ -223,6 +226,17 @@ std::vector<std::string> CheckStationData(StudentStationData& d) {
     if (auto* c = dynamic_cast<ClassroomData*>(&d)) {
         if (seats > MaxClassroomSeats)
             out.push_back(at + ": " + std::to_string(seats) + " seats, more than " + std::to_string(MaxClassroomSeats));
+        if (!c->StationBooster()) out.push_back(at + " booster: none");
+        // The teacher menu shows one row per attribute kind.
+        if (auto* t = c->TeacherTemplate()) {
+            std::set<Progression::Teacher::TeacherUpgradeType> kinds;
+            for (const auto& level : t->Levels()) kinds.insert(level.type);
+            if (kinds.size() != TeacherAttributeKinds)
+                out.push_back(at + " teacher " + t->AssetName() + ": " + std::to_string(kinds.size()) +
+                              " kinds of attributes, not all " + std::to_string(TeacherAttributeKinds));
+        } else {
+            out.push_back(at + " teacher: none");
+        }
         if (c->ClassUpgrade().MajorLevelBreakpoint() != Progression::ClassUpgrade::LevelsPerBlock)
             out.push_back(at + " classUpgrade.majorLevelBreakpoint: " +
                           std::to_string(c->ClassUpgrade().MajorLevelBreakpoint()) + ", not " +
@@ -408,6 +422,63 @@ std::vector<std::string> CheckStationCells(const StationSetup& s,
                                         "].goBefore[" + std::to_string(i) + "]");
             }
     }
+    return out;
+}
+
+std::vector<std::string> CheckStationsOnMap(const StationSetup& s, const Map::MapPlan& plan, size_t pictureStates) {
+    std::vector<std::string> out;
+    const auto planned = plan.MainRooms();
+    if (planned.size() != s.mainRooms.size())
+        out.push_back("StudentStationManager studentStations: " + std::to_string(s.mainRooms.size()) +
+                      " main rooms, but the map's room plan has " + std::to_string(planned.size()));
+    auto seatsInside = [&](const StudentStationData& d, const Map::PlannedRoom& room) {
+        const auto seats = CellsOf(d).seats;
+        for (size_t i = 0; i < seats.size(); ++i)
+            if (!room.Contains(seats[i]))
+                out.push_back(Where(d) + " seat " + std::to_string(i) + " " + seats[i].ToString() +
+                              " lies outside its room " + room.name + " on the map");
+    };
+    size_t opening = 0;
+    for (size_t i = 0; i < s.mainRooms.size(); ++i) {
+        const auto* d = s.mainRooms[i];
+        if (!d) continue;
+        if (d->ContributeToMapProgress()) ++opening;
+        if (i >= planned.size()) continue;
+        if (planned[i]->name != d->Name()) {
+            out.push_back("StudentStationManager studentStations[" + std::to_string(i) + "] " + d->Name() +
+                          ": the room plan's main room " + std::to_string(i) + " is " + planned[i]->name);
+            continue;
+        }
+        seatsInside(*d, *planned[i]);
+    }
+    for (const auto* d : s.sideRooms) {
+        if (!d) continue;
+        if (const auto* room = plan.Find(d->Name()))
+            seatsInside(*d, *room);
+        else
+            out.push_back(Where(*d) + ": the map's room plan has no room " + d->Name());
+    }
+    if (pictureStates != opening + 1)
+        out.push_back("the " + std::to_string(opening) + " main rooms whose first seat is bought open map levels 1 to " +
+                      std::to_string(opening + 1) + ", but the map has " + std::to_string(pictureStates) +
+                      " picture states");
+    return out;
+}
+
+std::vector<std::string> CheckStationLevels(const StationSetup& s, const std::function<int32_t(Vec3Int)>& levelOf) {
+    std::vector<std::string> out;
+    auto check = [&](const StudentStationData* d, int32_t open, const std::string& when) {
+        if (!d) return;
+        for (const auto& [cell, field] : NamedCells(*d)) {
+            const int32_t level = levelOf(Flat(cell));
+            if (level > open)
+                out.push_back(Where(*d) + " " + field + " " + cell.ToString() + " opens at map level " +
+                              std::to_string(level) + ", after " + when + " (level " + std::to_string(open) + ")");
+        }
+    };
+    for (size_t i = 0; i < s.mainRooms.size(); ++i)
+        check(s.mainRooms[i], static_cast<int32_t>(std::max<size_t>(i, 1)), "the room can be bought");
+    for (const auto* side : s.sideRooms) check(side, s.midExamIndex + 1, "students visit it");
     return out;
 }
 
@@ -656,9 +727,16 @@ void RegisterStationChecks(DataCheck::DataChecker& checker) {
             for (auto* d : list)
                 if (d && done.insert(d).second)
                     for (auto& v : CheckStationData(*d)) report.Violation("stations", v);
-        if (world.Ok())
+        if (world.Ok()) {
             for (auto& v : CheckStationCells(setup, [&world](Vec3Int c) { return world.Walkable(c); }))
                 report.Violation("stations", v);
+            for (auto& v : CheckStationsOnMap(setup, world.plan, world.states.size())) report.Violation("stations", v);
+            auto levelOf = [&world](Vec3Int c) {
+                const auto* cell = world.Find(c);
+                return cell ? cell->progression : 0;
+            };
+            for (auto& v : CheckStationLevels(setup, levelOf)) report.Violation("stations", v);
+        }
     });
     checker.AddRule("first purchase", [](DataCheck::DataCheckContext& data, DataCheck::CheckReport& report) {
         const auto& world = Map::WorldData::Of(data);

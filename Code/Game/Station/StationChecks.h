@@ -15,6 +15,7 @@
 #include "Engine/Core/Math.h"
 #include "Game/Abstraction/IResource.h"
 #include "Game/DataCheck/DataChecker.h"
+#include "Game/Map/MapPlan.h"
 #include "Game/Station/Data/StudentStationData.h"
 #include "Game/Station/SideStationPaths.h"
 
@@ -62,6 +63,17 @@ std::vector<std::string> CheckStationSetup(const StationSetup& setup);
 // Every cell the stations and itineraries name is walkable.
 std::vector<std::string> CheckStationCells(const StationSetup& setup,
                                            const std::function<bool(Engine::Core::Vec3Int)>& walkable);
+
+// The stations against the map: the main rooms are the room plan's, in its order, each
+// station's seats stand inside its planned room, and the map has a picture state for each
+// level the main rooms open (the level starts at 1 and rises with every main room whose first
+// seat is bought).
+std::vector<std::string> CheckStationsOnMap(const StationSetup& setup, const Map::MapPlan& plan, size_t pictureStates);
+// Every cell of a station is open (its map level, levelOf) by the time the station can be
+// bought or visited: main room i by level i (the level after the rooms before it), the side
+// rooms by the level after the mid exam, from which students visit them.
+std::vector<std::string> CheckStationLevels(const StationSetup& setup,
+                                            const std::function<int32_t(Engine::Core::Vec3Int)>& levelOf);
 
 // What the students walk besides the stations: the spawn path's end, the exit cells, and which
 // cells lie on the second floor (whose leave first walks the manager's way down).

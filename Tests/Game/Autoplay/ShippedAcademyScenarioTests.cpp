@@ -41,13 +41,9 @@ using Game::Abstraction::Student::StudentSubState;
 using Game::Autoplay::HeadlessAcademy;
 
 using ShippedAcademy::FramesPerMinute;
-using ShippedAcademy::Gold;
 using ShippedAcademy::MakeSaveWithEveryMainRoom;
-using ShippedAcademy::Manager;
 using ShippedAcademy::SaveNow;
 using ShippedAcademy::Scratch;
-using ShippedAcademy::Service;
-using ShippedAcademy::StartGame;
 
 // Where the students are: per student its state, rank, seat (or queue line), cell and, when
 // seated, the station and remaining time. Sorted, so it does not depend on student ids.
@@ -55,12 +51,12 @@ using Place = std::tuple<int, uint32_t, int32_t, int, int, std::string, int>;
 
 std::vector<Place> Places(HeadlessAcademy& academy) {
     std::map<IStudent*, std::string> seatedAt;
-    for (IStudentStation* s : Service<IStudentStationManager>(academy).MainStations())
+    for (IStudentStation* s : academy.Service<IStudentStationManager>().MainStations())
         for (auto* info : s->State()->SeatInfo())
             if (auto* seat = dynamic_cast<Game::Abstraction::Station::IStudentSeat*>(info); seat && seat->CurrentStudent())
                 seatedAt[seat->CurrentStudent()] = s->Name();
     std::vector<Place> out;
-    for (IStudent* s : Manager(academy)->Students()) {
+    for (IStudent* s : academy.Game()->Students()) {
         const auto cell = s->Path()->CurrentCell().cellId;
         const bool seated = s->State() == StudentState::Processing;
         out.emplace_back(static_cast<int>(s->State()), s->Rank(), s->SeatIndex(), cell.x, cell.y,
@@ -74,7 +70,7 @@ std::vector<Place> Places(HeadlessAcademy& academy) {
 // Per main station: its queue's length and the rank of the front student of each line.
 std::vector<std::string> Queues(HeadlessAcademy& academy) {
     std::vector<std::string> out;
-    for (IStudentStation* s : Service<IStudentStationManager>(academy).MainStations()) {
+    for (IStudentStation* s : academy.Service<IStudentStationManager>().MainStations()) {
         auto* state = dynamic_cast<Game::Station::State::StudentStationStateBase*>(s->State());
         std::string line = s->Name() + ":" + std::to_string(state->StudentQueue()->TotalCount());
         for (int32_t seat = 0; seat < state->UnlockedSeats(); ++seat) {
@@ -104,17 +100,17 @@ TEST_F(ShippedAcademyScenario, StudentsGoThroughEveryRoomAndTuitionIsWhatTheSeat
     std::filesystem::copy(dir->Path(), mine.Path(), std::filesystem::copy_options::recursive |
                                                     std::filesystem::copy_options::overwrite_existing);
     HeadlessAcademy academy(ACADEMY_SOURCE_DATA, mine.Path());
-    ASSERT_TRUE(StartGame(academy));
-    auto& stations = Service<IStudentStationManager>(academy);
+    ASSERT_TRUE(academy.StartGame());
+    auto& stations = academy.Service<IStudentStationManager>();
     const auto& main = stations.MainStations();
     ASSERT_EQ(main.size(), 11u);
     for (IStudentStation* s : main) ASSERT_TRUE(s->State()->IsUnlocked()) << s->Name() << " is not open in the save";
-    const auto* gold = Gold(academy);
+    const auto* gold = academy.Gold();
 
     // Tuition: what the bank credited per station, and what the seats' passes were worth.
     std::map<std::string, uint64_t> credited, earned;
     std::vector<Engine::Core::Connection> connections;
-    connections.push_back(Service<IBank>(academy).TransactionPerformed().Connect(
+    connections.push_back(academy.Service<IBank>().TransactionPerformed().Connect(
         [&](const Game::Abstraction::BankTransaction& t, uint64_t) {
             const std::string suffix = "_Tuition";
             if (t.Resource() == gold && t.Reason().size() > suffix.size() &&
@@ -138,12 +134,12 @@ TEST_F(ShippedAcademyScenario, StudentsGoThroughEveryRoomAndTuitionIsWhatTheSeat
     std::map<IStudent*, Way> ways;
     std::vector<Way> gone;
     int examFails = 0, passes = 0, graduates = 0;
-    connections.push_back(Service<Game::Abstraction::Student::IStudentManager>(academy).StudentSpawned().Connect(
+    connections.push_back(academy.Service<Game::Abstraction::Student::IStudentManager>().StudentSpawned().Connect(
         [&](IStudent* s) {
             ways[s] = Way{};
             ways[s].rank = s->Rank();
         }));
-    connections.push_back(Service<Game::Abstraction::Student::IStudentManager>(academy).StudentReleased().Connect(
+    connections.push_back(academy.Service<Game::Abstraction::Student::IStudentManager>().StudentReleased().Connect(
         [&](IStudent* s) {
             if (s->Rank() >= main.size()) ++graduates;
             if (auto it = ways.find(s); it != ways.end()) {
@@ -172,7 +168,7 @@ TEST_F(ShippedAcademyScenario, StudentsGoThroughEveryRoomAndTuitionIsWhatTheSeat
     const bool done = academy.StepUntil(
         [&] {
             runner.AfterFrame(academy.App());
-            for (IStudent* s : Manager(academy)->Students()) {
+            for (IStudent* s : academy.Game()->Students()) {
                 auto it = ways.find(s);
                 if (it == ways.end()) continue;
                 if (s->State() == StudentState::InQueue) it->second.queued = true;
@@ -222,12 +218,12 @@ TEST_F(ShippedAcademyScenario, ASaveInTheMiddleBringsBackTheBankAndEveryStudentI
     std::vector<std::string> queuesBefore;
     {
         HeadlessAcademy academy(ACADEMY_SOURCE_DATA, mine.Path());
-        ASSERT_TRUE(StartGame(academy));
+        ASSERT_TRUE(academy.StartGame());
         for (long i = 0; i < 6 * FramesPerMinute; ++i) academy.Step();
         // Game time stands still while the records are written one a frame.
         academy.App().SetTimeScale(0);
         for (int i = 0; i < 5; ++i) academy.Step();
-        goldBefore = Service<IBank>(academy).GetResource(Gold(academy));
+        goldBefore = academy.Service<IBank>().GetResource(academy.Gold());
         placesBefore = Places(academy);
         queuesBefore = Queues(academy);
         SaveNow(academy);
@@ -247,7 +243,7 @@ TEST_F(ShippedAcademyScenario, ASaveInTheMiddleBringsBackTheBankAndEveryStudentI
     std::vector<Place> placesAfter;
     std::vector<std::string> queuesAfter;
     ASSERT_TRUE(ShippedAcademy::StepUntilInitialized(academy, [&] {
-        goldAfter = Service<IBank>(academy).GetResource(Gold(academy));
+        goldAfter = academy.Service<IBank>().GetResource(academy.Gold());
         placesAfter = Places(academy);
         queuesAfter = Queues(academy);
     }));

@@ -30,8 +30,6 @@ using Game::Autoplay::HeadlessAcademy;
 using Game::Station::AdvancedGenerationStudentStation;
 using ShippedAcademy::FramesPerMinute;
 using ShippedAcademy::Scratch;
-using ShippedAcademy::Service;
-using ShippedAcademy::StartGame;
 
 class SideRoomScenario : public ::testing::Test {
 protected:
@@ -54,7 +52,7 @@ std::unique_ptr<Scratch> SideRoomScenario::dir;
 
 std::vector<AdvancedGenerationStudentStation*> WanderingRooms(HeadlessAcademy& academy) {
     std::vector<AdvancedGenerationStudentStation*> out;
-    for (IStudentStation* s : Service<IStudentStationManager>(academy).SideStations())
+    for (IStudentStation* s : academy.Service<IStudentStationManager>().SideStations())
         if (auto* w = dynamic_cast<AdvancedGenerationStudentStation*>(s)) out.push_back(w);
     return out;
 }
@@ -62,8 +60,8 @@ std::vector<AdvancedGenerationStudentStation*> WanderingRooms(HeadlessAcademy& a
 TEST_F(SideRoomScenario, StudentsVisitEverySideRoomAndLeaveTheAcademy) {
     auto mine = Copy();
     HeadlessAcademy academy(ACADEMY_SOURCE_DATA, mine->Path());
-    ASSERT_TRUE(StartGame(academy));
-    auto& stations = Service<IStudentStationManager>(academy);
+    ASSERT_TRUE(academy.StartGame());
+    auto& stations = academy.Service<IStudentStationManager>();
     const auto& sides = stations.SideStations();
     ASSERT_GE(sides.size(), 5u);
     for (IStudentStation* s : sides) ASSERT_TRUE(s->State()->IsUnlocked()) << s->Name() << " is not open in the save";
@@ -84,7 +82,7 @@ TEST_F(SideRoomScenario, StudentsVisitEverySideRoomAndLeaveTheAcademy) {
     for (auto* room : wandering)
         connections.push_back(room->StudentStartedWandering().Connect(
             [&, room](IStudent*, float, float) { ++wandered[room->Name()]; }));
-    connections.push_back(Service<Game::Abstraction::Student::IStudentManager>(academy).StudentReleased().Connect(
+    connections.push_back(academy.Service<Game::Abstraction::Student::IStudentManager>().StudentReleased().Connect(
         [&](IStudent* s) {
             if (auto it = visits.find(s); it != visits.end()) {
                 for (const auto& name : it->second) ++leftAfter[name];
@@ -117,7 +115,7 @@ TEST_F(SideRoomScenario, ASaveWhileStudentsWanderBringsTheWanderersBack) {
     std::map<std::string, size_t> before;
     {
         HeadlessAcademy academy(ACADEMY_SOURCE_DATA, mine->Path());
-        ASSERT_TRUE(StartGame(academy));
+        ASSERT_TRUE(academy.StartGame());
         // Until both rooms have wanderers at once.
         ASSERT_TRUE(academy.StepUntil(
             [&] {

@@ -98,11 +98,19 @@ struct Fixture {
                              json::array({{seat.x, seat.y}, {seat.x + 1, seat.y}}), Vertical(queue, true),
                              json::array({{exit.x, exit.y}}), Rows({price, 50}));
             c["processingTimeUpgrade"] = Tables(1, -1, 1)[0];
+            c["booster"] = "Treats";
+            c["teacher"] = "Teacher";
             c["classUpgrade"] = {{"costResource", "Gold"},
                                  {"majorLevelBreakpoint", 10},
                                  {"classLevels", json::array({{{"baseCost", 5}, {"baseCostStep", 1}, {"majorCost", 50}}})}};
             return c;
         };
+        a.push_back({{"type", "StationBooster"}, {"name", "Treats"}, {"cost", 20}, {"resource", "Gold"}});
+        json attributes = json::array();
+        for (const char* kind :
+             {"ClassSuccessChance", "ExcitementProbability", "RewardBonus", "ReduceLaziness", "ExamSuccessRate"})
+            attributes.push_back({{"type", kind}, {"baseValue", 1}, {"valuePerLevel", 1}});
+        a.push_back({{"type", "TeacherTemplate"}, {"name", "Teacher"}, {"levels", attributes}});
         a.push_back(classroom("Class1", {5, 5, 0}, {5, 3, 0}, {7, 3, 0}, 100));
         a.push_back(classroom("Class3", {-5, 5, 0}, {-5, 3, 0}, {-7, 3, 0}, 1000));
 
@@ -272,6 +280,10 @@ const BrokenCase brokenCases[] = {
     {"a major level every fifth level",
      [](Fixture& f) { f.Asset("Class1")["classUpgrade"]["majorLevelBreakpoint"] = 5; },
      "Class1 classUpgrade.majorLevelBreakpoint: 5, not 10"},
+    {"a classroom without a booster", [](Fixture& f) { f.Asset("Class1").erase("booster"); }, "Class1 booster: none"},
+    {"a teacher with four kinds of attributes",
+     [](Fixture& f) { f.Asset("Teacher")["levels"][4]["type"] = "RewardBonus"; },
+     "Class1 teacher Teacher: 4 kinds of attributes, not all 5"},
     {"no processing time", [](Fixture& f) { f.Asset("ExamRules")["processingTime"] = json::array(); },
      "Mid processingTime: no processing time"},
     {"a reduction eating the whole time", [](Fixture& f) { f.Asset("Desk")["processingTimeReduction"] = 4; },
@@ -364,6 +376,60 @@ TEST(StationCheck, TheFirstPurchaseIsTheNextRoomWhenTheStartingGoldPaysForIt) {
     // Nothing else costs a tenth of the 100 of Class1, but 100 pays for Class1 itself.
     EXPECT_TRUE(Game::Station::CheckFirstPurchase(c.setup, 100, Game::Station::OpeningPurchases(c.setup, gold)).empty());
     EXPECT_FALSE(Game::Station::CheckFirstPurchase(c.setup, 99, Game::Station::OpeningPurchases(c.setup, gold)).empty());
+}
+
+// The stations stand in the map's planned rooms, and the map has a state for every level the
+// main rooms open.
+TEST(StationCheck, TheMainRoomsAreThePlansAndTheMapHasALevelForEach) {
+    Fixture f;
+    Checked c(f);
+    Game::Map::MapPlan plan;
+    auto room = [&](const char* name, const char* kind, int index, Engine::Core::Vec2Int min,
+                    Engine::Core::Vec2Int max) {
+        Game::Map::PlannedRoom r;
+        r.name = name;
+        r.kind = kind;
+        r.index = index;
+        r.min = min;
+        r.max = max;
+        plan.rooms.push_back(r);
+    };
+    room("Registration Desk", "main", 0, {2, -2}, {2, 2});
+    room("Class1", "main", 1, {5, 5}, {6, 5});
+    room("Mid", "main", 2, {8, 8}, {8, 8});
+    room("Class3", "main", 3, {-5, 5}, {-4, 5});
+    room("Final", "main", 4, {-8, -8}, {-8, -8});
+    room("Side", "side", -1, {5, -5}, {7, -5});
+    // Four rooms after the desk cost something for their first seat: levels 1 to 5.
+    EXPECT_EQ(Joined(Game::Station::CheckStationsOnMap(c.setup, plan, 5)), "");
+    const std::vector<std::string> wrongCount{
+        "the 4 main rooms whose first seat is bought open map levels 1 to 5, but the map has 4 picture states"};
+    EXPECT_EQ(Game::Station::CheckStationsOnMap(c.setup, plan, 4), wrongCount);
+
+    plan.rooms[1].max = {5, 5};
+    plan.rooms[3].name = "Classroom 3";
+    plan.rooms.pop_back();
+    const std::vector<std::string> misplaced{
+        "test.json Class1 seat 1 (6, 5, 0) lies outside its room Class1 on the map",
+        "StudentStationManager studentStations[3] Class3: the room plan's main room 3 is Classroom 3",
+        "test.json Side: the map's room plan has no room Side"};
+    EXPECT_EQ(Game::Station::CheckStationsOnMap(c.setup, plan, 5), misplaced);
+}
+
+// A room's cells are open on the map by the time it can be bought (a side room's by the level
+// after the mid exam).
+TEST(StationCheck, AStationsCellsAreOpenWhenItCanBeBought) {
+    Fixture f;
+    Checked c(f);
+    // Level 1 everywhere, 2 from y 5 on (Class1's and Class3's seats), 4 at the Side room's seats.
+    auto level = [](Vec3Int cell) { return cell.y == -5 ? 4 : cell.y >= 5 ? 2 : 1; };
+    const std::vector<std::string> expected{
+        "test.json Class1 seat[0] (5, 5, 0) opens at map level 2, after the room can be bought (level 1)",
+        "test.json Class1 seat[1] (6, 5, 0) opens at map level 2, after the room can be bought (level 1)",
+        "test.json Side seat[0] (5, -5, 0) opens at map level 4, after students visit it (level 3)",
+        "test.json Side seat[1] (6, -5, 0) opens at map level 4, after students visit it (level 3)",
+        "test.json Side seat[2] (7, -5, 0) opens at map level 4, after students visit it (level 3)"};
+    EXPECT_EQ(Game::Station::CheckStationLevels(c.setup, level), expected);
 }
 
 // The legs a station's students walk, named so a failing one can be found.

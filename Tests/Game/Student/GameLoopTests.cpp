@@ -1,15 +1,19 @@
 // The students in the shipped academy, moved by the game's own loop: with stand-ins for the
 // stations (a free student leaves at once) and the services around the loop, students arrive at
 // the enrolment's rate, walk in along the spawn path and out along the exit path, and are
-// released; a save in the middle and a restore put them back onto their cells.
+// released; a save in the middle and a restore put them back onto their cells. With the shipped
+// stations, students go through every room.
 #include <gtest/gtest.h>
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/SceneLoader.h"
+#include "Engine/Core/Log.h"
 #include "Engine/World/MapFiles.h"
 #include "Game/Abstraction/IStoreManager.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Core/StartupFakes.h"
+#include "Game/Map/MapProgression.h"
+#include "Game/Station/StudentStationManager.h"
 #include "Game/Student/StudentManager.h"
 #include "Game/Student/StudentSpawnIntervalManager.h"
 #include "Game/Student/StudentTestSupport.h"
@@ -46,7 +50,10 @@ private:
     Engine::Core::Event<> discount, initialization;
 };
 
-constexpr const char* Scene = R"({"name": "Game", "objects": [
+// The game scene with stand-ins for the services around the loop: for the stations too (a free
+// student leaves at once), or the shipped stations.
+std::string SceneText(bool shippedStations) {
+    return std::string(R"({"name": "Game", "objects": [
   {"name": "SceneController", "components": [{"type": "SceneController"}]},
   {"name": "GameDatabase", "components": [
     {"type": "GameDatabase", "gameplayData": "GameplayData", "resourceDatabase": {"resources": ["Resource.Gold"]}},
@@ -54,11 +61,13 @@ constexpr const char* Scene = R"({"name": "Game", "objects": [
   {"name": "Stand-ins", "components": [
     {"type": "FakeAnalytics"}, {"type": "FakeDateManager"}, {"type": "FakeAudio"}, {"type": "FakeDoggyBank"},
     {"type": "FakeUiManager"}, {"type": "FakeClickables"}, {"type": "FakeSaveGame"}, {"type": "FakeBank"},
-    {"type": "StudentFakeStationManager"}, {"type": "LoopFakeStore"}]},
+    )") + (shippedStations ? "" : R"({"type": "StudentFakeStationManager"}, )") + R"({"type": "LoopFakeStore"}]},
   {"name": "Ads", "components": [{"type": "AdManager"}]},
   {"include": "Parts/World.json"},
+  )" + (shippedStations ? R"({"include": "Parts/Stations.Game.json"},)" : "") + R"(
   {"name": "GameManager", "components": [{"type": "GameManager"}]}
 ]})";
+}
 
 // The game scene, started as the game starts it.
 struct Academy {
@@ -70,9 +79,9 @@ struct Academy {
         assets.Resolve();
         Engine::World::MapFiles::Of(app).Configure(ACADEMY_SOURCE_DATA, &assets);
     }
-    void Start(const std::map<std::string, std::string>& records = {}) {
+    void Start(const std::map<std::string, std::string>& records = {}, bool shippedStations = false) {
         Engine::Assets::SceneLoader loader(assets, std::filesystem::path(ACADEMY_SOURCE_DATA) / "Scenes");
-        auto scene = loader.LoadText(app, Scene, "Scenes/Game.json");
+        auto scene = loader.LoadText(app, SceneText(shippedStations), "Scenes/Game.json");
         scene->FindFirst<StartupTests::FakeSaveGame>(true)->records = records;
         app.AdoptScene(std::move(scene));
         game = app.CurrentScene()->FindFirst<Game::Core::GameManager>();
@@ -140,6 +149,41 @@ TEST(GameLoop, ASaveInTheMiddleBringsTheStudentsBackOntoTheirCells) {
     academy.Seconds(60);
     EXPECT_EQ(released, static_cast<int>(after.size()));
     EXPECT_TRUE(academy.game->Students().empty());
+}
+
+// With every room bought, students enrol at the desk, go through the main rooms by rank, visit
+// the side rooms after the exams and leave as graduates; every room unlocked opens one more map
+// level, and nothing goes wrong on the way.
+TEST(GameLoop, TheShippedStationsTakeStudentsThroughEveryRoom) {
+    Engine::Core::LogCapture log;
+    Academy academy;
+    academy.Start({}, true);
+    auto* scene = academy.app.CurrentScene();
+    auto* gold = academy.assets.Find<Game::Core::Data::ResourceData>("Resource.Gold");
+    scene->FindFirst<StartupTests::FakeBank>()->Set(gold, 100000000);
+    auto* stations = scene->FindFirst<Game::Station::StudentStationManager>();
+    auto* map = scene->FindFirst<Game::Map::MapProgression>();
+    ASSERT_EQ(stations->MainStations().size(), 11u);
+    EXPECT_EQ(map->Progression(), 1u);
+    for (size_t i = 1; i < stations->MainStations().size(); ++i)
+        ASSERT_TRUE(stations->MainStations()[i]->State()->TryUnlockSeat()) << stations->MainStations()[i]->Name();
+    EXPECT_EQ(map->Progression(), 11u);
+    for (auto* side : stations->SideStations())
+        if (!side->State()->IsUnlocked()) {
+            ASSERT_TRUE(side->State()->TryUnlockSeat()) << side->Name();
+        }
+
+    std::map<std::string, int> finished;
+    stations->StudentFinished().Subscribe(
+        [&](Game::Abstraction::Station::IStudentStation* station, IStudent*) { ++finished[station->Name()]; });
+    int graduates = 0;
+    academy.students->StudentReleased().Subscribe([&](IStudent* s) { graduates += s->Rank() == 11 ? 1 : 0; });
+    academy.Seconds(900);
+    for (auto* station : stations->MainStations()) EXPECT_GT(finished[station->Name()], 0) << station->Name();
+    for (auto* station : stations->SideStations()) EXPECT_GT(finished[station->Name()], 0) << station->Name();
+    EXPECT_GT(graduates, 0);
+    EXPECT_EQ(log.CountLevel(Engine::Core::LogLevel::Error), 0);
+    EXPECT_EQ(log.CountLevel(Engine::Core::LogLevel::Warning), 0);
 }
 
 }  // namespace

@@ -1,0 +1,173 @@
+// The whole shipped academy, headless, one frame at a time: every room open with all its seats
+// and a crowd held at a number of students (a spawned student replaces each one who leaves).
+// Targets: below 0.5 ms a frame with 500 students, below 2 ms with 2,000.
+// The same at 2,000 students with every side room busy: half the newcomers sent at once round an
+// itinerary of those who passed the mid exam, the other half past every main room round one of
+// those leaving after it (the side rooms, where some wander first); below 2 ms a frame, with the
+// students each side room holds on average as counters.
+// And the speed of a headless autoplay hour from a first start: game seconds per second of
+// wall-clock time, with the students it had on average.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Log.h"
+#include "Game/Abstraction/Station/IStudentSeat.h"
+#include "Game/Abstraction/Station/IStudentStationManager.h"
+#include "Game/Abstraction/Station/IStudentStationState.h"
+#include "Game/Abstraction/Student/IStudentManager.h"
+#include "Game/Autoplay/AutoplayRunner.h"
+#include "Game/Autoplay/HeadlessAcademy.h"
+#include "Game/Core/GameManager.h"
+#include "Game/Station/AdvancedGenerationStudentStation.h"
+#include "Game/Station/State/StudentStationStateBase.h"
+#include "Game/Station/StudentStationManager.h"
+
+namespace {
+
+using Game::Autoplay::HeadlessAcademy;
+
+class Folder {
+public:
+    explicit Folder(const std::string& name)
+        : path(std::filesystem::temp_directory_path() / ("academy-bench-" + name + "-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~Folder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+};
+
+// Every room and every seat, paid with gold given for it.
+void OpenEverything(HeadlessAcademy& academy) {
+    auto& stations = academy.Service<Game::Abstraction::Station::IStudentStationManager>();
+    academy.GiveGold(1'000'000'000'000);
+    for (const auto* list : {&stations.MainStations(), &stations.SideStations()})
+        for (auto* s : *list)
+            while (s->State()->TryUnlockSeat()) {
+            }
+}
+
+void AcademyFrame(benchmark::State& state) {
+    Engine::Core::Log::SetConsoleEnabled(false);
+    Folder folder("frame");
+    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, folder.path);
+    if (!academy.StartGame()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    OpenEverything(academy);
+    auto& students = academy.Service<Game::Abstraction::Student::IStudentManager>();
+    const auto& crowd = academy.Game()->Students();
+    const auto n = static_cast<size_t>(state.range(0));
+    auto frame = [&] {
+        while (crowd.size() < n) students.SpawnStudent();
+        academy.Step();
+    };
+    // Two game minutes first, so the crowd has spread over the rooms and every buffer has grown.
+    for (int i = 0; i < 2 * 3600; ++i) frame();
+    double held = 0;
+    size_t frames = 0;
+    for (auto _ : state) {
+        frame();
+        held += static_cast<double>(crowd.size());
+        ++frames;
+    }
+    state.counters["students"] = frames ? held / static_cast<double>(frames) : 0;
+}
+
+// Students a side room holds now: in its queues, its seats and its wander area.
+size_t Held(Game::Abstraction::Station::IStudentStation* s) {
+    auto* state = dynamic_cast<Game::Station::State::StudentStationStateBase*>(s->State());
+    size_t n = state ? static_cast<size_t>(state->StudentQueue()->TotalCount()) : 0;
+    for (auto* seat : s->State()->SeatInfo())
+        if (auto* placed = dynamic_cast<Game::Abstraction::Station::IStudentSeat*>(seat); placed && placed->CurrentStudent())
+            ++n;
+    if (auto* w = dynamic_cast<Game::Station::AdvancedGenerationStudentStation*>(s))
+        n += w->WanderingStudents().size() + static_cast<size_t>(w->EntranceQueue()->TotalCount());
+    return n;
+}
+
+void SideRoomsBusy(benchmark::State& state) {
+    Engine::Core::Log::SetConsoleEnabled(false);
+    Folder folder("side-rooms");
+    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, folder.path);
+    if (!academy.StartGame()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    OpenEverything(academy);
+    auto& students = academy.Service<Game::Abstraction::Student::IStudentManager>();
+    auto* manager = academy.App().CurrentScene()->FindFirst<Game::Station::StudentStationManager>();
+    const auto& sides = manager->SideStations();
+    const auto& crowd = academy.Game()->Students();
+    const auto n = static_cast<size_t>(state.range(0));
+    const auto pastEveryRoom = static_cast<uint32_t>(manager->MainStations().size());
+    const auto pastMidExam = static_cast<uint32_t>(manager->MidExamIndex() + 1);
+    size_t spawned = 0;
+    auto frame = [&] {
+        while (crowd.size() < n) {
+            auto* s = students.SpawnStudent();
+            if (!s) break;
+            if (++spawned % 2 == 0) {
+                s->SetRank(pastMidExam);
+                manager->Itineraries().PassedMidExam().GetDirections(s);
+            } else {
+                s->SetRank(pastEveryRoom);
+            }
+        }
+        academy.Step();
+    };
+    // Three game minutes first, so the crowd has reached the side rooms and every buffer has grown.
+    for (int i = 0; i < 3 * 3600; ++i) frame();
+    std::vector<double> inRoom(sides.size(), 0);
+    double held = 0;
+    size_t frames = 0;
+    for (auto _ : state) {
+        frame();
+        state.PauseTiming();
+        held += static_cast<double>(crowd.size());
+        for (size_t i = 0; i < sides.size(); ++i) inRoom[i] += static_cast<double>(Held(sides[i]));
+        ++frames;
+        state.ResumeTiming();
+    }
+    const double f = frames ? static_cast<double>(frames) : 1;
+    state.counters["students"] = held / f;
+    // The students each side room holds on average, by the room's name without spaces.
+    for (size_t i = 0; i < sides.size(); ++i) {
+        std::string name;
+        for (char c : sides[i]->Name())
+            if (c != ' ') name += c;
+        state.counters[name] = inRoom[i] / f;
+    }
+}
+
+void AutoplayHour(benchmark::State& state) {
+    Engine::Core::Log::SetConsoleEnabled(false);
+    for (auto _ : state) {
+        Folder folder("autoplay");
+        HeadlessAcademy academy(ACADEMY_SOURCE_DATA, folder.path);
+        Game::Autoplay::AutoplayRunner runner(60);
+        academy.StepUntil(
+            [&] {
+                runner.AfterFrame(academy.App());
+                return runner.Finished();
+            },
+            70 * 3600);
+        const auto summary = runner.Summary(academy.App());
+        state.counters["game_s_per_s"] = summary.wallSeconds > 0 ? summary.gameSeconds / summary.wallSeconds : 0;
+        state.counters["average_students"] = summary.averageStudents;
+    }
+}
+
+}  // namespace
+
+BENCHMARK(SideRoomsBusy)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AcademyFrame)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AutoplayHour)->Iterations(1)->Unit(benchmark::kSecond);

@@ -1,0 +1,99 @@
+// The autoplay's rule on the shipped academy, looked at without buying: save for the next main
+// room and buy it once it is paid for; meanwhile only the cheapest purchase of at most a tenth
+// of its price; after the last main room, the cheapest purchase whatever it costs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Storage/TempFolder.h"
+#include "Game/Abstraction/IBank.h"
+#include "Game/Abstraction/Station/IStudentStationManager.h"
+#include "Game/Abstraction/Station/IStudentStationState.h"
+#include "Game/Autoplay/AutoplayRunner.h"
+#include "Game/Autoplay/HeadlessAcademy.h"
+#include "Game/Autoplay/StationOffers.h"
+
+namespace {
+
+using Game::Abstraction::Station::IStudentStation;
+using Game::Autoplay::StationOffer;
+using Game::Autoplay::StationOffers;
+
+// The cheapest gold offer of every open station and every side room, at most `cap`.
+uint64_t Cheapest(Game::Autoplay::HeadlessAcademy& academy, uint64_t cap) {
+    auto& stations = academy.Service<Game::Abstraction::Station::IStudentStationManager>();
+    auto& bank = academy.Service<Game::Abstraction::IBank>();
+    std::vector<StationOffer> offers;
+    for (IStudentStation* s : stations.MainStations())
+        if (s->State()->IsUnlocked()) StationOffers::Collect(*s, bank, offers);
+    for (IStudentStation* s : stations.SideStations()) StationOffers::Collect(*s, bank, offers);
+    uint64_t best = std::numeric_limits<uint64_t>::max();
+    for (const auto& o : offers)
+        if (o.resource == academy.Gold() && o.price <= cap) best = std::min(best, o.price);
+    return best;
+}
+
+TEST(AutoplayRule, SavesForTheNextMainRoomAndMeanwhileBuysOnlyTheCheapestTenth) {
+    Engine::Core::Log::SetConsoleEnabled(false);
+    StorageTests::TempFolder dir;
+    Game::Autoplay::HeadlessAcademy academy(ACADEMY_SOURCE_DATA, dir.Path());
+    Game::Autoplay::AutoplayRunner runner(std::nullopt, false);
+    ASSERT_TRUE(academy.StepUntil(
+        [&] {
+            runner.AfterFrame(academy.App());
+            return runner.Started();
+        },
+        60 * 60));
+    auto& player = *runner.Player(academy.App());
+    auto& bank = academy.Service<Game::Abstraction::IBank>();
+    const auto& main = academy.Service<Game::Abstraction::Station::IStudentStationManager>().MainStations();
+    StationOffer room;
+    ASSERT_TRUE(StationOffers::UnlockOffer(*main[1], bank, room));
+    ASSERT_GT(room.price, bank.GetResource(academy.Gold())) << "the starting gold pays for the first room";
+
+    // With the starting gold: the cheapest purchase within a tenth of the first classroom.
+    auto next = player.NextPurchase();
+    ASSERT_TRUE(next);
+    EXPECT_NE(next->station, main[1]);
+    EXPECT_LE(next->price * 10, room.price);
+    EXPECT_EQ(next->price, Cheapest(academy, room.price / 10));
+
+    // Once the room is paid for, it comes first.
+    academy.GiveGold(room.price);
+    next = player.NextPurchase();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->station, main[1]);
+    EXPECT_EQ(next->kind, Game::Autoplay::OfferKind::Seat);
+    EXPECT_EQ(next->price, room.price);
+
+    // After the last main room, the cheapest purchase of all, whatever it costs.
+    academy.GiveGold(1'000'000'000'000);
+    for (IStudentStation* s : main) {
+        if (!s->State()->IsUnlocked()) {
+            ASSERT_TRUE(s->State()->TryUnlockSeat()) << s->Name();
+        }
+    }
+    next = player.NextPurchase();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->price, Cheapest(academy, std::numeric_limits<uint64_t>::max()));
+
+    // Buying: the next frame's step makes that purchase, through the station's own purchase.
+    const uint64_t spent = player.Summary().goldSpent;
+    player.SetPurchasing(true);
+    academy.Step();
+    ASSERT_FALSE(player.Purchases().empty());
+    EXPECT_EQ(player.Purchases().front().price, next->price);
+    EXPECT_EQ(player.Purchases().front().station, next->station->Name());
+    const auto summary = player.Summary();
+    EXPECT_EQ(summary.goldSpent - spent, next->price);
+    ASSERT_EQ(summary.mainRooms.size(), main.size());
+    EXPECT_TRUE(summary.mainRooms[0].unlockedAtStart);
+    for (size_t i = 1; i < main.size(); ++i) EXPECT_TRUE(summary.mainRooms[i].unlockedAt) << main[i]->Name();
+    ASSERT_TRUE(summary.firstPurchaseAt);
+}
+
+}  // namespace
