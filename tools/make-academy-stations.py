@@ -166,8 +166,8 @@ HALL_OF_FAME_WALK = [(31, 18), (31, 12), (36, -9), (36, -14), (45, -12), (51, -1
 SECOND_FLOOR_LEAVE_PATH = [(31, 18), (31, 12)]
 ITINERARIES = {
     "passedMidExam": {"prePath": [], "paths": [
-        [("Changing Room", "Feeding Room"), ("Feeding Room", None)],
-        [("Feeding Room", None)],
+        [("Changing Room", "Feeding Room")],
+        [("Feeding Room", None), ("Changing Room", None)],
         [("Grooming Station", "Feeding Room"), ("Generation Room", None)],
         [("Bonding Yard", "Generation Room"), ("Feeding Room", None)],
     ]},
@@ -222,16 +222,21 @@ def time_table(first_cost, change, levels, growth=1.2):
 
 def class_upgrade(price, reward):
     presets = []
-    for p in range(3):
+    # Six blocks of ten levels, each four times dearer than the one before: the late game's
+    # gold goes into them.
+    names = ["Basics", "Advanced drills", "Masterclass", "Championship training", "Legendary handling",
+             "Hall of fame coaching"]
+    for p in range(len(names)):
         scale = 4 ** p
         presets.append({
             "baseCost": rounded(price * 0.04 * scale), "baseCostStep": rounded(price * 0.02 * scale),
-            "minorLevelRewardBonus": max(1, reward // 10), "majorCost": rounded(price * (0.8, 3.2, 8)[p]),
-            "upgradeName": ["Basics", "Advanced drills", "Masterclass"][p], "rewardBonus": max(2, reward // 2),
+            "minorLevelRewardBonus": max(1, reward // 10), "majorCost": rounded(price * 0.8 * scale),
+            "upgradeName": names[p], "rewardBonus": max(2, reward // 2),
             "pointsBonus": 5 * (p + 1), "examSuccessRateBonus": 4, "classSuccessRatePenalty": -2 if p else 0})
     return {"costResource": GOLD, "pointsResource": ACADEMY_POINTS, "majorLevelBreakpoint": 10,
             "classLevels": presets,
-            "passiveUpgrades": [{"name": "Focused dogs"}, {"name": "Calm handlers"}, {"name": "Star pupils"}]}
+            "passiveUpgrades": [{"name": "Focused dogs"}, {"name": "Calm handlers"}, {"name": "Star pupils"},
+                                {"name": "Trusted partners"}, {"name": "Living legends"}, {"name": "Immortal bonds"}]}
 
 
 def teacher(room):
@@ -451,8 +456,10 @@ def compact(doc):
 
 # ---- Pacing estimate ----------------------------------------------------------------------------
 def estimate():
-    """Minute by minute: income from the unlocked rooms (capacity-limited), purchases like the
-    autoplay. Rough on purpose: every student walks every unlocked main room and passes."""
+    """Every ten game seconds: income from the unlocked rooms (capacity-limited, with the academy
+    rank bonus and boosters), purchases like the autoplay (seats, times, class levels, boosters,
+    enrolment levels, side-room unlocks). Rough on purpose: every student walks every unlocked
+    main room at once and passes, three in four at the exams; walking and queues are left out."""
     datas = [station_data(r) for r in MAIN_ROOMS]
     side = {r["name"]: station_data(r) for r in SIDE_ROOMS}
     gold, t, dt = float(STARTING_GOLD), 0.0, 1.0 / 6.0
@@ -463,6 +470,10 @@ def estimate():
     level = [1] * len(MAIN_ROOMS)
     time_level = [1] * len(MAIN_ROOMS)
     times = {"desk": 5.0, "classroom": 9.0, "exam": 12.0}
+    boosted = [False] * len(MAIN_ROOMS)
+    with open(os.path.join(DATA, "Assets", "Students", "Enrolment.json")) as f:
+        enrolment = [(row["cost"], row["value"]) for row in json.load(f)["levelData"]]
+    enrolled, spawn = 0, float(SPAWN_PER_MINUTE)
     got = {}
     last_purchase, longest, longest_at = 0.0, 0.0, 0.0
     while t < 600:
@@ -486,6 +497,10 @@ def estimate():
                     pr = presets[p]
                     cost = pr["majorCost"] if m == 10 else pr["baseCost"] + pr["baseCostStep"] * (m - 1)
                     offers.append((cost, ("level", i)))
+            if "booster" in d and not boosted[i]:
+                offers.append((rounded(MAIN_ROOMS[i]["price"] * 2.5), ("booster", i)))
+        if enrolled < len(enrolment):
+            offers.append((enrolment[enrolled][0], ("enrolment", enrolled)))
         for n, d in side.items():
             if n not in bought_side and unlocked[5]:
                 offers.append((d["seatUnlock"]["levels"][0]["cost"], ("side", n)))
@@ -513,13 +528,21 @@ def estimate():
                 tuition[i] += pr["rewardBonus"] if (level[i] - 1) % 10 == 0 else pr["minorLevelRewardBonus"]
             elif kind == "side":
                 bought_side.add(i)
+            elif kind == "booster":
+                boosted[i] = True
+            elif kind == "enrolment":
+                spawn = enrolment[i][1]
+                enrolled += 1
             if t - last_purchase > longest:
                 longest, longest_at = t - last_purchase, t
             last_purchase = t
             continue
         # Students per minute through the chain of unlocked rooms.
-        flow = SPAWN_PER_MINUTE
+        flow = spawn
         income = 0.0
+        # Every main room bought after the first raises the map level, and with it the tuition
+        # of the rooms that pay a bonus per academy rank.
+        map_level = sum(1 for u in unlocked[1:] if u) + 1
         for i, r in enumerate(MAIN_ROOMS):
             if not unlocked[i]:
                 break
@@ -528,7 +551,8 @@ def estimate():
             flow = min(flow, seats[i] * 60.0 / seconds)
             if r["kind"] == "exam":
                 flow *= 0.75
-            income += flow * tuition[i]
+            bonus = datas[i].get("academyRankUpgrade", {}).get("bonusRewardPerLevel", 0) * (map_level - 1)
+            income += flow * (tuition[i] + bonus) * (1.25 if boosted[i] else 1.0)
         gold += income * dt
         t += dt
     longest = max(longest, t - last_purchase)

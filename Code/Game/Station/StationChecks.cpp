@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <set>
 #include <utility>
@@ -32,7 +31,7 @@ using Engine::Core::Vec3Int;
 
 namespace {
 
-// The rank registration passes on; the student rush and the fee belong to it.
+// The first main room: students enrol there, pay the fee, and its button rushes new students in.
 constexpr const char* RegistrationDesk = "Registration Desk";
 constexpr int32_t ProcessingStationSeats = 3;
 constexpr int32_t MaxClassroomSeats = 9;
@@ -143,10 +142,10 @@ struct NamedSet {
 
 std::vector<NamedSet> Sets(const StationSetup& s) {
     if (!s.itineraries) return {};
-    auto& i = const_cast<SideStationPaths&>(*s.itineraries);
-    return {{"passedMidExam", &i.PassedMidExam()},
-            {"failedAfterMidExam", &i.FailedAfterMidExam()},
-            {"passedFinalExam", &i.PassedFinalExam()}};
+    const auto& i = *s.itineraries;
+    return {{"passedMidExam", &i.passedMidExam},
+            {"failedAfterMidExam", &i.failedAfterMidExam},
+            {"passedFinalExam", &i.passedFinalExam}};
 }
 
 }  // namespace
@@ -175,12 +174,12 @@ std::string Where(const StudentStationData& data) {
 
 StationCells CellsOf(const StudentStationData& d) {
     StationCells c;
-    const int32_t seats = std::max(0, const_cast<StudentStationData&>(d).MaxSeats());
+    const int32_t seats = std::max(0, d.MaxSeats());
     const auto& positions = d.SeatSettings().SeatPositions();
     for (int32_t i = 0; i < seats && static_cast<size_t>(i) < positions.size(); ++i)
         c.seats.push_back(Flat(positions[static_cast<size_t>(i)]));
     const auto& q = d.QueueSettings();
-    const int32_t length = std::max(0, const_cast<StudentStationData&>(d).MaxQueueLength());
+    const int32_t length = std::max(0, d.MaxQueueLength());
     auto line = [&](Vec3Int front) {
         StationCells::Line l;
         for (int32_t i = 0; i < length; ++i) l.places.push_back(q.GetQueuePosition(front, i));
@@ -602,7 +601,7 @@ void StationLegs(const StationSetup& s, const StationWalks& w, std::vector<Leg>&
         }
     };
     if (!s.itineraries) return;
-    auto& sets = const_cast<SideStationPaths&>(*s.itineraries);
+    const auto& sets = *s.itineraries;
     const auto mains = s.mainRooms.size();
     const size_t mid = static_cast<size_t>(std::max(0, s.midExamIndex));
     auto outs = [&](const StudentStationData* d, const std::string& what) {
@@ -612,10 +611,10 @@ void StationLegs(const StationSetup& s, const StationWalks& w, std::vector<Leg>&
         return v;
     };
     if (mid < mains && s.mainRooms[mid])
-        itinerary(sets.PassedMidExam(), "passedMidExam", outs(s.mainRooms[mid], ""),
+        itinerary(sets.passedMidExam, "passedMidExam", outs(s.mainRooms[mid], ""),
                   mid + 1 < mains ? s.mainRooms[mid + 1] : nullptr);
     if (mains > 0 && s.mainRooms.back())
-        itinerary(sets.PassedFinalExam(), "passedFinalExam", outs(s.mainRooms.back(), ""), nullptr);
+        itinerary(sets.passedFinalExam, "passedFinalExam", outs(s.mainRooms.back(), ""), nullptr);
     // A student past the mid exam leaving for the first time, from a main room or from the end
     // of another itinerary.
     std::vector<std::pair<Vec3Int, std::string>> leaving;
@@ -623,7 +622,7 @@ void StationLegs(const StationSetup& s, const StationWalks& w, std::vector<Leg>&
         for (auto& o : outs(s.mainRooms[i], "")) leaving.push_back(o);
     for (const auto* side : s.sideRooms)
         for (auto& o : outs(side, "")) leaving.push_back(o);
-    itinerary(sets.FailedAfterMidExam(), "failedAfterMidExam", leaving, nullptr);
+    itinerary(sets.failedAfterMidExam, "failedAfterMidExam", leaving, nullptr);
 }
 
 std::vector<Purchase> OpeningPurchases(const StationSetup& s, const Abstraction::IResource* gold) {
@@ -685,7 +684,7 @@ std::vector<std::string> CheckFirstPurchase(const StationSetup& s, uint64_t star
     return {};
 }
 
-StationSetup SetupOf(const StudentStationManager& m) {
+StationSetup SetupOf(StudentStationManager& m) {
     StationSetup s;
     auto data = [](StudentStationBase* station) -> StudentStationData* {
         auto* state = station ? station->StationState() : nullptr;
@@ -694,7 +693,7 @@ StationSetup SetupOf(const StudentStationManager& m) {
     for (auto* st : m.MainRooms()) s.mainRooms.push_back(data(st));
     for (auto* st : m.SideRooms()) s.sideRooms.push_back(data(st));
     s.midExamIndex = m.MidExamIndex();
-    s.itineraries = &const_cast<StudentStationManager&>(m).Itineraries();
+    s.itineraries = &m.Itineraries();
     s.goBeforeLeaveOnSecondFloor = m.GoBeforeLeaveOnSecondFloor();
     return s;
 }

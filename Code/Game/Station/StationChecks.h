@@ -33,7 +33,7 @@ struct StationSetup {
 
 class StudentStationManager;
 // The setup the manager's scene fields give (the scene built, not created).
-StationSetup SetupOf(const StudentStationManager& manager);
+StationSetup SetupOf(StudentStationManager& manager);
 
 // Where a station's students stand, worked out from its data the way its queue and seats do.
 struct StationCells {
