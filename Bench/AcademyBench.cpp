@@ -54,15 +54,21 @@ void OpenEverything(HeadlessAcademy& academy) {
             }
 }
 
+// The game started with everything open; false, with the benchmark skipped, when it did not start.
+bool StartOpen(HeadlessAcademy& academy, benchmark::State& state) {
+    if (!academy.StartGame()) {
+        state.SkipWithError("the game did not start");
+        return false;
+    }
+    OpenEverything(academy);
+    return true;
+}
+
 void AcademyFrame(benchmark::State& state) {
     Engine::Core::Log::SetConsoleEnabled(false);
     Folder folder("frame");
     HeadlessAcademy academy(ACADEMY_SOURCE_DATA, folder.path);
-    if (!academy.StartGame()) {
-        state.SkipWithError("the game did not start");
-        return;
-    }
-    OpenEverything(academy);
+    if (!StartOpen(academy, state)) return;
     auto& students = academy.Service<Game::Abstraction::Student::IStudentManager>();
     const auto& crowd = academy.Game()->Students();
     const auto n = static_cast<size_t>(state.range(0));
@@ -98,11 +104,7 @@ void SideRoomsBusy(benchmark::State& state) {
     Engine::Core::Log::SetConsoleEnabled(false);
     Folder folder("side-rooms");
     HeadlessAcademy academy(ACADEMY_SOURCE_DATA, folder.path);
-    if (!academy.StartGame()) {
-        state.SkipWithError("the game did not start");
-        return;
-    }
-    OpenEverything(academy);
+    if (!StartOpen(academy, state)) return;
     auto& students = academy.Service<Game::Abstraction::Student::IStudentManager>();
     auto* manager = academy.App().CurrentScene()->FindFirst<Game::Station::StudentStationManager>();
     const auto& sides = manager->SideStations();

@@ -1,5 +1,7 @@
 #include "Game/Station/SideRoomChecks.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 #include <span>
@@ -26,7 +28,7 @@ constexpr int32_t MaxGenerationSeats = 12;
 
 Vec3Int Flat(Vec3Int c) { return {c.x, c.y, 0}; }
 
-std::string Cell(Vec3Int c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
+std::string Cell(Vec3Int c) { return fmt::format("({}, {})", c.x, c.y); }
 
 }  // namespace
 
