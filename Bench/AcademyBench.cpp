@@ -1,6 +1,10 @@
 // The whole shipped academy, headless, one frame at a time: every room open with all its seats
 // and a crowd held at a number of students (a spawned student replaces each one who leaves).
 // Targets: below 0.5 ms a frame with 500 students, below 2 ms with 2,000.
+// The same at 2,000 students with every side room busy: half the newcomers sent at once round an
+// itinerary of those who passed the mid exam, the other half past every main room round one of
+// those leaving after it (the side rooms, where some wander first); below 2 ms a frame, with the
+// students each side room holds on average as counters.
 // And the speed of a headless autoplay hour from a first start: game seconds per second of
 // wall-clock time, with the students it had on average.
 #include <benchmark/benchmark.h>
@@ -8,13 +12,19 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Game/Abstraction/Station/IStudentSeat.h"
 #include "Game/Abstraction/Station/IStudentStationManager.h"
 #include "Game/Abstraction/Station/IStudentStationState.h"
 #include "Game/Abstraction/Student/IStudentManager.h"
 #include "Game/Autoplay/AutoplayRunner.h"
 #include "Game/Autoplay/HeadlessAcademy.h"
+#include "Game/Core/GameManager.h"
+#include "Game/Station/AdvancedGenerationStudentStation.h"
+#include "Game/Station/State/StudentStationStateBase.h"
+#include "Game/Station/StudentStationManager.h"
 
 namespace {
 
@@ -44,15 +54,21 @@ void OpenEverything(HeadlessAcademy& academy) {
             }
 }
 
+// The game started with everything open; false, with the benchmark skipped, when it did not start.
+bool StartOpen(HeadlessAcademy& academy, benchmark::State& state) {
+    if (!academy.StartGame()) {
+        state.SkipWithError("the game did not start");
+        return false;
+    }
+    OpenEverything(academy);
+    return true;
+}
+
 void AcademyFrame(benchmark::State& state) {
     Engine::Core::Log::SetConsoleEnabled(false);
     Folder folder("frame");
     HeadlessAcademy academy(ACADEMY_SOURCE_DATA, folder.path);
-    if (!academy.StartGame()) {
-        state.SkipWithError("the game did not start");
-        return;
-    }
-    OpenEverything(academy);
+    if (!StartOpen(academy, state)) return;
     auto& students = academy.Service<Game::Abstraction::Student::IStudentManager>();
     const auto& crowd = academy.Game()->Students();
     const auto n = static_cast<size_t>(state.range(0));
@@ -70,6 +86,68 @@ void AcademyFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["students"] = frames ? held / static_cast<double>(frames) : 0;
+}
+
+// Students a side room holds now: in its queues, its seats and its wander area.
+size_t Held(Game::Abstraction::Station::IStudentStation* s) {
+    auto* state = dynamic_cast<Game::Station::State::StudentStationStateBase*>(s->State());
+    size_t n = state ? static_cast<size_t>(state->StudentQueue()->TotalCount()) : 0;
+    for (auto* seat : s->State()->SeatInfo())
+        if (auto* placed = dynamic_cast<Game::Abstraction::Station::IStudentSeat*>(seat); placed && placed->CurrentStudent())
+            ++n;
+    if (auto* w = dynamic_cast<Game::Station::AdvancedGenerationStudentStation*>(s))
+        n += w->WanderingStudents().size() + static_cast<size_t>(w->EntranceQueue()->TotalCount());
+    return n;
+}
+
+void SideRoomsBusy(benchmark::State& state) {
+    Engine::Core::Log::SetConsoleEnabled(false);
+    Folder folder("side-rooms");
+    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, folder.path);
+    if (!StartOpen(academy, state)) return;
+    auto& students = academy.Service<Game::Abstraction::Student::IStudentManager>();
+    auto* manager = academy.App().CurrentScene()->FindFirst<Game::Station::StudentStationManager>();
+    const auto& sides = manager->SideStations();
+    const auto& crowd = academy.Game()->Students();
+    const auto n = static_cast<size_t>(state.range(0));
+    const auto pastEveryRoom = static_cast<uint32_t>(manager->MainStations().size());
+    const auto pastMidExam = static_cast<uint32_t>(manager->MidExamIndex() + 1);
+    size_t spawned = 0;
+    auto frame = [&] {
+        while (crowd.size() < n) {
+            auto* s = students.SpawnStudent();
+            if (!s) break;
+            if (++spawned % 2 == 0) {
+                s->SetRank(pastMidExam);
+                manager->Itineraries().PassedMidExam().GetDirections(s);
+            } else {
+                s->SetRank(pastEveryRoom);
+            }
+        }
+        academy.Step();
+    };
+    // Three game minutes first, so the crowd has reached the side rooms and every buffer has grown.
+    for (int i = 0; i < 3 * 3600; ++i) frame();
+    std::vector<double> inRoom(sides.size(), 0);
+    double held = 0;
+    size_t frames = 0;
+    for (auto _ : state) {
+        frame();
+        state.PauseTiming();
+        held += static_cast<double>(crowd.size());
+        for (size_t i = 0; i < sides.size(); ++i) inRoom[i] += static_cast<double>(Held(sides[i]));
+        ++frames;
+        state.ResumeTiming();
+    }
+    const double f = frames ? static_cast<double>(frames) : 1;
+    state.counters["students"] = held / f;
+    // The students each side room holds on average, by the room's name without spaces.
+    for (size_t i = 0; i < sides.size(); ++i) {
+        std::string name;
+        for (char c : sides[i]->Name())
+            if (c != ' ') name += c;
+        state.counters[name] = inRoom[i] / f;
+    }
 }
 
 void AutoplayHour(benchmark::State& state) {
@@ -92,5 +170,6 @@ void AutoplayHour(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(SideRoomsBusy)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AcademyFrame)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AutoplayHour)->Iterations(1)->Unit(benchmark::kSecond);

@@ -40,6 +40,13 @@ SETTINGS = [
     {"type": "StudentStationSettings", "name": "StationSettings.Exam", "kickStudentOnFail": True,
      "progressStudentRankOnSuccess": True, "startSuccessRate": 40, "maxSeatCount": 6, "queueType": "Single",
      "maxQueueLength": 4, "processingTime": [{"time": 12}], "processingTimePerSeat": False},
+    # The wandering rooms and the generation room: one shared processing time, a single queue.
+    {"type": "StudentStationSettings", "name": "StationSettings.Generation", "kickStudentOnFail": False,
+     "progressStudentRankOnSuccess": False, "startSuccessRate": 100, "maxSeatCount": 9, "queueType": "Single",
+     "maxQueueLength": 3, "processingTime": [{"time": 7}], "processingTimePerSeat": False},
+    {"type": "StudentStationSettings", "name": "StationSettings.Wandering", "kickStudentOnFail": False,
+     "progressStudentRankOnSuccess": False, "startSuccessRate": 100, "maxSeatCount": 3, "queueType": "Single",
+     "maxQueueLength": 3, "processingTime": [{"time": 5}], "processingTimePerSeat": False},
     {"type": "StudentStationSettings", "name": "StationSettings.SideRoom", "kickStudentOnFail": False,
      "progressStudentRankOnSuccess": False, "startSuccessRate": 100, "maxSeatCount": 3, "queueType": "Single",
      "maxQueueLength": 3, "processingTime": [{"time": 8}, {"time": 8}, {"time": 8}], "processingTimePerSeat": True},
@@ -130,6 +137,28 @@ SIDE_ROOMS = [
      "seats": [(31, -14), (30, -14), (33, -14)], "exit": [(31, -8)]},
 ]
 
+# The generation room and the two rooms where students wander first (the map's room plan holds
+# their rectangles). A wandering room's area runs from "area" (x, y) over "rows" cells toward
+# larger x and "columns" cells toward smaller y; its entrance queue leads in from the door.
+SIDE_ROOMS += [
+    {"kind": "generation", "name": "Generation Room", "rect": (58, 66, -9, -1), "price": 2500, "reward": 30,
+     "queue": {"type": "Single", "orientation": "Vertical", "start": (62, -2), "reverse": False, "length": 3},
+     "seats": [(x, y) for y in (-4, -6, -8) for x in (62, 60, 64)], "exit": [(62, 2)],
+     # Three tracks; each level adds tuition, the later ones need academy points.
+     "tracks": [("Brushing drills", 4, 300), ("Agility course", 5, 600), ("Treat science", 6, 1200)]},
+    {"kind": "grooming", "name": "Grooming Station", "rect": (50, 56, -9, -1), "price": 1500, "reward": 35,
+     "entrance": {"start": (53, -1), "length": 2}, "queueExit": [(53, -2)], "dog": (53, -3),
+     "area": (50, -3), "rows": 7, "columns": 5, "exclude": [(53, -3), (53, -2)], "maxStudents": 6, "wander": 6,
+     "queue": {"type": "Single", "orientation": "Horizontal", "start": (53, -8), "reverse": False, "length": 3},
+     "seats": [(51, -9), (53, -9), (55, -9)], "exit": [(55, -2), (53, 2)]},
+    {"kind": "yard", "name": "Bonding Yard", "rect": (69, 76, -3, 8), "price": 4000, "reward": 40,
+     "entrance": {"start": (69, 2), "length": 2, "orientation": "Horizontal"},
+     "path": [(70, 2), (71, 5), (72, 7), (75, 7), (75, 2), (75, -2), (72, -2), (71, 0)],
+     "maxStudents": 6, "wander": 6,
+     "queue": {"type": "Single", "orientation": "Vertical", "start": (73, 3), "reverse": False, "length": 3},
+     "seats": [(76, 5), (76, 3), (76, 1)], "exit": [(69, 3), (66, 2)]},
+]
+
 # ---- Itineraries (station names; each step may name a fall-back) ----------------------------------
 # Every list is one alternative; a student gets one valid alternative at random. Locked rooms
 # are skipped, a full queue sends the student to the step's fall-back.
@@ -139,15 +168,22 @@ ITINERARIES = {
     "passedMidExam": {"prePath": [], "paths": [
         [("Changing Room", "Feeding Room")],
         [("Feeding Room", None), ("Changing Room", None)],
+        [("Grooming Station", "Feeding Room"), ("Generation Room", None)],
+        [("Bonding Yard", "Generation Room"), ("Feeding Room", None)],
     ]},
     "failedAfterMidExam": {"prePath": [], "paths": [
         [("Feeding Room", None)],
         [("Changing Room", "Feeding Room")],
+        # The east wing's rooms come after the feeding room, which is open from the start: a
+        # student leaving from the second floor cannot walk to the east wing straight.
+        [("Feeding Room", None), ("Generation Room", None)],
+        [("Feeding Room", None), ("Grooming Station", None), ("Bonding Yard", None)],
     ]},
     # The graduates' walk through the hall of fame; the first step is the side room that is
     # unlocked from the start, so every graduate's itinerary is valid and the walk is taken.
     "passedFinalExam": {"prePath": HALL_OF_FAME_WALK, "paths": [
         [("Feeding Room", None), ("Changing Room", None)],
+        [("Feeding Room", None), ("Bonding Yard", None), ("Generation Room", None)],
     ]},
 }
 
@@ -222,6 +258,35 @@ def booster(room):
             "rewardBonus": 25, "classSuccessRateBonus": 5, "position": cell(room["seats"][-1])}
 
 
+def generation_tracks(room):
+    """The tracks of a generation room (a wandering room has one, for its own tuition bonus)."""
+    tracks = room.get("tracks") or [("Care routine", 4, max(200, room["price"] // 4))]
+    presets = []
+    for t, (name, levels, first) in enumerate(tracks):
+        rows = []
+        for i in range(levels):
+            # The first level of the first track is in the tuition from the start: it costs nothing.
+            cost = 0 if t == 0 and i == 0 else rounded(first * 2 ** i)
+            rows.append({"upgradeCost": cost, "pointCost": 10 * t * i, "upgradeAmount": max(2, room["reward"] // 5) * (t + 1),
+                         "pointBonus": 2 if i == levels - 1 else 0})
+        presets.append({"upgradeName": name, "levels": rows})
+    return {"costResource": GOLD, "pointsResource": ACADEMY_POINTS, "upgradePresets": presets}
+
+
+def wandering(room):
+    e = room["entrance"]
+    out = {"entranceQueueSettings": {"orientation": e.get("orientation", "Vertical"), "queueStart": cell(e["start"]),
+                                     "havePatience": False},
+           "entranceQueueLength": e["length"], "maxStudents": room["maxStudents"],
+           "wanderProcessingTime": room["wander"],
+           "queueProcessingTimeUpgrade": time_table(max(300, room["price"] // 4), -0.5, 6),
+           "processingTimeLabelText": "Grooming time" if room["kind"] == "grooming" else "Training time",
+           "wanderingTimeLabelText": "Strolling time" if room["kind"] == "grooming" else "Trail time"}
+    if "area" in room:
+        out.update({"startPosition": cell(room["area"]), "width": room["columns"], "height": room["rows"]})
+    return out
+
+
 def queue_settings(q):
     out = {"orientation": q["orientation"], "havePatience": True}
     if q["type"] == "PerSeat":
@@ -235,16 +300,21 @@ def station_data(room):
     kind = room["kind"]
     x0, x1, y0, y1 = room["rect"]
     settings = {"desk": "StationSettings.Desk", "classroom": "StationSettings.Classroom", "exam": "StationSettings.Exam",
-                "side": "StationSettings.SideRoom"}[kind]
+                "side": "StationSettings.SideRoom", "generation": "StationSettings.Generation",
+                "grooming": "StationSettings.Wandering", "yard": "StationSettings.Wandering"}[kind]
     type_ = {"desk": "ProcessingStationData", "classroom": "ClassroomData", "exam": "ExamStationData",
-             "side": "ProcessingStationData"}[kind]
+             "side": "ProcessingStationData", "generation": "GenerationStationData",
+             "grooming": "AdvancedGenerationStationData", "yard": "AdvancedGenerationStationData"}[kind]
     default_unlocked = kind == "desk" or room.get("unlockedByDefault", False)
     d = {"type": type_, "name": asset_name(room["name"]), "identifier": ident(room["name"]),
          "stationName": room["name"], "simpleName": room["name"],
          "stationDescription": {"desk": "New students enrol here and pay the registration fee.",
                                 "classroom": "Students and their dogs learn a new rank here.",
                                 "exam": "Students are examined; those who fail leave the academy.",
-                                "side": "Students stop here on their way through the academy."}[kind],
+                                "side": "Students stop here on their way through the academy.",
+                                "generation": "Students practise here; every course bought adds to the fee.",
+                                "grooming": "Dogs are groomed while their handlers stroll about.",
+                                "yard": "Handlers and dogs walk the yard's trail together."}[kind],
          "unlockedByDefault": default_unlocked, "haveReward": True, "rewardAmount": room["reward"],
          "rewardResource": GOLD, "stationSettings": settings, "processingDelay": 0.5,
          "seatSettings": {"type": "Custom", "seatsPositions": [cell(s) for s in room["seats"]],
@@ -265,6 +335,16 @@ def station_data(room):
     elif kind == "side":
         d["seatUnlock"] = seat_table(price, 3, default_unlocked, price * 0.6 if price else 500)
         d["processingTimeUpgrades"] = [time_table(300 * (s + 1), -0.5, 8) for s in range(3)]
+    elif kind in ("generation", "grooming", "yard"):
+        seats = len(room["seats"])
+        d["overrideMaxSeats"], d["maxSeatCount"] = True, seats
+        d["seatUnlock"] = seat_table(price, seats, default_unlocked, max(400, price // 3))
+        d["processingTimeUpgrade"] = time_table(max(200, price // 5), -0.4, 6)
+        d["generationStationUpgrade"] = generation_tracks(room)
+        if kind != "generation":
+            d.update(wandering(room))
+        if "queueExit" in room:
+            d["pathSettings"]["queueExitPath"] = [cell(c) for c in room["queueExit"]]
     elif kind == "classroom":
         d["seatUnlock"] = seat_table(price, 9, False, price * 0.15)
         d["processingTimeUpgrade"] = time_table(price * 0.7, -0.4, 10)
@@ -289,7 +369,12 @@ def object_name(room):
 
 def state_type(room):
     return {"desk": "ProcessingStationState", "classroom": "ClassroomState", "exam": "ExamStationState",
-            "side": "ProcessingStationState"}[room["kind"]]
+            "side": "ProcessingStationState", "generation": "GenerationStationState",
+            "grooming": "AdvancedGenerationStationState", "yard": "AdvancedGenerationStationState"}[room["kind"]]
+
+
+def station_type(room):
+    return {"grooming": "GroomingStation", "yard": "BondingYard"}.get(room["kind"], "StudentStation")
 
 
 def world_position(room):
@@ -301,9 +386,19 @@ def world_position(room):
 
 
 def station_object(room):
-    return {"name": object_name(room), "position": world_position(room), "components": [
-        {"type": state_type(room), "stationData": asset_name(room["name"])},
-        {"type": "StudentStation", "state": f"Stations/{object_name(room)}#{state_type(room)}"}]}
+    station = {"type": station_type(room), "state": f"Stations/{object_name(room)}#{state_type(room)}"}
+    if room["kind"] == "grooming":
+        station.update({"putDogPosition": cell(room["dog"]), "wanderCellsToExclude": [cell(c) for c in room["exclude"]]})
+    elif room["kind"] == "yard":
+        station["wanderPath"] = [cell(c) for c in room["path"]]
+    obj = {"name": object_name(room), "position": world_position(room), "components": [
+        {"type": state_type(room), "stationData": asset_name(room["name"])}, station]}
+    if room["price"]:
+        # The construction site shown until the room's first seat is bought.
+        obj["components"].append({"type": "StationUnderConstruction", "mainContainer": f"Stations/{object_name(room)}/Site",
+                                  "station": f"Stations/{object_name(room)}#{station_type(room)}"})
+        obj["children"] = [{"name": "Site"}]
+    return obj
 
 
 def itineraries():
@@ -323,7 +418,7 @@ def itineraries():
 
 
 def scene_fragment():
-    ref = lambda r: f"Stations/{object_name(r)}#StudentStation"  # noqa: E731
+    ref = lambda r: f"Stations/{object_name(r)}#{station_type(r)}"  # noqa: E731
     return [
         {"name": "Stations", "components": [
             {"type": "StudentStationManager", "studentStations": [ref(r) for r in MAIN_ROOMS],

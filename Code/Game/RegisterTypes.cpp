@@ -63,17 +63,25 @@
 #include "Game/Platform/AppUpdate.h"
 #include "Game/Platform/PlatformSdkProvider.h"
 #include "Game/SaveGame/SaveGameProvider.h"
+#include "Game/Station/AdvancedGenerationStudentStation.h"
+#include "Game/Station/BondingYard.h"
+#include "Game/Station/Data/AdvancedGenerationStationData.h"
 #include "Game/Station/Data/ClassroomData.h"
 #include "Game/Station/Data/ExamStationData.h"
+#include "Game/Station/Data/GenerationStationData.h"
 #include "Game/Station/Data/ProcessingStationData.h"
 #include "Game/Station/Data/StudentStationSettings.h"
+#include "Game/Station/GroomingStation.h"
 #include "Game/Station/LazyStudentHelper.h"
 #include "Game/Station/Progression/StationBooster.h"
 #include "Game/Station/Progression/Teacher/TeacherTemplate.h"
 #include "Game/Station/SlapController.h"
+#include "Game/Station/State/AdvancedGenerationStationState.h"
 #include "Game/Station/State/ClassroomState.h"
 #include "Game/Station/State/ExamStationState.h"
+#include "Game/Station/State/GenerationStationState.h"
 #include "Game/Station/State/ProcessingStationState.h"
+#include "Game/Station/StationUnderConstruction.h"
 #include "Game/Station/Statistics/StudentStationStatistics.h"
 #include "Game/Station/StudentStationBase.h"
 #include "Game/Station/StudentStationManager.h"
@@ -134,6 +142,15 @@ void RegisterTypes() {
     r.RegisterComponent<Station::State::ExamStationState>("ExamStationState");
     r.RegisterComponent<Station::State::ProcessingStationState>("ProcessingStationState");
     r.RegisterComponent<Station::StudentStation>("StudentStation");
+    // The side rooms: generation rooms, the rooms where students wander, construction sites.
+    r.RegisterAsset<Station::Data::GenerationStationData>("GenerationStationData");
+    r.RegisterAsset<Station::Data::AdvancedGenerationStationData>("AdvancedGenerationStationData");
+    r.RegisterComponent<Station::State::GenerationStationState>("GenerationStationState");
+    r.RegisterComponent<Station::State::AdvancedGenerationStationState>("AdvancedGenerationStationState");
+    r.RegisterComponent<Station::AdvancedGenerationStudentStation>("AdvancedGenerationStudentStation");
+    r.RegisterComponent<Station::BondingYard>("BondingYard");
+    r.RegisterComponent<Station::GroomingStation>("GroomingStation");
+    r.RegisterComponent<Station::StationUnderConstruction>("StationUnderConstruction");
     r.RegisterComponent<Station::StudentStationManager>("StudentStationManager");
     r.RegisterComponent<Station::LazyStudentHelper>("LazyStudentHelper");
     r.RegisterComponent<Station::SlapController>("SlapController");

@@ -3,6 +3,7 @@
 #include "Engine/Assets/LoadError.h"
 #include "Engine/Core/Log.h"
 #include "Game/Map/MapChecks.h"
+#include "Game/Station/SideRoomChecks.h"
 #include "Game/Station/StationChecks.h"
 #include "Game/Student/StudentChecks.h"
 
@@ -11,6 +12,7 @@ namespace Game::DataCheck {
 void RegisterGameRules(DataChecker& checker) {
     Student::RegisterStudentChecks(checker);
     Station::RegisterStationChecks(checker);
+    Station::RegisterSideRoomChecks(checker);
     // The map's rules come last: they walk the legs every feature has contributed.
     Map::RegisterMapChecks(checker);
 }

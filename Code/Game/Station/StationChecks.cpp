@@ -14,6 +14,7 @@
 #include "Game/Station/Data/ProcessingStationData.h"
 #include "Game/Station/Progression/StationBooster.h"
 #include "Game/Station/Progression/Teacher/TeacherTemplate.h"
+#include "Game/Station/SideRoomChecks.h"
 #include "Game/Station/StudentStationManager.h"
 #include "Game/Student/StudentManager.h"
 #include "Game/Student/StudentSpawnIntervalManager.h"
@@ -117,26 +118,6 @@ std::vector<std::pair<Vec3Int, std::string>> NamedCells(const StudentStationData
     return out;
 }
 
-struct LegList {
-    std::vector<Leg>& legs;
-    std::set<std::pair<Vec3Int, Vec3Int>> seen;
-
-    void Add(Vec3Int from, Vec3Int to, const std::string& what) {
-        from = Flat(from);
-        to = Flat(to);
-        if (from == to || !seen.insert({from, to}).second) return;
-        legs.push_back({from, to, what});
-    }
-    // from, then each cell in turn; the last cell reached.
-    Vec3Int Chain(Vec3Int from, std::span<const Vec3Int> cells, const std::string& what) {
-        for (size_t i = 0; i < cells.size(); ++i) {
-            Add(from, cells[i], what + " [" + std::to_string(i) + "]");
-            from = cells[i];
-        }
-        return from;
-    }
-};
-
 // Where a station's students stand when they walk on from it: the exit path's end, or the
 // seats themselves without one.
 std::vector<Vec3Int> WaysOut(const StudentStationData& d) {
@@ -169,6 +150,21 @@ std::vector<NamedSet> Sets(const StationSetup& s) {
 
 }  // namespace
 
+void LegList::Add(Vec3Int from, Vec3Int to, const std::string& what) {
+    from = Flat(from);
+    to = Flat(to);
+    if (from == to || !seen.insert({from, to}).second) return;
+    legs.push_back({from, to, what});
+}
+
+Vec3Int LegList::Chain(Vec3Int from, std::span<const Vec3Int> cells, const std::string& what) {
+    for (size_t i = 0; i < cells.size(); ++i) {
+        Add(from, cells[i], what + " [" + std::to_string(i) + "]");
+        from = cells[i];
+    }
+    return from;
+}
+
 std::string Where(const StudentStationData& data) {
     std::string file = data.SourceFile();
     const auto at = file.rfind("Assets/");
@@ -198,6 +194,8 @@ StationCells CellsOf(const StudentStationData& d) {
         c.lines.push_back(line(q.QueueStart()));
         c.entrance = c.lines.front().entrance;
     }
+    // A wandering room is entered by its entrance queue; its seat queue is joined from inside.
+    if (const auto entrance = EntranceLineOf(d)) c.entrance = entrance->entrance;
     return c;
 }
 
@@ -502,8 +500,9 @@ void StationLegs(const StationSetup& s, const StationWalks& w, std::vector<Leg>&
         const std::string name = d->Name();
         const StationCells c = CellsOf(*d);
         auto* paths = d->PathSettings();
-        // In: the station's entrance, each line's entrance, each place of the line.
-        for (size_t l = 0; l < c.lines.size(); ++l) {
+        // In: the station's entrance, each line's entrance, each place of the line (a wandering
+        // room's legs in are its own, with the side rooms' checks).
+        for (size_t l = 0; l < c.lines.size() && !EntranceLineOf(*d); ++l) {
             const auto& line = c.lines[l];
             const std::string which = c.lines.size() > 1 ? " of seat " + std::to_string(l) : "";
             list.Add(c.entrance, line.entrance, name + ": its entrance to the queue entrance" + which);
@@ -574,19 +573,29 @@ void StationLegs(const StationSetup& s, const StationWalks& w, std::vector<Leg>&
                     return std::vector<const StudentStationData*>{steps[k].StationData(), steps[k].FallbackData()};
                 };
                 const std::string at = field + ".paths[" + std::to_string(p) + "]";
+                // Only a locked room is skipped: a step whose room is open from the start is
+                // always walked to, so the steps after it start from there.
+                auto skippable = [&](size_t k) {
+                    const auto* room = steps[k].StationData();
+                    return !room || !room->UnlockedByDefault();
+                };
+                bool reachedFromStart = true;
                 for (size_t k = 0; k < steps.size(); ++k) {
                     for (const auto* room : rooms(k)) {
                         if (!room) continue;
-                        visit(begin, k, room, from + " to " + room->Name() + " (" + at + ")");
+                        if (reachedFromStart) visit(begin, k, room, from + " to " + room->Name() + " (" + at + ")");
                         for (Vec3Int out : WaysOut(*room)) {
-                            for (size_t l = k + 1; l < steps.size(); ++l)
+                            for (size_t l = k + 1; l < steps.size(); ++l) {
                                 for (const auto* later : rooms(l))
                                     visit(out, l, later, room->Name() + " to " + (later ? later->Name() : "") + " (" +
                                                              at + ")");
+                                if (!skippable(l)) break;
+                            }
                             if (next) list.Add(out, entrance(next), room->Name() + " to " + next->Name());
                             leave(out, room->Name() + " out of the academy");
                         }
                     }
+                    reachedFromStart = reachedFromStart && skippable(k);
                 }
             }
         }

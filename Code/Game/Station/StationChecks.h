@@ -6,7 +6,10 @@
 // Each rule is a function over plain inputs, so it can be tried on small broken data.
 #include <cstdint>
 #include <functional>
+#include <set>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Math.h"
@@ -79,6 +82,17 @@ struct StationWalks {
     std::vector<Engine::Core::Vec3Int> exitCells;
     std::function<bool(Engine::Core::Vec3Int)> secondFloor;
 };
+// Legs collected once each (a leg to where the walker stands is none).
+struct LegList {
+    std::vector<DataCheck::Leg>& legs;
+    std::set<std::pair<Engine::Core::Vec3Int, Engine::Core::Vec3Int>> seen;
+
+    void Add(Engine::Core::Vec3Int from, Engine::Core::Vec3Int to, const std::string& what);
+    // from, then each cell in turn; the last cell reached.
+    Engine::Core::Vec3Int Chain(Engine::Core::Vec3Int from, std::span<const Engine::Core::Vec3Int> cells,
+                                const std::string& what);
+};
+
 // The legs inside every station and between them, each once.
 void StationLegs(const StationSetup& setup, const StationWalks& walks, std::vector<DataCheck::Leg>& legs);
 

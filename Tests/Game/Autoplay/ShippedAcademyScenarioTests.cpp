@@ -25,6 +25,7 @@
 #include "Game/Abstraction/Student/IStudent.h"
 #include "Game/Abstraction/Student/IStudentManager.h"
 #include "Game/Autoplay/AutoplayRunner.h"
+#include "Game/Autoplay/ShippedAcademySupport.h"
 #include "Game/Autoplay/HeadlessAcademy.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Station/State/StudentStationStateBase.h"
@@ -39,31 +40,10 @@ using Game::Abstraction::Student::StudentState;
 using Game::Abstraction::Student::StudentSubState;
 using Game::Autoplay::HeadlessAcademy;
 
-constexpr long FramesPerMinute = 60 * 60;
-
-using Scratch = TestSupport::TempFolder;
-
-// Saves now and steps until the save service has written every record and the file.
-void SaveNow(HeadlessAcademy& academy) {
-    auto& save = academy.Service<Game::Abstraction::ISaveGame>();
-    const auto before = save.LastSaveDate();
-    save.SaveGame(0);
-    // One record a frame, then the file.
-    for (int i = 0; i < 600; ++i) academy.Step();
-    EXPECT_NE(save.LastSaveDate(), before);
-}
-
-// The fixture: a first start in which every main room is bought with gold given for it.
-void MakeSaveWithEveryMainRoom(const std::filesystem::path& dir) {
-    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, dir);
-    ASSERT_TRUE(academy.StartGame());
-    academy.GiveGold(100'000'000);
-    for (IStudentStation* s : academy.Service<IStudentStationManager>().MainStations())
-        if (!s->State()->IsUnlocked()) {
-            ASSERT_TRUE(s->State()->TryUnlockSeat()) << s->Name();
-        }
-    SaveNow(academy);
-}
+using ShippedAcademy::FramesPerMinute;
+using ShippedAcademy::MakeSaveWithEveryMainRoom;
+using ShippedAcademy::SaveNow;
+using ShippedAcademy::Scratch;
 
 // Where the students are: per student its state, rank, seat (or queue line), cell and, when
 // seated, the station and remaining time. Sorted, so it does not depend on student ids.
@@ -259,25 +239,14 @@ TEST_F(ShippedAcademyScenario, ASaveInTheMiddleBringsBackTheBankAndEveryStudentI
         ASSERT_GT(queued, 3);
     }
     HeadlessAcademy academy(ACADEMY_SOURCE_DATA, mine.Path());
-    // Read when the restore is done, before the game loop's first frame moves anyone.
-    bool read = false;
     uint64_t goldAfter = 0;
     std::vector<Place> placesAfter;
     std::vector<std::string> queuesAfter;
-    Engine::Core::Connection initialized;
-    ASSERT_TRUE(academy.StepUntil(
-        [&] {
-            auto* game = academy.Game();
-            if (game && !initialized.Connected())
-                initialized = game->GameInitialized().Connect([&] {
-                    goldAfter = academy.Service<IBank>().GetResource(academy.Gold());
-                    placesAfter = Places(academy);
-                    queuesAfter = Queues(academy);
-                    read = true;
-                });
-            return read;
-        },
-        FramesPerMinute));
+    ASSERT_TRUE(ShippedAcademy::StepUntilInitialized(academy, [&] {
+        goldAfter = academy.Service<IBank>().GetResource(academy.Gold());
+        placesAfter = Places(academy);
+        queuesAfter = Queues(academy);
+    }));
     EXPECT_EQ(goldAfter, goldBefore);
     EXPECT_EQ(queuesAfter, queuesBefore);
     EXPECT_EQ(placesAfter, placesBefore);

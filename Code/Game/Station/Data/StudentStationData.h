@@ -124,6 +124,13 @@ public:
         overrideProcessingTime = true;
         processingTime = std::move(times);
     }
+    // The room's rectangle: from start, width columns toward smaller y and height rows toward
+    // larger x.
+    void SetArea(Engine::Core::Vec3Int start, uint32_t w, uint32_t h) {
+        startPosition = start;
+        width = w;
+        height = h;
+    }
     void OverrideQueueLength(int32_t length) {
         overrideQueueLength = true;
         queueLength = length;
