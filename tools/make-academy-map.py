@@ -466,11 +466,12 @@ def write_tiles():
     for name, image, props in TILES:
         with open(os.path.join(art, image), "w") as f:
             f.write(tile_picture(name, image, props))
+    # One tile picture is TILE_W pixels wide and spans one cell of the grid (one unit wide).
     assets = {"assets": [
-        {"type": "Tile", "name": "FloorTile", "sprite": "Art/Tiles/floor_wood_asset.svg"},
-        {"type": "Tile", "name": "QueueTile", "sprite": "Art/Tiles/queue.svg"},
+        {"type": "Tile", "name": "FloorTile", "sprite": "Art/Tiles/floor_wood_asset.svg", "pixelsPerUnit": TILE_W},
+        {"type": "Tile", "name": "QueueTile", "sprite": "Art/Tiles/queue.svg", "pixelsPerUnit": TILE_W},
         {"type": "AdvancedIsometricRuleTile", "name": "WallTile", "sprite": "Art/Tiles/wall.svg",
-         "alwaysConnect": False, "checkSelf": True, "rules": []},
+         "pixelsPerUnit": TILE_W, "alwaysConnect": False, "checkSelf": True, "rules": []},
     ]}
     os.makedirs(os.path.join(DATA, "Assets", "Tiles"), exist_ok=True)
     with open(os.path.join(DATA, "Assets", "Tiles", "Tiles.json"), "w") as f:

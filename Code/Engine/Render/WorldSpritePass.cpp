@@ -1,6 +1,7 @@
 #include "Engine/Render/WorldSpritePass.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Transform.h"
@@ -8,35 +9,94 @@
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextureCache.h"
+#include "Engine/Render/WorldQuadSource.h"
 
 namespace Engine::Render {
+
+namespace {
+
+constexpr size_t Unregistered = static_cast<size_t>(-1);
+
+// Each member of a list keeps its place in the list, so removing it is a swap with the last.
+template <class T, class SlotOf>
+bool AddTo(std::vector<T*>& list, T* item, SlotOf slotOf) {
+    if (slotOf(*item) != Unregistered) return false;
+    slotOf(*item) = list.size();
+    list.push_back(item);
+    return true;
+}
+
+template <class T, class SlotOf>
+void RemoveFrom(std::vector<T*>& list, T* item, SlotOf slotOf) {
+    const size_t i = slotOf(*item);
+    if (i == Unregistered || i >= list.size() || list[i] != item) return;
+    list[i] = list.back();
+    slotOf(*list[i]) = i;
+    list.pop_back();
+    slotOf(*item) = Unregistered;
+}
+
+}  // namespace
 
 WorldSpritePass& WorldSpritePass::Current() {
     return Core::Application::Current().Global<WorldSpritePass>();
 }
 
 void WorldSpritePass::Add(SpriteRenderer* r) {
-    if (r->registered != static_cast<size_t>(-1)) return;
-    r->registered = renderers.size();
-    r->serial = ++nextSerial;
-    renderers.push_back(r);
+    if (AddTo(renderers, r, [](SpriteRenderer& x) -> size_t& { return x.registered; })) r->serial = ++nextSerial;
 }
 
 void WorldSpritePass::Remove(SpriteRenderer* r) {
-    const size_t i = r->registered;
-    if (i == static_cast<size_t>(-1) || i >= renderers.size() || renderers[i] != r) return;
-    renderers[i] = renderers.back();
-    renderers[i]->registered = i;
-    renderers.pop_back();
-    r->registered = static_cast<size_t>(-1);
+    RemoveFrom(renderers, r, [](SpriteRenderer& x) -> size_t& { return x.registered; });
+}
+
+void WorldSpritePass::Add(WorldQuadSource* s) {
+    if (AddTo(sources, s, [](WorldQuadSource& x) -> size_t& { return x.passIndex; })) s->passSerial = ++nextSerial;
+}
+
+void WorldSpritePass::Remove(WorldQuadSource* s) {
+    RemoveFrom(sources, s, [](WorldQuadSource& x) -> size_t& { return x.passIndex; });
+}
+
+bool WorldSpritePass::DrawnBefore(const Entry& a, const Entry& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    if (a.back != b.back) return a.back > b.back;
+    if (a.serial != b.serial) return a.serial < b.serial;
+    return a.index < b.index;
+}
+
+void WorldSpritePass::MergeRuns() {
+    // Each source hands its quads over already in order, so a pass merges a handful of sorted
+    // runs instead of sorting thousands of tiles every frame.
+    scratch.resize(entries.size());
+    while (runEnds.size() > 1) {
+        size_t begin = 0, out = 0;
+        for (size_t r = 0; r < runEnds.size(); r += 2) {
+            const size_t mid = runEnds[r];
+            const size_t end = r + 1 < runEnds.size() ? runEnds[r + 1] : mid;
+            std::merge(entries.begin() + static_cast<std::ptrdiff_t>(begin),
+                       entries.begin() + static_cast<std::ptrdiff_t>(mid),
+                       entries.begin() + static_cast<std::ptrdiff_t>(mid),
+                       entries.begin() + static_cast<std::ptrdiff_t>(end),
+                       scratch.begin() + static_cast<std::ptrdiff_t>(begin), DrawnBefore);
+            runEnds[out++] = end;
+            begin = end;
+        }
+        runEnds.resize(out);
+        entries.swap(scratch);
+    }
 }
 
 int WorldSpritePass::Emit(const Camera& camera, TextureCache& textures, DrawList& list) {
     entries.clear();
+    runEnds.clear();
     matrices.resize(renderers.size());
     // Sprites usually sit next to their siblings: their parent's matrix is worked out once.
     const Core::Transform* lastParent = nullptr;
     Core::Matrix4x4 parentMatrix;
+    constexpr float spriteBack = -std::numeric_limits<float>::infinity();
     for (uint32_t i = 0; i < renderers.size(); ++i) {
         SpriteRenderer* r = renderers[i];
         r->visible = false;
@@ -53,25 +113,49 @@ int WorldSpritePass::Emit(const Camera& camera, TextureCache& textures, DrawList
             matrices[i] = parentMatrix * t.LocalMatrix();
         }
         const Core::Vec3 p = matrices[i].GetTranslation();
-        entries.push_back({r->sortingLayer, r->sortingOrder, Core::Vec3::Dot(p, sortAxis), r->serial, i});
+        entries.push_back({r->sortingLayer, r->sortingOrder, Core::Vec3::Dot(p, sortAxis), spriteBack, r->serial,
+                           SpriteEntry, i});
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        if (a.depth != b.depth) return a.depth > b.depth;
-        return a.serial < b.serial;
-    });
+    std::sort(entries.begin(), entries.end(), DrawnBefore);
+    if (!entries.empty()) runEnds.push_back(entries.size());
+
+    Core::Vec2 viewMin, viewMax;
+    camera.VisibleWorldRect(viewMin, viewMax);
+    sourceQuads.resize(sources.size());
+    for (uint32_t s = 0; s < sources.size(); ++s) {
+        WorldQuadSource& source = *sources[s];
+        const std::span<const WorldQuad> quads = source.Quads(textures, sortAxis);
+        sourceQuads[s] = quads.data();
+        const int layer = source.QuadSortingLayer(), order = source.QuadSortingOrder();
+        const size_t before = entries.size();
+        for (uint32_t q = 0; q < quads.size(); ++q) {
+            const WorldQuad& quad = quads[q];
+            if (quad.max.x < viewMin.x || quad.min.x > viewMax.x || quad.max.y < viewMin.y || quad.min.y > viewMax.y)
+                continue;
+            entries.push_back({layer, order, quad.depth, quad.back, source.passSerial, s, q});
+        }
+        if (entries.size() > before) runEnds.push_back(entries.size());
+    }
+    MergeRuns();
 
     const float width = static_cast<float>(camera.PixelWidth());
     const float height = static_cast<float>(camera.PixelHeight());
     // The camera's world-to-draw-list map, worked out once: the same as Camera::WorldToDrawPoint.
     const Core::Vec3 eye = camera.Position();
     const float ppu = camera.PixelsPerUnit();
-    const auto toDraw = [&](Core::Vec3 w) {
+    const auto toDraw = [&](Core::Vec2 w) {
         return Core::Vec2{(w.x - eye.x) * ppu + width * 0.5f, height * 0.5f - (w.y - eye.y) * ppu};
     };
     int drawn = 0;
     for (const Entry& e : entries) {
+        if (e.source != SpriteEntry) {
+            const WorldQuad& q = sourceQuads[e.source][e.index];
+            list.SetState(q.texture, {});
+            list.AddQuad(toDraw(q.corners[0]), toDraw(q.corners[1]), toDraw(q.corners[2]), toDraw(q.corners[3]),
+                         q.color);
+            ++drawn;
+            continue;
+        }
         SpriteRenderer& r = *renderers[e.index];
         const TextureInfo info = textures.Get(r.sprite);
         if (info.id == NoTexture) continue;
@@ -80,10 +164,10 @@ int WorldSpritePass::Emit(const Camera& camera, TextureCache& textures, DrawList
         r.size = {w, h};
         const float x0 = -r.pivot.x * w, y0 = -r.pivot.y * h;
         const Core::Matrix4x4& m = matrices[e.index];
-        const Core::Vec2 tl = toDraw(m.MultiplyPoint({x0, y0 + h, 0}));
-        const Core::Vec2 tr = toDraw(m.MultiplyPoint({x0 + w, y0 + h, 0}));
-        const Core::Vec2 br = toDraw(m.MultiplyPoint({x0 + w, y0, 0}));
-        const Core::Vec2 bl = toDraw(m.MultiplyPoint({x0, y0, 0}));
+        const Core::Vec2 tl = toDraw(m.MultiplyPoint({x0, y0 + h, 0}).XY());
+        const Core::Vec2 tr = toDraw(m.MultiplyPoint({x0 + w, y0 + h, 0}).XY());
+        const Core::Vec2 br = toDraw(m.MultiplyPoint({x0 + w, y0, 0}).XY());
+        const Core::Vec2 bl = toDraw(m.MultiplyPoint({x0, y0, 0}).XY());
         const float minX = std::min({tl.x, tr.x, br.x, bl.x}), maxX = std::max({tl.x, tr.x, br.x, bl.x});
         const float minY = std::min({tl.y, tr.y, br.y, bl.y}), maxY = std::max({tl.y, tr.y, br.y, bl.y});
         if (maxX < 0 || minX > width || maxY < 0 || minY > height) continue;

@@ -1,7 +1,13 @@
 #pragma once
-// Draws the world's sprites through a camera into a draw list, back to front. Every enabled
-// SpriteRenderer of the application registers itself here (Application::Global), so a pass
-// walks a flat list instead of the scene. Lists are reused: a steady frame allocates nothing.
+// Draws the world's sprites and tile maps through a camera into a draw list, back to front.
+// Every enabled SpriteRenderer of the application registers itself here (Application::Global),
+// and so does every shown WorldQuadSource (a tile map), so a pass walks flat lists instead of
+// the scene. Lists are reused: a steady frame allocates nothing.
+//
+// Order: sorting layer, then sorting order, then depth along the sort axis (further first);
+// among a source's quads at equal depth, further up the screen first; a sprite after the quads
+// of its depth; then sprites by the order they were enabled in, sources by the order they were
+// shown in.
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +19,8 @@ class Camera;
 class DrawList;
 class SpriteRenderer;
 class TextureCache;
+class WorldQuadSource;
+struct WorldQuad;
 
 class WorldSpritePass {
 public:
@@ -23,23 +31,38 @@ public:
     void SetSortAxis(Core::Vec3 axis) { sortAxis = axis; }
     Core::Vec3 SortAxis() const { return sortAxis; }
 
-    // Emits every registered sprite that the camera sees; returns how many were drawn.
+    // Emits every registered sprite and quad that the camera sees; returns how many were drawn.
     int Emit(const Camera& camera, TextureCache& textures, DrawList& list);
     size_t Count() const { return renderers.size(); }
+    size_t SourceCount() const { return sources.size(); }
 
     void Add(SpriteRenderer* r);
     void Remove(SpriteRenderer* r);
+    void Add(WorldQuadSource* s);
+    void Remove(WorldQuadSource* s);
 
 private:
+    static constexpr uint32_t SpriteEntry = static_cast<uint32_t>(-1);
+
     struct Entry {
         int layer;
         int order;
         float depth;
+        float back;  // quads: world y of the anchor; sprites: -infinity, after the quads of their depth
         uint64_t serial;
-        uint32_t index;  // into renderers and matrices
+        uint32_t source;  // into sources, or SpriteEntry
+        uint32_t index;   // into renderers and matrices, or into the source's quads
     };
+    static bool DrawnBefore(const Entry& a, const Entry& b);
+    // Merges the sorted runs of entries (bounded by runEnds) into one sorted run.
+    void MergeRuns();
+
     std::vector<SpriteRenderer*> renderers;
+    std::vector<WorldQuadSource*> sources;
     std::vector<Entry> entries;
+    std::vector<Entry> scratch;
+    std::vector<size_t> runEnds;
+    std::vector<const WorldQuad*> sourceQuads;  // each source's quads of this pass
     std::vector<Core::Matrix4x4> matrices;  // each sprite's local-to-world, worked out once a pass
     Core::Vec3 sortAxis{0, 0, 1};
     uint64_t nextSerial = 0;

@@ -78,7 +78,9 @@ std::shared_ptr<const LoadedMap> LoadedMap::Build(TiledMap source, const Assets:
                     sprite = Render::SpriteLibrary::Get(PicturePath(map, entry->image, tileWhere));
                 std::string name =
                     ts.name + ":" + (entry && !entry->className.empty() ? entry->className : std::to_string(id));
-                loaded->ownTiles.push_back(std::make_unique<Tile>(std::move(name), sprite));
+                // One tile of the map spans one cell of a grid one unit wide, as in the editor.
+                const float pixelsPerUnit = map.tileWidth > 0 ? static_cast<float>(map.tileWidth) : 100.0f;
+                loaded->ownTiles.push_back(std::make_unique<Tile>(std::move(name), sprite, pixelsPerUnit));
                 mt.tile = loaded->ownTiles.back().get();
             }
             loaded->tiles[ts.firstGid + static_cast<uint32_t>(id)] = mt;

@@ -4,7 +4,8 @@
 //
 // A tileset tile becomes an engine Tile: the tile asset named by its string property "tile"
 // when it has one (so scenes and rule tiles can refer to it), otherwise a tile of the map's own
-// whose picture is the tile's image (a path relative to the map file, below Data).
+// whose picture is the tile's image (a path relative to the map file, below Data), at the map's
+// tile width in pixels per unit.
 //
 // Cells: Tiled counts columns and rows from 0 down the screen; the grid's cell ids are signed.
 // The map's integer properties originX and originY give the cell of column 0, row 0, and

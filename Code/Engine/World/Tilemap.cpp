@@ -1,6 +1,8 @@
 #include "Engine/World/Tilemap.h"
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Render/WorldSpritePass.h"
 
 namespace Engine::World {
 
@@ -20,6 +22,7 @@ Core::Matrix4x4 Tilemap::GetTransformMatrix(Core::Vec3Int position) const {
 }
 
 void Tilemap::SetTile(Core::Vec3Int position, Tile* tile) {
+    ++revision;
     if (!tile) {
         cells.erase(position);
         return;
@@ -28,6 +31,7 @@ void Tilemap::SetTile(Core::Vec3Int position, Tile* tile) {
 }
 
 void Tilemap::SetTile(const TileChangeData& change) {
+    ++revision;
     if (!change.tile) {
         cells.erase(change.position);
         return;
@@ -36,11 +40,17 @@ void Tilemap::SetTile(const TileChangeData& change) {
 }
 
 void Tilemap::SetColor(Core::Vec3Int position, Core::Color color) {
-    if (auto it = cells.find(position); it != cells.end()) it->second.color = color;
+    if (auto it = cells.find(position); it != cells.end()) {
+        it->second.color = color;
+        ++revision;
+    }
 }
 
 void Tilemap::SetTransformMatrix(Core::Vec3Int position, const Core::Matrix4x4& transform) {
-    if (auto it = cells.find(position); it != cells.end()) it->second.transform = transform;
+    if (auto it = cells.find(position); it != cells.end()) {
+        it->second.transform = transform;
+        ++revision;
+    }
 }
 
 void Tilemap::ForEachTile(const std::function<void(Core::Vec3Int, const Cell&)>& fn) const {
@@ -50,6 +60,18 @@ void Tilemap::ForEachTile(const std::function<void(Core::Vec3Int, const Cell&)>&
 Grid* Tilemap::LayoutGrid() const {
     Core::SceneObject* parent = Object().Parent();
     return parent ? parent->GetComponent<Grid>() : nullptr;
+}
+
+std::span<const Render::WorldQuad> Tilemap::Quads(Render::TextureCache& textures, Core::Vec3 sortAxis) {
+    return quads.Get(*this, textures, sortAxis);
+}
+
+void Tilemap::OnEnabled() {
+    GetScene().App().Global<Render::WorldSpritePass>().Add(this);
+}
+
+void Tilemap::OnDisabled() {
+    GetScene().App().Global<Render::WorldSpritePass>().Remove(this);
 }
 
 }  // namespace Engine::World

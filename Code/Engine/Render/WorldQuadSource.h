@@ -1,0 +1,49 @@
+#pragma once
+// Pictures the world pass draws beside the sprites, handed over as finished quads in world
+// units (the tile maps). A source registers with the pass while it is shown; each pass asks it
+// for its quads and sorts them among the sprites by sorting layer, sorting order and depth
+// along the pass's sort axis (further first), then by how far up the screen they stand
+// (further back first). A sprite at the same layer, order and depth as a quad is drawn after
+// it, so a sprite stands on the tiles it shares its depth with.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "Engine/Core/Math.h"
+#include "Engine/Render/DrawList.h"
+
+namespace Engine::Render {
+
+class TextureCache;
+
+struct WorldQuad {
+    TextureId texture = NoTexture;
+    // World x and y of the picture's top-left, top-right, bottom-right and bottom-left corners
+    // (a mirroring transform swaps where they lie; the picture follows them).
+    Core::Vec2 corners[4];
+    // The corners' bounding box, for culling.
+    Core::Vec2 min, max;
+    Core::Color color = Core::Color::White();
+    // Along the pass's sort axis: a larger depth is drawn first.
+    float depth = 0;
+    // World y of the picture's anchor: at equal depth, further up the screen is drawn first.
+    float back = 0;
+};
+
+class WorldQuadSource {
+public:
+    virtual ~WorldQuadSource() = default;
+
+    virtual int QuadSortingLayer() const = 0;
+    virtual int QuadSortingOrder() const = 0;
+    // The quads in draw order for the axis: depth descending, then back descending. The span
+    // stays valid until the next call; a source rebuilds it only when something changed.
+    virtual std::span<const WorldQuad> Quads(TextureCache& textures, Core::Vec3 sortAxis) = 0;
+
+private:
+    friend class WorldSpritePass;
+    uint64_t passSerial = 0;
+    size_t passIndex = static_cast<size_t>(-1);
+};
+
+}  // namespace Engine::Render

@@ -1,0 +1,10 @@
+# Draws the game scene's start with the software renderer from an empty data folder (a first
+# start: the camera at its starting place, the map at level 1) into OUT. A folder left by an
+# earlier run would restore its camera and level, so the folder is made afresh.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${EXE} --data-dir ${WORK} --frames ${FRAMES} --screenshot ${OUT}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "exit status ${rc}:\n${out}${err}")
+endif()
