@@ -367,7 +367,12 @@ def write_map(walk):
                 for x in range(a.x0 + 1, a.x1, 3):
                     props1[(x, a.y0)] = TROPHY
         shown = [c for c, a in walk.items() if seen(a)]
-        bounds = (max(c[0] for c in shown) - start[0] + 1, start[1] - min(c[1] for c in shown) + 1)
+        # The camera lays its bounds from its start cell: the first number (its width) counts cells
+        # toward smaller y, the second (its height) cells toward larger x. The camera settings'
+        # startPosition must be `start`.
+        bounds = (start[1] - min(c[1] for c in shown) + 1, max(c[0] for c in shown) - start[0] + 1)
+        if level == 1:
+            first_bounds = bounds
         group = {"type": "group", "name": f"Level {level}", "opacity": 1, "visible": level == LEVELS, "x": 0, "y": 0,
                  "properties": [{"name": "levelUp", "type": "int", "value": level + 1},
                                 {"name": "cameraBoundsX", "type": "int", "value": bounds[0]},
@@ -435,7 +440,7 @@ def write_map(walk):
     with open(os.path.join(DATA, "Maps", "Academy.tmj"), "w") as f:
         f.write(dump(doc, CHUNK))
     return {"search": (min(x_min, y_min) - 1, max(x_max, y_max) + 2), "origin": (origin_x, origin_y),
-            "size": (width, height)}
+            "size": (width, height), "camera": start, "bounds": first_bounds}
 
 
 def dump(doc, width):
@@ -484,7 +489,8 @@ def main():
     info = write_map(walk)
     write_tiles()
     print(f"Data/Maps/Academy.tmj: {info['size'][0]} x {info['size'][1]} tiles, origin {info['origin']}, "
-          f"cell search range {info['search']}")
+          f"cell search range {info['search']}, camera start cell {info['camera']} and bounds {info['bounds']} "
+          f"(Data/Assets/Camera/GameCamera.json: startPosition, width, height)")
     if "--check" in sys.argv:
         failures = check(walk)
         print(f"{failures} failing legs")

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Game/Abstraction/WorldTileMaps.h"
+#include "Game/Core/Camera/CameraSettings.h"
 #include "Game/Map/GreedyPathFinder.h"
 #include "Game/Student/StudentManager.h"
 
@@ -104,6 +105,29 @@ std::vector<std::string> CheckStates(const WorldData& world) {
     if (mains > 0 && world.states.size() != mains)
         out.push_back("the map has " + std::to_string(world.states.size()) + " picture states for " +
                       std::to_string(mains) + " map levels");
+    return out;
+}
+
+std::vector<std::string> CheckCameraBounds(const WorldData& world, Vec3Int startCell) {
+    std::vector<std::string> out;
+    for (const auto& s : world.states) {
+        const int64_t width = s.cameraBounds.x, height = s.cameraBounds.y;
+        size_t outside = 0;
+        std::string first;
+        for (const auto& layer : s.layers) {
+            if (layer.tilemap != WorldTileMaps::Floor && layer.tilemap != WorldTileMaps::Floor2) continue;
+            for (const auto& c : layer.cells) {
+                const int64_t x = c.position.x, y = c.position.y;
+                if (x >= startCell.x && x <= startCell.x + height && y <= startCell.y && y >= startCell.y - width)
+                    continue;
+                if (outside++ == 0) first = c.position.ToString();
+            }
+        }
+        if (outside > 0)
+            out.push_back(s.name + ": " + std::to_string(outside) + " floor cells (first " + first +
+                          ") lie outside the camera bounds " + std::to_string(width) + " x " + std::to_string(height) +
+                          " from the start cell " + startCell.ToString());
+    }
     return out;
 }
 
@@ -245,6 +269,15 @@ void RegisterMapChecks(DataCheck::DataChecker& checker) {
     });
     rule("map cells", CheckCells);
     rule("map states", CheckStates);
+    checker.AddRule("camera bounds", [](DataCheck::DataCheckContext& data, DataCheck::CheckReport& report) {
+        const auto& world = WorldData::Of(data);
+        if (!world.Ok()) return;
+        std::vector<Core::Camera::CameraSettings*> cameras;
+        data.Assets().FindAll(cameras);
+        for (const auto* camera : cameras)
+            for (auto& v : CheckCameraBounds(world, camera->startPosition))
+                report.Violation("camera bounds", camera->AssetName() + ": " + v);
+    });
     rule("map rooms", CheckRooms);
     rule("cleaning robot", CheckRobotReach);
     checker.AddRule("legs", [](DataCheck::DataCheckContext& data, DataCheck::CheckReport& report) {

@@ -14,6 +14,9 @@ void RegisterMapChecks(DataCheck::DataChecker& checker);
 // The rules on their own, on a world already read (each returns its violations).
 std::vector<std::string> CheckCells(const WorldData& world);
 std::vector<std::string> CheckStates(const WorldData& world);
+// Every state's camera bounds, laid from the camera's start cell (width cells toward smaller y,
+// height cells toward larger x), hold every floor cell the state paints.
+std::vector<std::string> CheckCameraBounds(const WorldData& world, Engine::Core::Vec3Int startCell);
 std::vector<std::string> CheckRooms(const WorldData& world);
 std::vector<std::string> CheckRobotReach(const WorldData& world);
 std::vector<std::string> CheckLegs(const WorldData& world, const std::vector<DataCheck::Leg>& legs);
