@@ -48,8 +48,9 @@ TEST(CameraBoundsCheck, EveryFloorCellLiesBetweenTheStartCellAndItsFarCorner) {
         world.states.push_back(State(c.bounds, c.floor, {{40, 40, 0}}));  // walls are not looked at
         const auto violations = Game::Map::CheckCameraBounds(world, {-2, 3, 0});
         ASSERT_EQ(violations.size(), c.outside ? 1u : 0u);
-        if (c.outside)
+        if (c.outside) {
             EXPECT_NE(violations[0].find(std::to_string(c.outside) + " floor cells"), std::string::npos)
                 << violations[0];
+        }
     }
 }
