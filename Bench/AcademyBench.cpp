@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "Engine/Core/Log.h"
 #include "Game/Abstraction/Station/IStudentSeat.h"
 #include "Game/Abstraction/Station/IStudentStationManager.h"
@@ -80,12 +81,16 @@ void AcademyFrame(benchmark::State& state) {
     for (int i = 0; i < 2 * 3600; ++i) frame();
     double held = 0;
     size_t frames = 0;
+    const size_t before = Bench::Allocations();
     for (auto _ : state) {
         frame();
         held += static_cast<double>(crowd.size());
         ++frames;
     }
-    state.counters["students"] = frames ? held / static_cast<double>(frames) : 0;
+    const double perFrame = frames ? 1.0 / static_cast<double>(frames) : 0;
+    state.counters["students"] = held * perFrame;
+    // Averaged over every frame, the minute's autosave (the save written as JSON) included.
+    state.counters["allocations_per_frame"] = static_cast<double>(Bench::Allocations() - before) * perFrame;
 }
 
 // Students a side room holds now: in its queues, its seats and its wander area.
