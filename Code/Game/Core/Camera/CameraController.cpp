@@ -37,20 +37,7 @@ bool Finite(Vec3 v) {
 }  // namespace
 
 void CameraController::ApplySettings() {
-    if (!settings) return;
-    startPosition = settings->startPosition;
-    width = settings->width;
-    height = settings->height;
-    defaultMoveSensitivity = settings->defaultMoveSensitivity;
-    damping = settings->damping;
-    dampingTransition = settings->dampingTransition;
-    moveTransitionDuration = settings->moveTransitionDuration;
-    defaultZoom = settings->defaultZoom;
-    zoomMin = settings->zoomMin;
-    zoomMax = settings->zoomMax;
-    zoomSensitivity = settings->zoomSensitivity;
-    zoomTransitionDuration = settings->zoomTransitionDuration;
-    startingCameraPosition = settings->startingCameraPosition;
+    if (settings) static_cast<CameraTuning&>(*this) = *settings;
 }
 
 void CameraController::OnCreated() {

@@ -28,7 +28,8 @@ namespace Game::Core::Camera {
 
 class CameraController final : public Framework::Core::BaseComponent<Abstraction::ICamera>,
                                public Abstraction::ICamera,
-                               public Abstraction::ISaveGameEntity {
+                               public Abstraction::ISaveGameEntity,
+                               private CameraTuning {
 public:
     static constexpr const char* RecordId = "CameraController";
     static constexpr int VfxTextureHeight = 640;
@@ -111,20 +112,6 @@ private:
     Engine::Core::Transform* target = nullptr;
     Engine::Render::ColorFormat vfxColorFormat = Engine::Render::ColorFormat::R8G8B8A8_UNorm;
     Engine::Render::DepthStencilFormat vfxDepthStencilFormat = Engine::Render::DepthStencilFormat::D24_UNorm;
-
-    Engine::Core::Vec3Int startPosition{};
-    uint32_t width = 10;
-    uint32_t height = 10;
-    float defaultMoveSensitivity = 3;
-    float damping = 0.2f;
-    float dampingTransition = 0.8f;
-    float moveTransitionDuration = 0.3f;
-    float defaultZoom = 8;
-    float zoomMin = 1;
-    float zoomMax = 10;
-    float zoomSensitivity = 5;
-    float zoomTransitionDuration = 0.3f;
-    Engine::Core::Vec3 startingCameraPosition{};
 
     std::array<Engine::Core::Vec2, 4> points{};
     Abstraction::IInputManager* inputManager = nullptr;

@@ -11,21 +11,9 @@
 
 namespace Game::Core::Camera {
 
-class CameraSettings : public Engine::Assets::DataAsset {
-public:
-    template <class V>
-    void Fields(V& v) {
-        v("startPosition", startPosition)("width", width)("height", height)("defaultMoveSensitivity",
-                                                                            defaultMoveSensitivity)("damping", damping)(
-            "dampingTransition", dampingTransition)("moveTransitionDuration", moveTransitionDuration)(
-            "defaultZoom", defaultZoom)("zoomMin", zoomMin)("zoomMax", zoomMax)("zoomSensitivity", zoomSensitivity)(
-            "zoomTransitionDuration", zoomTransitionDuration)("startingCameraPosition", startingCameraPosition);
-    }
-
-    // Throws Engine::Assets::LoadError for an empty or inverted zoom range, a default outside
-    // it, or a negative time or damping.
-    void OnLoaded() override;
-
+// The tuning itself; the controller keeps its own copy, taken from its settings asset when there
+// is one.
+struct CameraTuning {
     Engine::Core::Vec3Int startPosition{};
     uint32_t width = 10;
     uint32_t height = 10;
@@ -39,6 +27,22 @@ public:
     float zoomSensitivity = 5;
     float zoomTransitionDuration = 0.3f;
     Engine::Core::Vec3 startingCameraPosition{};
+};
+
+class CameraSettings : public Engine::Assets::DataAsset, public CameraTuning {
+public:
+    template <class V>
+    void Fields(V& v) {
+        v("startPosition", startPosition)("width", width)("height", height)("defaultMoveSensitivity",
+                                                                            defaultMoveSensitivity)("damping", damping)(
+            "dampingTransition", dampingTransition)("moveTransitionDuration", moveTransitionDuration)(
+            "defaultZoom", defaultZoom)("zoomMin", zoomMin)("zoomMax", zoomMax)("zoomSensitivity", zoomSensitivity)(
+            "zoomTransitionDuration", zoomTransitionDuration)("startingCameraPosition", startingCameraPosition);
+    }
+
+    // Throws Engine::Assets::LoadError for an empty or inverted zoom range, a default outside
+    // it, or a negative time or damping.
+    void OnLoaded() override;
 };
 
 }  // namespace Game::Core::Camera
