@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/SceneLoader.h"
@@ -17,22 +18,14 @@
 #include "Game/Core.UI/SplashScreen/SplashScreen.h"
 #include "Game/Core.UI/UiManager.h"
 #include "Game/RegisterTypes.h"
+#include "Game/Support/ShippedAssets.h"
 
 namespace {
 
 class ShippedShell : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        Game::RegisterTypes();
-        assets = new Engine::Assets::AssetDatabase();
-        const std::filesystem::path root(ACADEMY_SOURCE_DATA);
-        assets->LoadDirectory(root / "Assets", root.parent_path());
-        assets->Resolve();
-    }
-    static void TearDownTestSuite() {
-        delete assets;
-        assets = nullptr;
-    }
+    static void SetUpTestSuite() { assets = GameTestSupport::LoadShippedAssets(); }
+    static void TearDownTestSuite() { assets.reset(); }
     ShippedShell() {
         app.Global<Engine::UI::UiRuntime>().Configure(ACADEMY_SOURCE_DATA);
         app.Global<Engine::Audio::AudioSystem>().SetDataRoot(ACADEMY_SOURCE_DATA);
@@ -45,7 +38,7 @@ protected:
                                  R"("}]})";
         return app.AdoptScene(loader.LoadText(app, text, "Scenes/Test.json"));
     }
-    static inline Engine::Assets::AssetDatabase* assets = nullptr;
+    static inline std::unique_ptr<Engine::Assets::AssetDatabase> assets;
     Engine::Core::Application app;
 };
 

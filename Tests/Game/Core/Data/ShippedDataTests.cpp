@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Game/Core/Data/GameplayData.h"
 #include "Game/Core/Data/ResourceData.h"
 #include "Game/RegisterTypes.h"
+#include "Game/Support/ShippedAssets.h"
 
 namespace {
 
@@ -19,17 +21,8 @@ using Game::Core::Data::ResourceData;
 
 class ShippedData : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        Game::RegisterTypes();
-        assets = new Engine::Assets::AssetDatabase();
-        const std::filesystem::path root(ACADEMY_SOURCE_DATA);
-        assets->LoadDirectory(root / "Assets", root.parent_path());
-        assets->Resolve();
-    }
-    static void TearDownTestSuite() {
-        delete assets;
-        assets = nullptr;
-    }
+    static void SetUpTestSuite() { assets = GameTestSupport::LoadShippedAssets(); }
+    static void TearDownTestSuite() { assets.reset(); }
     static std::map<std::string, ResourceData*> ResourcesById() {
         std::vector<ResourceData*> all;
         assets->FindAll(all);
@@ -37,7 +30,7 @@ protected:
         for (auto* r : all) byId[r->Identifier().Id()] = r;
         return byId;
     }
-    static inline Engine::Assets::AssetDatabase* assets = nullptr;
+    static inline std::unique_ptr<Engine::Assets::AssetDatabase> assets;
 };
 
 TEST_F(ShippedData, HoldsEveryNamedResourceWithUniqueHashes) {
