@@ -211,7 +211,8 @@ def distance(a, b):
     return 14 * min(dx, dy) + 10 * (max(dx, dy) - min(dx, dy))
 
 
-def greedy(walkable, start, end):
+def greedy_walk(walkable, start, end):
+    """The game's greedy walk: (whether it reached end, the cells it went through)."""
     open_, closed = [(start, 0, 0)], []
     while open_:
         pick = 0
@@ -223,14 +224,19 @@ def greedy(walkable, start, end):
         open_ = []
         closed.append(cur[0])
         if cur[0] == end:
-            return closed
+            return True, closed
         seen = set(closed)
         for d in DIRS:
             n = (cur[0][0] + d[0], cur[0][1] + d[1])
             if n not in walkable or n in seen:
                 continue
             open_.append((n, cur[1] + distance(cur[0], n), distance(n, end)))
-    return None
+    return False, closed
+
+
+def greedy(walkable, start, end):
+    reached, closed = greedy_walk(walkable, start, end)
+    return closed if reached else None
 
 
 def planned_legs():
@@ -273,21 +279,7 @@ def planned_legs():
 
 def dead_end(walkable, start, end):
     """Where a failing walk got stuck, for the report."""
-    open_, closed = [(start, 0, 0)], []
-    while open_:
-        pick = 0
-        for i in range(1, len(open_)):
-            c, b = open_[i], open_[pick]
-            if c[1] + c[2] < b[1] + b[2] or (c[1] + c[2] == b[1] + b[2] and c[2] < b[2]):
-                pick = i
-        cur = open_[pick]
-        open_ = []
-        closed.append(cur[0])
-        seen = set(closed)
-        for d in DIRS:
-            n = (cur[0][0] + d[0], cur[0][1] + d[1])
-            if n in walkable and n not in seen:
-                open_.append((n, cur[1] + distance(cur[0], n), distance(n, end)))
+    closed = greedy_walk(walkable, start, end)[1]
     return closed[-1], len(closed)
 
 
