@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Render/SpriteRenderer.h"
 
 namespace Engine::Render {
@@ -150,7 +152,21 @@ void Animator::FireEvents(const AnimationClip* playing, float from, float to, bo
         // A listener that enters another state (or turns to another clip) ends this clip's events.
         if (clip != playing) return;
         const bool after = includeFrom ? e.time >= from : e.time > from;
-        if (after && e.time <= to) clipEvent.Raise(e.function);
+        if (after && e.time <= to) {
+            clipEvent.Raise(e.function);
+            CallMethods(e);
+        }
+    }
+}
+
+void Animator::CallMethods(const AnimationEvent& e) {
+    const auto& registry = Assets::TypeRegistry::Instance();
+    // By index: a called method may add components to the object.
+    const auto& components = Object().Components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        Core::Component& c = *components[i];
+        if (c.IsDestroyed()) continue;
+        if (const Assets::BoundMethod* m = registry.FindMethod(c, e.function)) m->invoke(c, e.argument);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Plays an AnimatorController on its object: one state at a time, its clip's time advanced by
 // the frame's game time (times the state's and the animator's speed) in the per-frame step.
-// The clip's events are raised as ClipEvent(function) when its time passes them: an event at
+// The clip's events are raised as ClipEvent(function), and call the method of that name on every
+// component of the animator's object whose type declares it (TypeRegistry's Methods, with the
+// event's argument), when the clip's time passes them: an event at
 // time t fires in the step whose time span (previous, now] holds t, and an event at 0 in the
 // first step after the state was entered; a looping clip fires its events again on every
 // pass. A clip that does not loop stops at its length. After the events, the first transition
@@ -103,6 +105,7 @@ private:
     void PickClip();
     float BlendValue(const AnimatorState& state) const;
     void FireEvents(const AnimationClip* playing, float from, float to, bool includeFrom);
+    void CallMethods(const AnimationEvent& e);
     bool TryTransition();
     bool ConditionsHold(const AnimatorTransition& t) const;
     void ShowFrame();

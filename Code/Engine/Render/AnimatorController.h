@@ -37,13 +37,17 @@ int32_t AnimatorHash(std::string_view name);
 struct AnimationEvent {
     // Seconds into the clip.
     float time = 0;
-    // What the listeners are told (the animator's ClipEvent).
+    // What the listeners are told (the animator's ClipEvent), and the method of that name called
+    // on the components of the animator's object whose types declare it (TypeRegistry).
     std::string function;
+    // Handed to a called method that takes a text ("ShowStudentEmotion" with "Happy").
+    std::string argument;
 
     template <class V>
     void Fields(V& v) {
         v.Required("time", time);
         v.Required("function", function);
+        v("argument", argument);
     }
 };
 

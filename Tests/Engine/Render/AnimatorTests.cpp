@@ -180,6 +180,38 @@ TEST_F(AnimatorTest, EnablingTheObjectStartsTheDefaultStateAgain) {
     EXPECT_EQ(animator->CurrentState().time, 0);
 }
 
+// Listens to the slap's clip by declaring methods of its events' names.
+class SlapListener : public Engine::Core::Component {
+public:
+    std::vector<std::string> calls;
+    void OnSlap() { calls.push_back("OnSlap"); }
+    void OnFinished() { calls.push_back("OnFinished"); }
+    void Show(const std::string& what) { calls.push_back("Show " + what); }
+    template <class V>
+    static void Methods(V& v) {
+        v("OnSlap", &SlapListener::OnSlap)("OnFinished", &SlapListener::OnFinished)("OnStart", &SlapListener::Show);
+    }
+};
+
+TEST_F(AnimatorTest, AClipEventCallsTheDeclaredMethodOnItsObjectsComponents) {
+    Engine::Assets::TypeRegistry::Instance().RegisterComponent<SlapListener>("TestSlapListener");
+    assets.LoadText(R"({"type": "AnimatorController", "name": "Said", "states": [{"name": "Slap", "clip": {"length": 0.5,
+        "events": [{"time": 0, "function": "OnStart", "argument": "Happy"}, {"time": 0.2, "function": "OnSlap"},
+                   {"time": 0.3, "function": "Undeclared"}, {"time": 0.5, "function": "OnFinished"}]}}]})",
+                    "Animators/Said.json");
+    assets.Resolve();
+    auto& listener = scene.Find("slap")->AddComponent<SlapListener>();
+    auto& elsewhere = scene.CreateObject("other").AddComponent<SlapListener>();
+    animator->SetController(assets.Find<AnimatorController>("Said"));
+    animator->Step(0.25f);
+    EXPECT_EQ(listener.calls, (std::vector<std::string>{"Show Happy", "OnSlap"}));
+    animator->Step(0.25f);
+    EXPECT_EQ(listener.calls, (std::vector<std::string>{"Show Happy", "OnSlap", "OnFinished"}));
+    // The event listeners still hear every event, declared or not; other objects hear nothing.
+    EXPECT_EQ(Take(), (std::vector<std::string>{"OnStart", "OnSlap", "Undeclared", "OnFinished"}));
+    EXPECT_TRUE(elsewhere.calls.empty());
+}
+
 TEST_F(AnimatorTest, AClipShowsItsPicturesInTurn) {
     animator->SetController(controller);
     ASSERT_NE(renderer->GetSprite(), nullptr);
