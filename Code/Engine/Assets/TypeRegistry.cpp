@@ -27,7 +27,8 @@ void TypeRegistry::Add(std::type_index type, ComponentType t) {
     Core::TypeNames::Register(type, t.name);
     componentNames[type] = t.name;
     std::string key = t.name;
-    components.emplace(std::move(key), std::move(t));
+    const auto it = components.emplace(std::move(key), std::move(t)).first;
+    componentsByType[type] = &it->second;
 }
 
 void TypeRegistry::Add(std::type_index type, AssetType t) {
@@ -44,8 +45,14 @@ const TypeRegistry::ComponentType* TypeRegistry::FindComponent(std::string_view 
 }
 
 const TypeRegistry::ComponentType* TypeRegistry::FindComponent(std::type_index type) const {
-    auto it = componentNames.find(type);
-    return it == componentNames.end() ? nullptr : FindComponent(it->second);
+    auto it = componentsByType.find(type);
+    return it == componentsByType.end() ? nullptr : it->second;
+}
+
+const BoundMethod* TypeRegistry::ComponentType::FindMethod(std::string_view method) const {
+    for (const auto& m : methods)
+        if (m.name == method) return &m;
+    return nullptr;
 }
 
 const TypeRegistry::AssetType* TypeRegistry::FindAsset(std::string_view name) const {

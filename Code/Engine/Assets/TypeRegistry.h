@@ -1,18 +1,67 @@
 #pragma once
-// From type names (the "type" of scene and asset files) to factories and field readers.
-// Each layer registers its types in one function (no static initialisers, which a static
-// library would drop).
+// From type names (the "type" of scene and asset files) to factories, field readers and the
+// methods files may bind to (BoundCall, clip events). Each layer registers its types in one
+// function (no static initialisers, which a static library would drop).
+//
+// A component type declares the methods that data may call once, beside its fields, the way a
+// derived type's fields start with its base's:
+//   template <class V> static void Methods(V& v) {
+//       Base::Methods(v);
+//       v("InvokeOnFinished", &Listener::InvokeOnFinished);   // void()
+//       v("ShowEmotion", &Listener::ShowEmotion);             // void(const std::string&)
+//   }
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/TypeNames.h"
 
 namespace Engine::Assets {
+
+// A method data may call on a component: without an argument, or with one text (methods that
+// take none ignore it).
+struct BoundMethod {
+    std::string name;
+    bool takesText = false;
+    std::function<void(Core::Component&, const std::string&)> invoke;
+};
+
+// Collects the methods a component type T declares.
+template <class T>
+class MethodCollector {
+public:
+    explicit MethodCollector(std::vector<BoundMethod>& out) : out(out) {}
+    template <class C>
+    MethodCollector& operator()(const char* name, void (C::*method)()) {
+        static_assert(std::is_base_of_v<C, T>);
+        return Add(name, false, [method](Core::Component& c, const std::string&) { (static_cast<T&>(c).*method)(); });
+    }
+    template <class C>
+    MethodCollector& operator()(const char* name, void (C::*method)(const std::string&)) {
+        static_assert(std::is_base_of_v<C, T>);
+        return Add(name, true,
+                   [method](Core::Component& c, const std::string& text) { (static_cast<T&>(c).*method)(text); });
+    }
+
+private:
+    MethodCollector& Add(const char* name, bool takesText,
+                         std::function<void(Core::Component&, const std::string&)> invoke) {
+        for (const auto& m : out)
+            if (m.name == name) throw std::logic_error(std::string("method declared twice: ") + name);
+        out.push_back({name, takesText, std::move(invoke)});
+        return *this;
+    }
+    std::vector<BoundMethod>& out;
+};
+
+template <class T>
+concept HasMethods = requires(MethodCollector<T>& v) { T::Methods(v); };
 
 class TypeRegistry {
 public:
@@ -21,6 +70,8 @@ public:
         std::function<std::unique_ptr<Core::Component>()> create;
         std::function<void(Core::Component&, JsonReader&)> read;
         Core::ComponentCloner cloner;
+        std::vector<BoundMethod> methods;
+        const BoundMethod* FindMethod(std::string_view method) const;
     };
     struct AssetType {
         std::string name;
@@ -43,6 +94,10 @@ public:
         t.cloner.copyFields = [](const Core::Component& from, Core::Component& to, const Core::CloneMap& map) {
             CopyFields(static_cast<const T&>(from), static_cast<T&>(to), map);
         };
+        if constexpr (HasMethods<T>) {
+            MethodCollector<T> collect(t.methods);
+            T::Methods(collect);
+        }
         Add(std::type_index(typeid(T)), std::move(t));
     }
 
@@ -60,6 +115,15 @@ public:
 
     const ComponentType* FindComponent(std::string_view name) const;
     const ComponentType* FindComponent(std::type_index type) const;
+    // The registered type of a component (its most derived type), or null.
+    const ComponentType* FindComponent(const Core::Component& component) const {
+        return FindComponent(std::type_index(typeid(component)));
+    }
+    // The method of that name the component's type declares, or null. Allocates nothing.
+    const BoundMethod* FindMethod(const Core::Component& component, std::string_view method) const {
+        const ComponentType* t = FindComponent(component);
+        return t ? t->FindMethod(method) : nullptr;
+    }
     const AssetType* FindAsset(std::string_view name) const;
 
 private:
@@ -69,6 +133,8 @@ private:
 
     std::unordered_map<std::string, ComponentType> components;
     std::unordered_map<std::type_index, std::string> componentNames;
+    // Lookups by type (every clip event makes one) build no name.
+    std::unordered_map<std::type_index, const ComponentType*> componentsByType;
     std::unordered_map<std::string, AssetType> assets;
 };
 

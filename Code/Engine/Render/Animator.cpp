@@ -3,19 +3,39 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Render/SpriteRenderer.h"
 
 namespace Engine::Render {
 
 void Animator::SetController(AnimatorController* value) {
+    const AnimatorState* same = value && current ? value->FindState(current->hash) : nullptr;
+    if (!same) {
+        controller = value;
+        Rebind();
+        return;
+    }
+    const float fraction = clip && clip->length > 0 ? time / clip->length : 0;
+    std::vector<Value> kept;
+    kept.reserve(value->Parameters().size());
+    for (const auto& p : value->Parameters()) {
+        kept.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+        if (const Value* old = Parameter(p.hash, p.type)) kept.back() = *old;
+    }
     controller = value;
-    Rebind();
+    values = std::move(kept);
+    current = same;
+    clip = &same->ClipFor(BlendValue(*same));
+    time = fraction * clip->length;
+    ShowFrame();
 }
 
 void Animator::Rebind() {
     values.clear();
     current = nullptr;
+    clip = nullptr;
     if (!controller) return;
     for (const auto& p : controller->Parameters()) values.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
     Enter(controller->DefaultState(), 0);
@@ -42,16 +62,34 @@ bool Animator::Play(int32_t stateHash, float at) {
 
 void Animator::Enter(const AnimatorState* state, float at) {
     current = state;
+    clip = nullptr;
     passes = 0;
     time = 0;
     entered = false;
     if (!state) return;
-    const float length = state->clip.length;
-    time = state->clip.loop || at <= length ? at : length;
-    if (state->clip.loop && length > 0)
+    clip = &state->ClipFor(BlendValue(*state));
+    const float length = clip->length;
+    time = clip->loop || at <= length ? at : length;
+    if (clip->loop && length > 0)
         while (time >= length) time -= length;
     ShowFrame();
     stateEntered.Raise(state->hash);
+}
+
+float Animator::BlendValue(const AnimatorState& state) const {
+    if (!state.Blends()) return 0;
+    const Value* v = Parameter(state.blendHash, AnimatorParameterType::Float);
+    return v ? v->f : 0;
+}
+
+void Animator::PickClip() {
+    if (!current || !current->Blends()) return;
+    const AnimationClip* next = &current->ClipFor(BlendValue(*current));
+    if (next == clip) return;
+    const float fraction = clip && clip->length > 0 ? time / clip->length : 0;
+    clip = next;
+    time = std::min(fraction, 1.0f) * next->length;
+    ShowFrame();
 }
 
 Animator::Value* Animator::Parameter(int32_t hash, AnimatorParameterType type) {
@@ -79,7 +117,11 @@ void Animator::SetInteger(std::string_view name, int32_t value) {
     if (auto* v = Parameter(AnimatorHash(name), AnimatorParameterType::Int)) v->i = value;
 }
 void Animator::SetFloat(std::string_view name, float value) {
-    if (auto* v = Parameter(AnimatorHash(name), AnimatorParameterType::Float)) v->f = value;
+    const int32_t hash = AnimatorHash(name);
+    auto* v = Parameter(hash, AnimatorParameterType::Float);
+    if (!v) return;
+    v->f = value;
+    if (current && current->blendHash == hash && current->Blends()) PickClip();
 }
 bool Animator::GetBool(std::string_view name) const {
     const auto* v = Parameter(AnimatorHash(name), AnimatorParameterType::Bool);
@@ -99,34 +141,49 @@ AnimatorStateInfo Animator::CurrentState() const {
     if (!current) return info;
     info.nameHash = current->hash;
     info.time = time;
-    info.length = current->clip.length;
-    info.loop = current->clip.loop;
+    info.length = clip->length;
+    info.loop = clip->loop;
     info.normalizedTime = info.length > 0 ? static_cast<float>(passes) + time / info.length : 0;
     return info;
 }
 
-void Animator::FireEvents(const AnimatorState* state, float from, float to, bool includeFrom) {
-    for (const auto& e : state->clip.events) {
-        // A listener that enters another state ends this clip's events.
-        if (current != state) return;
+void Animator::FireEvents(const AnimationClip* playing, float from, float to, bool includeFrom) {
+    for (const auto& e : playing->events) {
+        // A listener that enters another state (or turns to another clip) ends this clip's events.
+        if (clip != playing) return;
         const bool after = includeFrom ? e.time >= from : e.time > from;
-        if (after && e.time <= to) clipEvent.Raise(e.function);
+        if (after && e.time <= to) {
+            clipEvent.Raise(e.function);
+            CallMethods(e);
+        }
+    }
+}
+
+void Animator::CallMethods(const AnimationEvent& e) {
+    const auto& registry = Assets::TypeRegistry::Instance();
+    // By index: a called method may add components to the object.
+    const auto& components = Object().Components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        Core::Component& c = *components[i];
+        if (c.IsDestroyed()) continue;
+        if (const Assets::BoundMethod* m = registry.FindMethod(c, e.function)) m->invoke(c, e.argument);
     }
 }
 
 void Animator::Step(float delta) {
     if (!current) return;
     const AnimatorState* state = current;
-    const float length = state->clip.length;
+    const AnimationClip* playing = clip;
+    const float length = playing->length;
     const float advance = std::max(0.0f, delta * speed * state->speed);
     const bool includeFrom = !entered;
     entered = true;
     float from = time;
     float to = time + advance;
-    if (state->clip.loop && length > 0) {
+    if (playing->loop && length > 0) {
         bool first = true;
-        while (to >= length && current == state) {
-            FireEvents(state, from, length, first ? includeFrom : true);
+        while (to >= length && clip == playing) {
+            FireEvents(playing, from, length, first ? includeFrom : true);
             first = false;
             to -= length;
             from = 0;
@@ -134,14 +191,15 @@ void Animator::Step(float delta) {
             // Rather than spin through thousands of passes after a long stall, keep one.
             if (to >= length) to = std::fmod(to, length);
         }
-        if (current != state) return;
-        FireEvents(state, from, to, first ? includeFrom : true);
+        if (clip != playing) return;
+        FireEvents(playing, from, to, first ? includeFrom : true);
     } else {
         to = std::min(to, length);
-        FireEvents(state, from, to, includeFrom);
+        FireEvents(playing, from, to, includeFrom);
     }
-    // A listener may have entered another state; its clip starts from there.
-    if (current != state) return;
+    // A listener may have entered another state (its clip starts from there) or turned to
+    // another clip (which goes on from where this step began).
+    if (clip != playing) return;
     time = to;
     ShowFrame();
     TryTransition();
@@ -183,7 +241,7 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 bool Animator::TryTransition() {
     if (!controller || !current) return false;
     const float normalized = CurrentState().normalizedTime;
-    const bool ended = !current->clip.loop && time >= current->clip.length;
+    const bool ended = !clip->loop && time >= clip->length;
     for (int pass = 0; pass < 2; ++pass) {
         for (const auto& t : controller->Transitions()) {
             const bool own = pass == 0 ? t.fromHash == current->hash && !t.from.empty() : t.from.empty();
@@ -203,9 +261,9 @@ bool Animator::TryTransition() {
 }
 
 void Animator::ShowFrame() {
-    if (!spriteRenderer || !current || current->clip.frames.empty()) return;
-    const auto& frames = current->clip.frames;
-    const float length = current->clip.length;
+    if (!spriteRenderer || !clip || clip->frames.empty()) return;
+    const auto& frames = clip->frames;
+    const float length = clip->length;
     size_t index = 0;
     if (length > 0) {
         const float f = time / length * static_cast<float>(frames.size());

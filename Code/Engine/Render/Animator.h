@@ -1,7 +1,9 @@
 #pragma once
 // Plays an AnimatorController on its object: one state at a time, its clip's time advanced by
 // the frame's game time (times the state's and the animator's speed) in the per-frame step.
-// The clip's events are raised as ClipEvent(function) when its time passes them: an event at
+// The clip's events are raised as ClipEvent(function), and call the method of that name on every
+// component of the animator's object whose type declares it (TypeRegistry's Methods, with the
+// event's argument), when the clip's time passes them: an event at
 // time t fires in the step whose time span (previous, now] holds t, and an event at 0 in the
 // first step after the state was entered; a looping clip fires its events again on every
 // pass. A clip that does not loop stops at its length. After the events, the first transition
@@ -10,6 +12,11 @@
 // not taken into the state that is playing (it would restart the clip every step). With a
 // sprite renderer (the field, else the one on the animator's object) the clip's frames are
 // shown in turn. Nothing needs a window: headless runs step the same way.
+//
+// A state whose clips are picked by a float parameter (AnimatorController) changes clip as soon
+// as the parameter is set nearer another clip's threshold, at the same normalised time: the
+// time, the passes and the events still ahead carry over, so a walk that turns round keeps its
+// step. Events a listener raises by setting the parameter end the old clip's events of that step.
 //
 // Enabling the animator (its object shown) starts the default state from its beginning.
 #include <cstdint>
@@ -50,7 +57,10 @@ public:
     Core::Event<int32_t>& StateEntered() { return stateEntered; }
 
     AnimatorController* Controller() const { return controller; }
-    // Sets the controller and starts its default state with fresh parameters.
+    // Sets the controller. When the animator is playing a state the new controller also has (a
+    // new look with the same states), it goes on in that state at the same normalised time and
+    // keeps the values of the parameters both controllers have (same name and type); otherwise
+    // it starts the default state with fresh parameters.
     void SetController(AnimatorController* value);
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
@@ -91,7 +101,11 @@ private:
     Value* Parameter(int32_t hash, AnimatorParameterType type);
     const Value* Parameter(int32_t hash, AnimatorParameterType type) const;
     void Enter(const AnimatorState* state, float time);
-    void FireEvents(const AnimatorState* state, float from, float to, bool includeFrom);
+    // Changes to the clip the blend parameter now picks, at the same normalised time.
+    void PickClip();
+    float BlendValue(const AnimatorState& state) const;
+    void FireEvents(const AnimationClip* playing, float from, float to, bool includeFrom);
+    void CallMethods(const AnimationEvent& e);
     bool TryTransition();
     bool ConditionsHold(const AnimatorTransition& t) const;
     void ShowFrame();
@@ -101,6 +115,8 @@ private:
     SpriteRenderer* spriteRenderer = nullptr;
 
     const AnimatorState* current = nullptr;
+    // The clip of current that plays (its only one, or the one its blend parameter picks).
+    const AnimationClip* clip = nullptr;
     float time = 0;
     // Whole passes of a looping clip.
     int32_t passes = 0;

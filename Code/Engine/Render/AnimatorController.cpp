@@ -1,5 +1,6 @@
 #include "Engine/Render/AnimatorController.h"
 
+#include <cmath>
 #include <set>
 
 #include "Engine/Assets/LoadError.h"
@@ -27,6 +28,10 @@ void AnimatorController::OnLoaded() {
             fail("states[" + std::to_string(i) + "].name", "the state '" + states[i].name + "' is given twice");
         if (!(states[i].clip.length >= 0))
             fail("states[" + std::to_string(i) + "].clip.length", "a clip's length is not negative");
+        for (size_t c = 0; c < states[i].clips.size(); ++c)
+            if (!(states[i].clips[c].clip.length >= 0))
+                fail("states[" + std::to_string(i) + "].clips[" + std::to_string(c) + "].clip.length",
+                     "a clip's length is not negative");
     }
     seen.clear();
     for (size_t i = 0; i < parameters.size(); ++i) {
@@ -34,6 +39,20 @@ void AnimatorController::OnLoaded() {
         if (!seen.insert(parameters[i].hash).second)
             fail("parameters[" + std::to_string(i) + "].name",
                  "the parameter '" + parameters[i].name + "' is given twice");
+    }
+    for (size_t i = 0; i < states.size(); ++i) {
+        auto& s = states[i];
+        const std::string at = "states[" + std::to_string(i) + "]";
+        if (s.blendParameter.empty()) {
+            if (!s.clips.empty()) fail(at + ".blendParameter", "clips need the float parameter that picks them");
+            continue;
+        }
+        if (s.clips.empty()) fail(at + ".clips", "a blend parameter needs clips to pick from");
+        s.blendHash = AnimatorHash(s.blendParameter);
+        const int32_t p = FindParameter(s.blendHash);
+        if (p < 0) fail(at + ".blendParameter", "no parameter '" + s.blendParameter + "'");
+        if (parameters[static_cast<size_t>(p)].type != AnimatorParameterType::Float)
+            fail(at + ".blendParameter", "the parameter '" + s.blendParameter + "' is not a Float");
     }
     if (!defaultState.empty() && !FindState(defaultState)) fail("defaultState", "no state '" + defaultState + "'");
     for (size_t i = 0; i < transitions.size(); ++i) {
@@ -48,6 +67,14 @@ void AnimatorController::OnLoaded() {
                 fail(at + ".conditions[" + std::to_string(c) + "].parameter",
                      "no parameter '" + t.conditions[c].parameter + "'");
     }
+}
+
+const AnimationClip& AnimatorState::ClipFor(float value) const {
+    if (clips.empty()) return clip;
+    const AnimationMotion* best = &clips.front();
+    for (const auto& m : clips)
+        if (std::fabs(m.threshold - value) < std::fabs(best->threshold - value)) best = &m;
+    return best->clip;
 }
 
 const AnimatorState* AnimatorController::DefaultState() const {

@@ -12,6 +12,13 @@
 //                                                                   {"time": 0.5, "function": "OnFinished"}]}}],
 //    "transitions": [{"from": "Slap", "to": "Idle", "hasExitTime": true, "exitTime": 1}]}
 // A transition whose "from" is empty leaves any state.
+//
+// A state may instead hold several clips chosen by a float parameter (an actor's facing):
+//   {"name": "Walk", "blendParameter": "Direction",
+//    "clips": [{"threshold": 0, "clip": {...front...}}, {"threshold": 1, "clip": {...back...}}]}
+// The clip whose threshold lies nearest the parameter's value plays (the first listed of two
+// equally near); when the value moves another clip nearer, the animator changes to it at the
+// same normalised time, so a walk that turns round does not restart.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,13 +37,17 @@ int32_t AnimatorHash(std::string_view name);
 struct AnimationEvent {
     // Seconds into the clip.
     float time = 0;
-    // What the listeners are told (the animator's ClipEvent).
+    // What the listeners are told (the animator's ClipEvent), and the method of that name called
+    // on the components of the animator's object whose types declare it (TypeRegistry).
     std::string function;
+    // Handed to a called method that takes a text ("ShowStudentEmotion" with "Happy").
+    std::string argument;
 
     template <class V>
     void Fields(V& v) {
         v.Required("time", time);
         v.Required("function", function);
+        v("argument", argument);
     }
 };
 
@@ -54,17 +65,38 @@ struct AnimationClip {
     }
 };
 
+// One of a state's clips chosen by a parameter.
+struct AnimationMotion {
+    float threshold = 0;
+    AnimationClip clip;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Required("threshold", threshold);
+        v.Required("clip", clip);
+    }
+};
+
 struct AnimatorState {
     std::string name;
+    // The state's clip when it has no "clips".
     AnimationClip clip;
     float speed = 1;
+    // The float parameter that picks among clips (empty: the state plays clip).
+    std::string blendParameter;
+    std::vector<AnimationMotion> clips;
     int32_t hash = 0;
+    int32_t blendHash = 0;
 
     template <class V>
     void Fields(V& v) {
         v.Required("name", name);
-        v("clip", clip)("speed", speed);
+        v("clip", clip)("speed", speed)("blendParameter", blendParameter)("clips", clips);
     }
+
+    bool Blends() const { return !clips.empty(); }
+    // The clip that plays while the blend parameter has this value (clip when it does not blend).
+    const AnimationClip& ClipFor(float value) const;
 };
 
 enum class AnimatorParameterType : int32_t { Float = 0, Int = 1, Bool = 2, Trigger = 3 };
@@ -128,7 +160,8 @@ public:
     }
 
     // Computes the hashes; throws Engine::Assets::LoadError for a transition or a default state
-    // that names no state, a condition that names no parameter, or a name given twice.
+    // that names no state, a condition that names no parameter, a name given twice, or a
+    // state's clips without a float blend parameter (or a blend parameter without clips).
     void OnLoaded() override;
 
     const std::vector<AnimatorState>& States() const { return states; }

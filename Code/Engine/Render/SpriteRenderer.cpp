@@ -1,5 +1,6 @@
 #include "Engine/Render/SpriteRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/Core/Application.h"
@@ -16,6 +17,15 @@ void SpriteRenderer::OnEnabled() {
 void SpriteRenderer::OnDisabled() {
     visible = false;
     GetScene().App().Global<WorldSpritePass>().Remove(this);
+}
+
+int SpriteRenderer::VisibleSegments() const {
+    if (!segments.sprite) return 0;
+    const float count = std::trunc(material.GetFloat(SegmentCount));
+    const float shown = count - material.GetFloat(RemovedSegments);
+    // Segment i shows while i < shown: ceil(shown) of them, never more than count.
+    if (!(shown > 0)) return 0;
+    return static_cast<int>(std::min(count, std::ceil(shown)));
 }
 
 bool SpriteRenderer::IsInView(const Camera& camera) const {

@@ -3,23 +3,46 @@
 // picture's pixel size over pixelsPerUnit; the pivot (0..1 from the bottom-left of the picture)
 // sits on the object's position. Sprites are drawn by sorting layer, then sorting order, then
 // depth along the world pass's sort axis (further first), then the order they were enabled in.
+//
+// Its material holds named numbers its drawing reads (SetFloat / GetFloat). With segments set
+// it is a segmented bar: the picture is the bar's frame, and the segment picture is drawn over
+// it at origin + i * step (pixels of the frame picture, from its bottom-left) for each segment
+// i with i < _SegmentCount - _RemovedSegments (the count truncated; the removed count may be a
+// fraction, so 5 - 2.5 shows three). Segments mirror with the frame.
+#include <string_view>
 #include <cstdint>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Render/Material.h"
 #include "Engine/Render/Sprite.h"
 
 namespace Engine::Render {
 
 class Camera;
 
+struct SpriteSegments {
+    Sprite* sprite = nullptr;
+    Core::Vec2 origin;
+    Core::Vec2 step;
+
+    template <class V>
+    void Fields(V& v) {
+        v("sprite", sprite)("origin", origin)("step", step);
+    }
+};
+
 class SpriteRenderer : public Core::Component {
 public:
     template <class V>
     void Fields(V& v) {
         v("sprite", sprite)("color", color)("sortingLayer", sortingLayer)("sortingOrder", sortingOrder)("flipX", flipX)(
-            "flipY", flipY)("pivot", pivot)("pixelsPerUnit", pixelsPerUnit);
+            "flipY", flipY)("pivot", pivot)("pixelsPerUnit", pixelsPerUnit)("material", material)("segments",
+                                                                                               segments);
     }
+
+    static constexpr std::string_view SegmentCount = "_SegmentCount";
+    static constexpr std::string_view RemovedSegments = "_RemovedSegments";
 
     Sprite* GetSprite() const { return sprite; }
     void SetSprite(Sprite* s) { sprite = s; }
@@ -35,6 +58,14 @@ public:
     void SetFlipY(bool f) { flipY = f; }
     Core::Vec2 Pivot() const { return pivot; }
     void SetPivot(Core::Vec2 p) { pivot = p; }
+    Material& GetMaterial() { return material; }
+    const Material& GetMaterial() const { return material; }
+    void SetFloat(std::string_view name, float value) { material.SetFloat(name, value); }
+    float GetFloat(std::string_view name, float fallback = 0) const { return material.GetFloat(name, fallback); }
+    const SpriteSegments& Segments() const { return segments; }
+    void SetSegments(const SpriteSegments& s) { segments = s; }
+    // How many segments a segmented bar shows now (0 without a segment picture).
+    int VisibleSegments() const;
     float PixelsPerUnit() const { return pixelsPerUnit; }
     void SetPixelsPerUnit(float ppu) { pixelsPerUnit = ppu > 0 ? ppu : 1; }
 
@@ -60,6 +91,8 @@ private:
     bool flipY = false;
     Core::Vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
+    Material material;
+    SpriteSegments segments;
 
     Core::Vec2 size{1, 1};
     bool visible = false;

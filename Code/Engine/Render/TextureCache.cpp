@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Render/ImageLoader.h"
+#include "Engine/Render/WorldText.h"
 
 namespace Engine::Render {
 
@@ -38,7 +39,13 @@ TextureInfo TextureCache::Get(const Sprite* sprite, int svgWidth, int svgHeight)
     return info;
 }
 
+WorldTextCache& TextureCache::WorldTexts() {
+    if (!worldTexts) worldTexts = std::make_unique<WorldTextCache>(*this);
+    return *worldTexts;
+}
+
 void TextureCache::Clear() {
+    worldTexts.reset();
     for (auto& [k, t] : textures)
         if (t.id != NoTexture) backend.DestroyTexture(t.id);
     textures.clear();

@@ -3,6 +3,7 @@
 // the pixel size asked for (SVG only) map to a texture. A picture that cannot be read is
 // logged once and draws as nothing.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -10,6 +11,8 @@
 #include "Engine/Render/Sprite.h"
 
 namespace Engine::Render {
+
+class WorldTextCache;
 
 struct TextureInfo {
     TextureId id = NoTexture;
@@ -26,8 +29,11 @@ public:
 
     // svgWidth/svgHeight: the size to render an SVG at (0: its own size); ignored for bitmaps.
     TextureInfo Get(const Sprite* sprite, int svgWidth = 0, int svgHeight = 0);
+    // Also drops the world texts' textures.
     void Clear();
     IRenderBackend& Backend() const { return backend; }
+    // The rasterised world texts of this backend (made on first use).
+    WorldTextCache& WorldTexts();
     const std::filesystem::path& DataRoot() const { return root; }
 
 private:
@@ -36,6 +42,7 @@ private:
     std::unordered_map<std::string, TextureInfo> textures;
     // Pictures at their own size by pointer, so the per-frame lookups of sprites build no key.
     std::unordered_map<const Sprite*, TextureInfo> bySprite;
+    std::unique_ptr<WorldTextCache> worldTexts;
 };
 
 }  // namespace Engine::Render

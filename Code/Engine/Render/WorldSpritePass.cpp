@@ -177,6 +177,24 @@ int WorldSpritePass::Emit(const Camera& camera, TextureCache& textures, DrawList
         list.AddQuad(tl, tr, br, bl, r.color, uv0, uv1);
         r.visible = true;
         ++drawn;
+        if (const int segments = r.VisibleSegments(); segments > 0) {
+            // A segmented bar: its segments over the frame, laid out in the frame's pixels.
+            const TextureInfo seg = textures.Get(r.segments.sprite);
+            if (seg.id == NoTexture) continue;
+            const float sw = static_cast<float>(seg.width) / r.pixelsPerUnit;
+            const float sh = static_cast<float>(seg.height) / r.pixelsPerUnit;
+            list.SetState(seg.id, {});
+            for (int i = 0; i < segments; ++i) {
+                const float ox = (r.segments.origin.x + static_cast<float>(i) * r.segments.step.x) / r.pixelsPerUnit;
+                const float oy = (r.segments.origin.y + static_cast<float>(i) * r.segments.step.y) / r.pixelsPerUnit;
+                const float sx = r.flipX ? x0 + w - ox - sw : x0 + ox;
+                const float sy = r.flipY ? y0 + h - oy - sh : y0 + oy;
+                list.AddQuad(toDraw(m.MultiplyPoint({sx, sy + sh, 0}).XY()),
+                             toDraw(m.MultiplyPoint({sx + sw, sy + sh, 0}).XY()),
+                             toDraw(m.MultiplyPoint({sx + sw, sy, 0}).XY()), toDraw(m.MultiplyPoint({sx, sy, 0}).XY()),
+                             r.color, uv0, uv1);
+            }
+        }
     }
     return drawn;
 }

@@ -79,15 +79,9 @@ void TextElement::GenerateVisualContent(MeshContext& mesh) {
     const Rect content = ContentRect();
     const TextStyle style = MakeTextStyle(scale);
     const float wrapWidth = style.wrap ? std::ceil(content.width * scale + 0.5f) : -1.0f;
-    auto colorKey = [](Core::Color c) {
-        return std::to_string(std::lround(c.r * 255)) + "," + std::to_string(std::lround(c.g * 255)) + "," +
-               std::to_string(std::lround(c.b * 255)) + "," + std::to_string(std::lround(c.a * 255));
-    };
     std::string key = text;
     key += '\x1f';
-    key += style.font + "|" + std::to_string(style.size) + "|" + (style.bold ? "b" : "n") + "|" +
-           colorKey(style.color) + "|" + colorKey(style.outlineColor) + "|" + std::to_string(style.outlineWidth) + "|" +
-           std::to_string(wrapWidth) + "|" + std::to_string(static_cast<int>(style.align)) + (rich ? "r" : "p");
+    key += TextEngine::LookKey(style) + "|" + std::to_string(wrapWidth) + (rich ? "r" : "p");
     UiContext& ctx = *mesh.Context();
     if (key != textureKey || !texture) {
         texture = ctx.AcquireText(key, [&](Render::Image& image, TextTexture& out) {
@@ -95,9 +89,7 @@ void TextElement::GenerateVisualContent(MeshContext& mesh) {
             ctx.Text().Layout(text, style, wrapWidth < 0 ? TextEngine::Unbounded : wrapWidth, layout);
             const float pad = std::ceil(std::max(0.0f, style.outlineWidth));
             for (const auto& line : layout.lines) {
-                const float shift = style.align == TextAlign::Center  ? (layout.width - line.width) * 0.5f
-                                    : style.align == TextAlign::Right ? layout.width - line.width
-                                                                      : 0.0f;
+                const float shift = TextEngine::LineShift(layout, line, style.align);
                 for (const auto& p : line.pieces)
                     if (!p.sprite.empty())
                         if (const Render::Sprite* s = ctx.FindSprite(p.sprite))

@@ -82,6 +82,16 @@ TextEngine::~TextEngine() {
     --g_ttfUsers;
 }
 
+std::string TextEngine::LookKey(const TextStyle& style) {
+    auto colorKey = [](Core::Color c) {
+        return std::to_string(std::lround(c.r * 255)) + "," + std::to_string(std::lround(c.g * 255)) + "," +
+               std::to_string(std::lround(c.b * 255)) + "," + std::to_string(std::lround(c.a * 255));
+    };
+    return style.font + "|" + std::to_string(style.size) + "|" + (style.bold ? "b" : "n") + "|" +
+           colorKey(style.color) + "|" + colorKey(style.outlineColor) + "|" + std::to_string(style.outlineWidth) +
+           "|" + std::to_string(static_cast<int>(style.align)) + (style.rich ? "r" : "p");
+}
+
 const Gradient* TextEngine::FindGradient(const std::string& name) const {
     auto it = gradients.find(name);
     return it == gradients.end() ? nullptr : &it->second;
@@ -284,9 +294,7 @@ bool TextEngine::Rasterize(const TextLayout& layout, const TextStyle& style, Ren
     };
 
     for (const TextLine& line : layout.lines) {
-        const float shift = style.align == TextAlign::Center  ? (layout.width - line.width) * 0.5f
-                            : style.align == TextAlign::Right ? layout.width - line.width
-                                                              : 0.0f;
+        const float shift = LineShift(layout, line, style.align);
         for (const TextPiece& p : line.pieces) {
             if (!p.sprite.empty() || p.text.empty() || p.text[0] == ' ') continue;
             const RichRun& run = layout.runs[p.run];

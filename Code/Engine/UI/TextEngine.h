@@ -70,6 +70,16 @@ public:
     // Pixels of a layout made at the rasterising size; false when there is nothing to draw.
     bool Rasterize(const TextLayout& layout, const TextStyle& style, Render::Image& out);
 
+    // How far a line moves right in its block for the alignment.
+    static float LineShift(const TextLayout& layout, const TextLine& line, TextAlign align) {
+        return align == TextAlign::Center  ? (layout.width - line.width) * 0.5f
+               : align == TextAlign::Right ? layout.width - line.width
+                                           : 0.0f;
+    }
+    // Everything of a style that changes a rasterised text's pixels, as a text: the key of a
+    // shared texture together with the text itself.
+    static std::string LookKey(const TextStyle& style);
+
     void RegisterGradient(const std::string& name, Gradient g) { gradients[name] = g; }
     const Gradient* FindGradient(const std::string& name) const;
     const std::string& DefaultFont() const { return defaultFont; }

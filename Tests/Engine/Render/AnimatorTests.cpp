@@ -180,12 +180,160 @@ TEST_F(AnimatorTest, EnablingTheObjectStartsTheDefaultStateAgain) {
     EXPECT_EQ(animator->CurrentState().time, 0);
 }
 
+// Listens to the slap's clip by declaring methods of its events' names.
+class SlapListener : public Engine::Core::Component {
+public:
+    std::vector<std::string> calls;
+    void OnSlap() { calls.push_back("OnSlap"); }
+    void OnFinished() { calls.push_back("OnFinished"); }
+    void Show(const std::string& what) { calls.push_back("Show " + what); }
+    template <class V>
+    static void Methods(V& v) {
+        v("OnSlap", &SlapListener::OnSlap)("OnFinished", &SlapListener::OnFinished)("OnStart", &SlapListener::Show);
+    }
+};
+
+TEST_F(AnimatorTest, AClipEventCallsTheDeclaredMethodOnItsObjectsComponents) {
+    Engine::Assets::TypeRegistry::Instance().RegisterComponent<SlapListener>("TestSlapListener");
+    assets.LoadText(R"({"type": "AnimatorController", "name": "Said", "states": [{"name": "Slap", "clip": {"length": 0.5,
+        "events": [{"time": 0, "function": "OnStart", "argument": "Happy"}, {"time": 0.2, "function": "OnSlap"},
+                   {"time": 0.3, "function": "Undeclared"}, {"time": 0.5, "function": "OnFinished"}]}}]})",
+                    "Animators/Said.json");
+    assets.Resolve();
+    auto& listener = scene.Find("slap")->AddComponent<SlapListener>();
+    auto& elsewhere = scene.CreateObject("other").AddComponent<SlapListener>();
+    animator->SetController(assets.Find<AnimatorController>("Said"));
+    animator->Step(0.25f);
+    EXPECT_EQ(listener.calls, (std::vector<std::string>{"Show Happy", "OnSlap"}));
+    animator->Step(0.25f);
+    EXPECT_EQ(listener.calls, (std::vector<std::string>{"Show Happy", "OnSlap", "OnFinished"}));
+    // The event listeners still hear every event, declared or not; other objects hear nothing.
+    EXPECT_EQ(Take(), (std::vector<std::string>{"OnStart", "OnSlap", "Undeclared", "OnFinished"}));
+    EXPECT_TRUE(elsewhere.calls.empty());
+}
+
 TEST_F(AnimatorTest, AClipShowsItsPicturesInTurn) {
     animator->SetController(controller);
     ASSERT_NE(renderer->GetSprite(), nullptr);
     EXPECT_EQ(renderer->GetSprite()->Path(), "Art/slap0.png");
     animator->Step(0.3f);
     EXPECT_EQ(renderer->GetSprite()->Path(), "Art/slap1.png");
+}
+
+// A walking actor's look: Walk holds a front and a back clip picked by "Direction", each with
+// its own pictures and a footstep event; Wave has one clip. Another look has the same states
+// with other pictures; a third controller (thresholds -1 and 1, as the booth dogs use) has
+// none of the states.
+std::string WalkerController(const std::string& name, const std::string& art, float front, float back) {
+    auto clip = [&](const std::string& facing) {
+        return R"({"length": 0.5, "loop": true, "events": [{"time": 0.3, "function": "Step_)" + facing +
+               R"("}], "frames": [")" + art + "/walk_" + facing + R"(_00.png", ")" + art + "/walk_" + facing +
+               R"(_01.png"]})";
+    };
+    return R"({"type": "AnimatorController", "name": ")" + name + R"(", "defaultState": "Walk",
+      "parameters": [{"name": "Direction", "type": "Float"}, {"name": "Happy", "type": "Bool"},
+                     {"name": "Count", "type": "Int", "defaultInt": 4}],
+      "states": [
+        {"name": "Wave", "clip": {"length": 1}},
+        {"name": "Walk", "blendParameter": "Direction",
+         "clips": [{"threshold": )" + std::to_string(front) + R"(, "clip": )" + clip("front") + R"(},
+                   {"threshold": )" + std::to_string(back) + R"(, "clip": )" + clip("back") + R"(}]}]})";
+}
+
+class FacingClipsTest : public AnimatorTest {
+protected:
+    FacingClipsTest() {
+        assets.LoadText(WalkerController("LookA", "A", 0, 1), "Animators/LookA.json");
+        assets.LoadText(WalkerController("LookB", "B", 0, 1), "Animators/LookB.json");
+        assets.LoadText(WalkerController("Booth", "D", -1, 1), "Animators/Booth.json");
+        assets.Resolve();
+        lookA = assets.Find<AnimatorController>("LookA");
+        lookB = assets.Find<AnimatorController>("LookB");
+        booth = assets.Find<AnimatorController>("Booth");
+    }
+    std::string Picture() const { return renderer->GetSprite() ? renderer->GetSprite()->Path() : ""; }
+
+    AnimatorController* lookA = nullptr;
+    AnimatorController* lookB = nullptr;
+    AnimatorController* booth = nullptr;
+};
+
+TEST_F(FacingClipsTest, TheNearestThresholdPicksTheClip) {
+    struct Case {
+        bool boothThresholds;
+        float direction;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {false, 0, "A/walk_front_00.png"},  {false, 1, "A/walk_back_00.png"},
+        {false, 0.4f, "A/walk_front_00.png"}, {false, 0.6f, "A/walk_back_00.png"},
+        {false, -3, "A/walk_front_00.png"}, {false, 7, "A/walk_back_00.png"},
+        // Equally near both: the first listed.
+        {false, 0.5f, "A/walk_front_00.png"}, {true, -1, "D/walk_front_00.png"},
+        {true, 1, "D/walk_back_00.png"},     {true, 0, "D/walk_front_00.png"},
+        {true, 0.2f, "D/walk_back_00.png"},
+    };
+    for (const Case& c : cases) {
+        animator->SetController(nullptr);
+        animator->SetController(c.boothThresholds ? booth : lookA);
+        animator->SetFloat("Direction", c.direction);
+        EXPECT_EQ(Picture(), c.picture) << c.direction;
+        // Entering the state again picks by the value already set.
+        animator->Play("Wave");
+        animator->Play("Walk");
+        EXPECT_EQ(Picture(), c.picture) << c.direction;
+    }
+}
+
+TEST_F(FacingClipsTest, TurningKeepsTheNormalisedTimeAndFiresTheNewClipsEvents) {
+    animator->SetController(lookA);
+    animator->Step(0.5f + 0.2f);  // a pass and 0.2 s: the front footstep at 0.3 fired once
+    EXPECT_EQ(Take(), std::vector<std::string>{"Step_front"});
+    animator->SetFloat("Direction", 1);
+    const AnimatorStateInfo turned = animator->CurrentState();
+    EXPECT_TRUE(turned.IsName("Walk"));
+    EXPECT_NEAR(turned.normalizedTime, 1.4f, 1e-5f);
+    EXPECT_EQ(Picture(), "A/walk_back_00.png");
+    // The step ahead is the back clip's; the front's is not heard again.
+    animator->Step(0.2f);
+    EXPECT_EQ(Take(), std::vector<std::string>{"Step_back"});
+    EXPECT_EQ(Picture(), "A/walk_back_01.png");
+    // Setting the same facing again changes nothing.
+    animator->SetFloat("Direction", 0.9f);
+    EXPECT_NEAR(animator->CurrentState().normalizedTime, 1.8f, 1e-5f);
+    EXPECT_EQ(Picture(), "A/walk_back_01.png");
+}
+
+TEST_F(FacingClipsTest, ANewLookWithTheSameStatesKeepsStateTimeAndParameters) {
+    animator->SetController(lookA);
+    animator->SetFloat("Direction", 1);
+    animator->SetBool("Happy", true);
+    animator->SetInteger("Count", 9);
+    animator->Step(0.3f);
+    Take();
+    int entered = 0;
+    animator->StateEntered().Subscribe([&](int32_t) { ++entered; });
+
+    animator->SetController(lookB);
+    const AnimatorStateInfo info = animator->CurrentState();
+    EXPECT_TRUE(info.IsName("Walk"));
+    EXPECT_NEAR(info.time, 0.3f, 1e-6f);
+    EXPECT_EQ(animator->GetFloat("Direction"), 1);
+    EXPECT_TRUE(animator->GetBool("Happy"));
+    EXPECT_EQ(animator->GetInteger("Count"), 9);
+    EXPECT_EQ(Picture(), "B/walk_back_01.png");
+    EXPECT_EQ(entered, 0);
+    // The footstep at 0.3 already passed in the old look; the next comes a pass later.
+    animator->Step(0.1f);
+    EXPECT_TRUE(Take().empty());
+
+    // A controller without the state starts afresh: its default state and defaults.
+    animator->SetController(controller);
+    EXPECT_TRUE(animator->CurrentState().IsName("Slap"));
+    EXPECT_TRUE(animator->GetBool("Hold"));
+    animator->SetController(lookA);
+    EXPECT_EQ(animator->GetInteger("Count"), 4);
+    EXPECT_EQ(animator->GetFloat("Direction"), 0);
 }
 
 TEST(AnimatorController, BrokenControllersAreRefusedWithTheField) {
@@ -204,6 +352,20 @@ TEST(AnimatorController, BrokenControllersAreRefusedWithTheField) {
         {R"("states": [{"name": "A"}], "transitions": [{"to": "A", "conditions": [{"parameter": "P"}]}])",
          "transitions[0].conditions[0].parameter"},
         {R"("states": [{"name": "A"}], "parameters": [{"name": "P"}, {"name": "P"}])", "parameters[1].name"},
+        {R"("states": [{"name": "A", "clips": [{"threshold": 0, "clip": {"length": 1}}]}])", "states[0].blendParameter"},
+        {R"("states": [{"name": "A", "blendParameter": "D"}], "parameters": [{"name": "D", "type": "Float"}])",
+         "states[0].clips"},
+        {R"("states": [{"name": "A", "blendParameter": "D", "clips": [{"threshold": 0, "clip": {"length": 1}}]}])",
+         "states[0].blendParameter"},
+        {R"("states": [{"name": "A", "blendParameter": "D", "clips": [{"threshold": 0, "clip": {"length": 1}}]}],
+            "parameters": [{"name": "D", "type": "Bool"}])",
+         "states[0].blendParameter"},
+        {R"("states": [{"name": "A", "blendParameter": "D", "clips": [{"threshold": 0, "clip": {"length": -2}}]}],
+            "parameters": [{"name": "D", "type": "Float"}])",
+         "states[0].clips[0].clip.length"},
+        {R"("states": [{"name": "A", "blendParameter": "D", "clips": [{"clip": {"length": 1}}]}],
+            "parameters": [{"name": "D", "type": "Float"}])",
+         "states[0].clips[0].threshold"},
     };
     for (const Case& c : cases) {
         Engine::Assets::AssetDatabase db;

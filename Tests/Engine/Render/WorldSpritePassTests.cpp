@@ -4,6 +4,9 @@
 
 #include <filesystem>
 
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Assets/SceneLoader.h"
+#include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/FollowCamera.h"
@@ -115,6 +118,77 @@ TEST_F(WorldPassTest, SpritesOutOfViewOrDisabledAreNotDrawn) {
     app.Step(1.0 / 60);
     EXPECT_EQ(Emit(), 0);
     EXPECT_EQ(WorldSpritePass::Current().Count(), 1u);
+}
+
+TEST_F(WorldPassTest, ASegmentedBarDrawsItsFrameAndTheSegmentsNotRemoved) {
+    Image seg;
+    seg.width = seg.height = 10;
+    seg.rgba.assign(10 * 10 * 4, 200);
+    std::string error;
+    ASSERT_TRUE(ImageLoader::SavePng(seg, dir / "segment.png", error)) << error;
+    // The 0.5 x 1 frame with its bottom-left on the origin (pixel 50, 50); segments of 0.1 x 0.1
+    // from (5, 10) frame pixels, 20 pixels apart upwards.
+    SpriteRenderer& bar = Add("bar", {0, 0, 0}, Color::White());
+    bar.SetPivot({0, 0});
+    bar.SetSegments({SpriteLibrary::Get("segment.png"), {5, 10}, {0, 20}});
+    struct Case {
+        float count, removed;
+        bool setCount;
+        int shown;
+    };
+    const Case cases[] = {{5, 0, true, 5},  {5, 2, true, 3},  {5, 2.5f, true, 3}, {5, 4.99f, true, 1},
+                          {5, 5, true, 0},  {5, 7, true, 0},  {5, -1, true, 5},   {5.9f, 0, true, 5},
+                          {0, 0, false, 0}};
+    for (const Case& c : cases) {
+        bar.GetMaterial() = {};
+        if (c.setCount) bar.SetFloat(SpriteRenderer::SegmentCount, c.count);
+        bar.SetFloat(SpriteRenderer::RemovedSegments, c.removed);
+        EXPECT_EQ(bar.VisibleSegments(), c.shown) << c.count << " - " << c.removed;
+        EXPECT_EQ(Emit(), 1);  // one sprite, however many segments
+        ASSERT_EQ(list.Vertices().size(), 4u * static_cast<size_t>(1 + c.shown)) << c.count << " - " << c.removed;
+        if (c.shown == 0) continue;
+        // The frame first, then the segments with their own picture, bottom up.
+        ASSERT_EQ(list.Batches().size(), 2u);
+        EXPECT_NE(list.Batches()[0].texture, list.Batches()[1].texture);
+        const auto& last = list.Vertices()[4u * static_cast<size_t>(c.shown)];
+        EXPECT_NEAR(last.position.x, 52.5f, 1e-3f);
+        EXPECT_NEAR(last.position.y, 50 - (0.1f + 0.2f * static_cast<float>(c.shown - 1) + 0.1f) * 50, 1e-3f);
+    }
+    // Mirrored, the segments keep their place from the frame's other side.
+    bar.SetFloat(SpriteRenderer::SegmentCount, 5);
+    bar.SetFloat(SpriteRenderer::RemovedSegments, 4);
+    bar.SetFlipX(true);
+    Emit();
+    ASSERT_EQ(list.Vertices().size(), 8u);
+    EXPECT_NEAR(list.Vertices()[4].position.x, 50 + 0.35f * 50, 1e-3f);
+    EXPECT_FLOAT_EQ(list.Vertices()[4].uv.x, 1);
+    EXPECT_EQ(bar.GetFloat("_Missing", -2), -2);
+}
+
+TEST(SpriteMaterial, ReadsNamedNumbersAndSegmentsFromTheScene) {
+    Engine::Assets::TypeRegistry::Instance().RegisterComponent<SpriteRenderer>("SpriteRenderer");
+    Application app;
+    Engine::Assets::AssetDatabase assets;
+    Engine::Assets::SceneLoader loader{assets, "Scenes"};
+    auto load = [&](const std::string& fields) {
+        return loader.LoadText(app, R"({"objects": [{"name": "Bar", "components": [{"type": "SpriteRenderer", )" +
+                                        fields + "}]}]}",
+                               "Scenes/bar.json");
+    };
+    auto scene = load(R"("material": {"_SegmentCount": 5, "_RemovedSegments": 1.5},
+                         "segments": {"sprite": "Art/segment.svg", "origin": [4, 2], "step": [8, 0]})");
+    const auto* bar = scene->Find("Bar")->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(bar->GetFloat(SpriteRenderer::SegmentCount), 5);
+    EXPECT_EQ(bar->GetFloat(SpriteRenderer::RemovedSegments), 1.5f);
+    EXPECT_EQ(bar->Segments().sprite->Path(), "Art/segment.svg");
+    EXPECT_EQ(bar->Segments().step, Vec2(8, 0));
+    EXPECT_EQ(bar->VisibleSegments(), 4);
+    try {
+        load(R"("material": {"_SegmentCount": "five"})");
+        ADD_FAILURE() << "accepted a text for a number";
+    } catch (const Engine::Assets::LoadError& e) {
+        EXPECT_EQ(e.Field(), "material._SegmentCount");
+    }
 }
 
 TEST(FollowCamera, EasesTowardsItsTargetLeavingOnePercentAfterTheDamping) {
