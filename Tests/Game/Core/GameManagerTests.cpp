@@ -153,34 +153,34 @@ constexpr const char* Assets = R"({"assets": [
   {"type": "CameraSettings", "name": "Camera", "startPosition": [1, -2, 0]}
 ]})";
 
-constexpr const char* Scene = R"({"name": "Game", "objects": [
+// The game's scene: the services with the given world clicks, the given map and world
+// objects, and the game manager.
+std::string GameScene(const std::string& clicks, const std::string& world) {
+    return R"({"name": "Game", "objects": [
   {"name": "Scene", "components": [{"type": "SceneController"}]},
   {"name": "Services", "components": [
     {"type": "GameDatabase", "gameplayData": "Tuning"},
     {"type": "FakeAnalytics"}, {"type": "AdManager"}, {"type": "FakeDateManager"}, {"type": "FakeAudio"},
     {"type": "FakePathManager"}, {"type": "FakeStudentManager"},
     {"type": "FakeStationManager"}, {"type": "FakeStoreManager"}, {"type": "FakeDoggyBank"},
-    {"type": "FakeSaveGame"}, {"type": "FakeUiManager"}, {"type": "FakeClickables"}]},
-  {"name": "Map", "position": [3, -2, 0], "components": [{"type": "Grid"}, {"type": "FakeMapManager"}]},
+    {"type": "FakeSaveGame"}, {"type": "FakeUiManager"}, )" +
+           clicks + R"(]},
+  )" + world + R"(,
   {"name": "GameManager", "components": [{"type": "GameManager"}]}
 ]})";
+}
+
+const std::string Scene = GameScene(
+    R"({"type": "FakeClickables"})",
+    R"({"name": "Map", "position": [3, -2, 0], "components": [{"type": "Grid"}, {"type": "FakeMapManager"}]})");
 
 // The game with the real world clicks and camera, on a grid moved off the origin whose cells
 // are twice the academy's size, with a clickable cell (1, -2) where the camera's bounds start.
-constexpr const char* MovedGridScene = R"({"name": "Game", "objects": [
-  {"name": "Scene", "components": [{"type": "SceneController"}]},
-  {"name": "Services", "components": [
-    {"type": "GameDatabase", "gameplayData": "Tuning"},
-    {"type": "FakeAnalytics"}, {"type": "AdManager"}, {"type": "FakeDateManager"}, {"type": "FakeAudio"},
-    {"type": "FakePathManager"}, {"type": "FakeStudentManager"},
-    {"type": "FakeStationManager"}, {"type": "FakeStoreManager"}, {"type": "FakeDoggyBank"},
-    {"type": "FakeSaveGame"}, {"type": "FakeUiManager"}, {"type": "FakeInputManager"},
-    {"type": "ClickableManager"}, {"type": "CameraController", "settings": "Camera"}]},
-  {"name": "Map", "position": [7.5, -3, 0],
+const std::string MovedGridScene = GameScene(
+    R"({"type": "FakeInputManager"}, {"type": "ClickableManager"}, {"type": "CameraController", "settings": "Camera"})",
+    R"({"name": "Map", "position": [7.5, -3, 0],
    "components": [{"type": "Grid", "cellSize": [2, 1, 1]}, {"type": "FakeMapManager"}]},
-  {"name": "Mess", "components": [{"type": "CellClickListener", "cellId": [1, -2, 0]}]},
-  {"name": "GameManager", "components": [{"type": "GameManager"}]}
-]})";
+  {"name": "Mess", "components": [{"type": "CellClickListener", "cellId": [1, -2, 0]}]})");
 
 class GameManagerTest : public ::testing::Test {
 protected:
@@ -193,7 +193,7 @@ protected:
         r.RegisterComponent<InteractionTests::FakeInputManager>("FakeInputManager");
     }
 
-    void Load(const char* text = Scene) {
+    void Load(const std::string& text = Scene) {
         scenes.Adopt(text, "Game.json");
         manager = scenes.Find<GameManager>();
         map = scenes.Find<FakeMapManager>();
@@ -206,7 +206,7 @@ protected:
             scenes.Find<Game::Ads::AdManager>()->Initialized().Connect([] { Journal::Add("ads.Initialized"); }));
     }
     // Runs the initialisation to its end and forgets what it wrote.
-    void Initialize(const char* text = Scene) {
+    void Initialize(const std::string& text = Scene) {
         Load(text);
         app.StepFrames(10);
         ASSERT_TRUE(manager->IsInitialized());

@@ -9,8 +9,8 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Tween/Tweens.h"
-#include "Game/Core/Camera/CameraSaveState.h"
 #include "Engine/World/Grid.h"
+#include "Game/Core/Camera/CameraSaveState.h"
 
 namespace Game::Core::Camera {
 

@@ -32,7 +32,7 @@ protected:
     void OnDisabled() override;
     void OnDestroyed() override;
 
-    // The map cell under a click, by the map grid's own conversion; nothing without a map.
+    // The map cell under a click, by the map grid's own conversion; nothing without a map grid.
     std::optional<Engine::Core::Vec3Int> CellUnder(Engine::Core::Vec3 clickPosition) const {
         return mapManager ? mapManager->CellUnder(clickPosition) : std::nullopt;
     }
