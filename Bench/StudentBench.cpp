@@ -34,7 +34,6 @@ void WalkingStudents(benchmark::State& state) {
     Engine::Core::Log::SetConsoleEnabled(false);
     Game::DataCheck::DataCheckContext data(ACADEMY_SOURCE_DATA);
     const auto& world = Game::Map::WorldData::Of(data);
-    const auto* grid = world.mapManager->Grid();
     // Waypoints along the academy: lobby, hallway, middle hall, the walk above the mid exam.
     const std::vector<Vec3Int> route{{-6, 5, 0}, {2, 2, 0},  {19, 1, 0},  {31, -8, 0}, {44, 2, 0},
                                      {62, 2, 0}, {44, 2, 0}, {31, -8, 0}, {19, 1, 0},  {2, 2, 0}};
@@ -61,9 +60,7 @@ void WalkingStudents(benchmark::State& state) {
                     queue->Enqueue(route[next[i] % route.size()]);
                     ++next[i];
                 }
-                const auto p = s.Position();
-                Vec3Int under = grid->WorldToCell({p.x, p.y, 0});
-                under.z = 0;
+                const Vec3Int under = world.mapManager->CellUnder(s.Position()).value();
                 path->FindPath(world.cells.at(under), world.cells.at(queue->Dequeue()), manager);
             } else {
                 s.ActorPath().PerformMovement(speed, dt);

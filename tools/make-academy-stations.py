@@ -377,12 +377,24 @@ def station_type(room):
     return {"grooming": "GroomingStation", "yard": "BondingYard"}.get(room["kind"], "StudentStation")
 
 
+def world_grid():
+    """The academy grid's origin and cell size, as the game scene's world fragment gives them."""
+    with open(os.path.join(DATA, "Scenes", "Parts", "World.json")) as f:
+        for obj in json.load(f):
+            for component in obj.get("components", []):
+                if component["type"] == "Grid":
+                    return obj.get("position", [0, 0, 0]), component.get("cellSize", [1, 0.5, 1])
+    sys.exit("Data/Scenes/Parts/World.json holds no Grid")
+
+
 def world_position(room):
-    """The world centre of the room's middle cell on the academy's grid (cell size (1, 0.5), the
-    grid at the origin), where the camera looks when it shows the station."""
+    """The world centre of the room's middle cell by the grid's own layout (a 2:1 diamond: cell
+    (x, y) centred at origin + ((x - y) / 2 * width, (x + y + 1) / 2 * height)), where the camera
+    looks when it shows the station."""
     x0, x1, y0, y1 = room["rect"]
     cx, cy = (x0 + x1) // 2, (y0 + y1) // 2
-    return [(cx - cy) * 0.5, (cx + cy + 1) * 0.25, 0]
+    (ox, oy, _), (w, h, _) = world_grid()
+    return [ox + (cx - cy) * 0.5 * w, oy + (cx + cy + 1) * 0.5 * h, 0]
 
 
 def station_object(room):

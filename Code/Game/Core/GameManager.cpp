@@ -167,9 +167,9 @@ void GameManager::ProcessStudent(size_t index) {
     if (path->IsFinished()) {
         // The next leg starts here and the student moves from the next frame on.
         if (destinations->Count() > 0) {
-            if (!cellLocator.IsBuilt()) cellLocator.Build(MapManager().MapCells());
-            const Engine::Core::Vec3 p = student->Position();
-            const Abstraction::MapCell& start = CellAt(cellLocator.CellAt({p.x, p.y, 0}));
+            const auto under = MapManager().CellUnder(student->Position());
+            if (!under) throw std::logic_error("the map has no grid to find the cell under a student");
+            const Abstraction::MapCell& start = CellAt(*under);
             const Abstraction::MapCell& end = CellAt(destinations->Dequeue());
             Abstraction::IPathManager* finder = &PathManager();
             path->FindPath(start, end, finder);

@@ -20,7 +20,6 @@
 #include "Game/Abstraction/Station/IStudentStationManager.h"
 #include "Game/Abstraction/Student/IStudent.h"
 #include "Game/Abstraction/Student/IStudentManager.h"
-#include "Game/Core/GridCellLocator.h"
 #include "Game/Core/Stats/FloatStat.h"
 
 namespace Game::Core {
@@ -89,7 +88,6 @@ private:
     bool isPaused = false;
     mutable Stats::FloatStat movementSpeed;
     mutable Stats::FloatStat queuePatience;
-    GridCellLocator cellLocator;
     // Students whose move failed (a cell off the map): reported once, not every frame.
     std::unordered_set<Abstraction::Student::IStudent*> faulted;
 

@@ -99,6 +99,11 @@ std::vector<MapPictureState> MapLoader::PictureStates() const {
                 throw LoadError(map.label, childWhere, "properties.z",
                                 "expected a whole number (int) between -1024 and 1024");
             CollectLayer(child, z ? static_cast<int32_t>(*z) : 0, layer.cells);
+            // A state keeps a tile tinted (0, 0, 0, 0) as white: that tint is the mark of a
+            // colour never set, not of a tile meant to vanish.
+            for (auto& cell : layer.cells)
+                if (MapCellBuilder::SameColor(cell.color, Engine::Core::Color::Clear()))
+                    cell.color = Engine::Core::Color::White();
             state.layers.push_back(std::move(layer));
         }
         states.push_back(std::move(state));

@@ -1,5 +1,7 @@
 #include "Game/Map/MapProgression.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Log.h"
 #include "Game/Abstraction/Station/IStudentStation.h"
 #include "Game/Abstraction/Station/IStudentStationData.h"
@@ -68,8 +70,11 @@ void MapProgression::ApplyState(const MapPictureState& state) {
                 for (const auto& cell : painted.cells) map->SetTile(cell);
         }
     }
-    if (cam && state.cameraBounds.x > 0 && state.cameraBounds.y > 0)
-        cam->SetBounds(static_cast<uint32_t>(state.cameraBounds.x), static_cast<uint32_t>(state.cameraBounds.y));
+    // The bounds go to the camera as the state has them, one side of 0 included; the camera
+    // itself ignores bounds of nothing at all (both 0).
+    if (cam)
+        cam->SetBounds(static_cast<uint32_t>(std::max(state.cameraBounds.x, 0)),
+                       static_cast<uint32_t>(std::max(state.cameraBounds.y, 0)));
 }
 
 void MapProgression::UpdateProgression(uint32_t level) {

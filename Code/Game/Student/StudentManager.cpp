@@ -194,12 +194,7 @@ bool StudentManager::FindForeignCell(const SerializedStudent& saved, Vec3Int& fo
             if (missing(id)) return true;
     for (Vec3Int id : saved.destinations)
         if (missing(id)) return true;
-    if (const auto* grid = mapManager->Grid()) {
-        const auto p = saved.position.Deserialize();
-        Vec3Int under = grid->WorldToCell({p.x, p.y, 0});
-        under.z = 0;
-        if (missing(under)) return true;
-    }
+    if (const auto under = mapManager->CellUnder(saved.position.Deserialize()); under && missing(*under)) return true;
     return false;
 }
 

@@ -13,8 +13,10 @@
 #include "Game/Abstraction/IPathManager.h"
 #include "Game/Ads/AdManager.h"
 #include "Game/Core/GameManager.h"
-#include "Game/Core/GridCellLocator.h"
+#include "Game/Core/Camera/CameraController.h"
+#include "Game/Core/Clickable/CellClickListener.h"
 #include "Game/Core/StartupProgress.h"
+#include "Game/Input/InteractionTestSupport.h"
 #include "Game/Support/FakeMapManager.h"
 #include "Game/Support/FakeStation.h"
 #include "Game/Support/FakeStoreManager.h"
@@ -99,14 +101,12 @@ private:
     }
 };
 
-// A map whose grid sits at an origin other than (0, 0), so the cell look-up must find it.
+// A map on the grid beside it, its cells' centres the grid's own, one of them moved by an
+// offset as the map may do. The scenes put the grid off the origin, so the cell look-up must
+// take the grid's place and size.
 class FakeMapManager final : public GameTestSupport::FakeMapManager {
 public:
-    static constexpr Engine::Core::Vec2 Origin{3.0f, -2.0f};
-    static Vec3 Centre(Vec3Int c) {
-        const auto o = Game::Core::GridCellLocator::CentreOffset(c);
-        return {Origin.x + o.x, Origin.y + o.y, 0};
-    }
+    Vec3 Centre(Vec3Int c) const { return Grid()->GetCellCenterWorld(c); }
     Routine Initialize() override { return Init(); }
 
 private:
@@ -117,7 +117,6 @@ private:
                 const Vec3Int id{x, y, 0};
                 cells[id] = MapCell(id, Centre(id), true, {}, true, 0);
             }
-        // One cell's centre moved by an offset, as the map may do.
         cells[{0, 0, 0}].cellCenter.y += 0.1f;
         co_await Engine::Core::NextFrame{};
     }
@@ -150,19 +149,38 @@ private:
 
 constexpr const char* Assets = R"({"assets": [
   {"type": "GameplayData", "name": "Tuning", "maxStudentAmount": 16, "studentBaseMovementSpeed": 1.5,
-   "queuePatienceTime": 40}
+   "queuePatienceTime": 40},
+  {"type": "CameraSettings", "name": "Camera", "startPosition": [1, -2, 0]}
 ]})";
 
-constexpr const char* Scene = R"({"name": "Game", "objects": [
+// The game's scene: the services with the given world clicks, the given map and world
+// objects, and the game manager.
+std::string GameScene(const std::string& clicks, const std::string& world) {
+    return R"({"name": "Game", "objects": [
   {"name": "Scene", "components": [{"type": "SceneController"}]},
   {"name": "Services", "components": [
     {"type": "GameDatabase", "gameplayData": "Tuning"},
     {"type": "FakeAnalytics"}, {"type": "AdManager"}, {"type": "FakeDateManager"}, {"type": "FakeAudio"},
-    {"type": "FakeMapManager"}, {"type": "FakePathManager"}, {"type": "FakeStudentManager"},
+    {"type": "FakePathManager"}, {"type": "FakeStudentManager"},
     {"type": "FakeStationManager"}, {"type": "FakeStoreManager"}, {"type": "FakeDoggyBank"},
-    {"type": "FakeSaveGame"}, {"type": "FakeUiManager"}, {"type": "FakeClickables"}]},
+    {"type": "FakeSaveGame"}, {"type": "FakeUiManager"}, )" +
+           clicks + R"(]},
+  )" + world + R"(,
   {"name": "GameManager", "components": [{"type": "GameManager"}]}
 ]})";
+}
+
+const std::string Scene = GameScene(
+    R"({"type": "FakeClickables"})",
+    R"({"name": "Map", "position": [3, -2, 0], "components": [{"type": "Grid"}, {"type": "FakeMapManager"}]})");
+
+// The game with the real world clicks and camera, on a grid moved off the origin whose cells
+// are twice the academy's size, with a clickable cell (1, -2) where the camera's bounds start.
+const std::string MovedGridScene = GameScene(
+    R"({"type": "FakeInputManager"}, {"type": "ClickableManager"}, {"type": "CameraController", "settings": "Camera"})",
+    R"({"name": "Map", "position": [7.5, -3, 0],
+   "components": [{"type": "Grid", "cellSize": [2, 1, 1]}, {"type": "FakeMapManager"}]},
+  {"name": "Mess", "components": [{"type": "CellClickListener", "cellId": [1, -2, 0]}]})");
 
 class GameManagerTest : public ::testing::Test {
 protected:
@@ -172,11 +190,13 @@ protected:
         r.RegisterComponent<FakeMapManager>("FakeMapManager");
         r.RegisterComponent<FakePathManager>("FakePathManager");
         r.RegisterComponent<FakeStoreManager>("FakeStoreManager");
+        r.RegisterComponent<InteractionTests::FakeInputManager>("FakeInputManager");
     }
 
-    void Load() {
-        scenes.Adopt(Scene, "Game.json");
+    void Load(const std::string& text = Scene) {
+        scenes.Adopt(text, "Game.json");
         manager = scenes.Find<GameManager>();
+        map = scenes.Find<FakeMapManager>();
         stations = scenes.Find<FakeStationManager>();
         studentManager = scenes.Find<FakeStudentManager>();
         watches.push_back(manager->InitializationProgressionChanged().Connect(
@@ -186,8 +206,8 @@ protected:
             scenes.Find<Game::Ads::AdManager>()->Initialized().Connect([] { Journal::Add("ads.Initialized"); }));
     }
     // Runs the initialisation to its end and forgets what it wrote.
-    void Initialize() {
-        Load();
+    void Initialize(const std::string& text = Scene) {
+        Load(text);
         app.StepFrames(10);
         ASSERT_TRUE(manager->IsInitialized());
         Journal::Get().lines.clear();
@@ -207,6 +227,7 @@ protected:
     std::unique_ptr<Engine::Assets::AssetDatabase> assets;
     SceneTexts scenes;
     GameManager* manager = nullptr;
+    FakeMapManager* map = nullptr;
     FakeStationManager* stations = nullptr;
     FakeStudentManager* studentManager = nullptr;
     std::vector<std::unique_ptr<FakeStudent>> students;
@@ -260,9 +281,10 @@ TEST_F(GameManagerTest, RunsWithoutAnAdService) {
       {"name": "Scene", "components": [{"type": "SceneController"}]},
       {"name": "Services", "components": [
         {"type": "GameDatabase", "gameplayData": "Tuning"}, {"type": "FakeAnalytics"}, {"type": "FakeDateManager"},
-        {"type": "FakeAudio"}, {"type": "FakeMapManager"}, {"type": "FakePathManager"},
+        {"type": "FakeAudio"}, {"type": "FakePathManager"},
         {"type": "FakeStudentManager"}, {"type": "FakeStationManager"}, {"type": "FakeStoreManager"},
         {"type": "FakeDoggyBank"}, {"type": "FakeSaveGame"}, {"type": "FakeUiManager"}, {"type": "FakeClickables"}]},
+      {"name": "Map", "components": [{"type": "Grid"}, {"type": "FakeMapManager"}]},
       {"name": "GameManager", "components": [{"type": "GameManager"}]}]})");
     app.StepFrames(10);
     EXPECT_FALSE(app.QuitRequested()) << app.QuitMessage();
@@ -450,7 +472,7 @@ TEST_F(GameManagerTest, ReleasesALeaverInTheSameFrameAndStillProcessesTheStudent
 TEST_F(GameManagerTest, StartsTheNextLegInTheFollowingFrameAndDoesNotReassign) {
     Initialize();
     FakeStudent& s = Spawn(7, StudentState::MovingToStation);
-    s.position = FakeMapManager::Centre({1, -1, 0});
+    s.position = map->Centre({1, -1, 0});
     s.destinations.Enqueue({2, 0, 0});
     s.destinations.Enqueue({3, 1, 0});
     s.path.stepsPerLeg = 1;
@@ -459,7 +481,7 @@ TEST_F(GameManagerTest, StartsTheNextLegInTheFollowingFrameAndDoesNotReassign) {
     // The leg ends with a destination still queued: nothing is assigned, the next leg starts
     // in the following frame.
     EXPECT_EQ(Frame(), (std::vector<std::string>{"path.Move 7 at 1.500000"}));
-    s.position = FakeMapManager::Centre({2, 0, 0});
+    s.position = map->Centre({2, 0, 0});
     EXPECT_EQ(Frame(), (std::vector<std::string>{"path.FindPath 7 (2,0)->(3,1)"}));
     EXPECT_EQ(Frame(), (std::vector<std::string>{"path.Move 7 at 1.500000", "stations.AssignStationToStudent 7"}));
 }
@@ -467,9 +489,10 @@ TEST_F(GameManagerTest, StartsTheNextLegInTheFollowingFrameAndDoesNotReassign) {
 TEST_F(GameManagerTest, FindsTheCellUnderAPositionOffItsCentre) {
     Initialize();
     FakeStudent& s = Spawn(4, StudentState::MovingToStation);
-    // Near a corner of cell (0, 0), whose centre the map moved by an offset.
-    const Vec3 centre = FakeMapManager::Centre({0, 0, 0});
-    s.position = {centre.x + 0.2f, centre.y + 0.05f, 5};
+    // Inside the diamond of cell (0, 0), though nearer the centre of (1, -1) than the centre
+    // the map moved cell (0, 0) to: the grid decides, not the nearest centre.
+    const Vec3 centre = map->Centre({0, 0, 0});
+    s.position = {centre.x + 0.3f, centre.y - 0.05f, 5};
     s.destinations.Enqueue({1, 1, 0});
     EXPECT_EQ(Frame(), (std::vector<std::string>{"path.FindPath 4 (0,0)->(1,1)"}));
 }
@@ -503,6 +526,39 @@ TEST_F(GameManagerTest, AStudentOffTheMapIsReportedOnceAndTheOthersGoOn) {
     EXPECT_EQ(Frame(), (std::vector<std::string>{"stations.MoveStudentToStation 1"}));
     EXPECT_EQ(Frame(), (std::vector<std::string>{"stations.MoveStudentToStation 1"}));
     EXPECT_EQ(log.Count("Student 2 cannot go on"), 1);
+}
+
+TEST_F(GameManagerTest, ClicksTheCameraAndTheStudentsAgreeOnAGridMovedAndResized) {
+    Initialize(MovedGridScene);
+    const Vec3Int cell{1, -2, 0};
+    const Vec3 centre = map->Centre(cell);
+    ASSERT_FLOAT_EQ(centre.x, 10.5f);  // 7.5 + (1 + 2) / 2 cells of width 2
+    ASSERT_FLOAT_EQ(centre.y, -3.0f);  // -3 + (1 - 2 + 1) / 2 cells of height 1
+    // Inside cell (1, -2) of the doubled grid, though outside a diamond of the academy's size.
+    const Vec3 within{centre.x + 0.7f, centre.y + 0.1f, 0};
+
+    // The camera's bounds start at the centre of its start cell.
+    auto* camera = scenes.Find<Game::Core::Camera::CameraController>();
+    EXPECT_FLOAT_EQ(camera->Points()[0].x, centre.x);
+    EXPECT_FLOAT_EQ(camera->Points()[0].y, centre.y);
+
+    // A tap there clicks the cell's listener, and the next cell's centre does not.
+    auto* input = scenes.Find<InteractionTests::FakeInputManager>();
+    int clicks = 0;
+    auto clicked = scenes.Find<Game::Core::Clickable::CellClickListener>()->OnClick().Connect([&] { ++clicks; });
+    for (const Vec3 at : {within, map->Centre({2, -2, 0})}) {
+        input->world = at;
+        input->clickStarted.Raise();
+        input->clickRelease.Raise();
+        app.StepFrames(2);
+    }
+    EXPECT_EQ(clicks, 1);
+
+    // A student standing there walks its next leg from that cell.
+    FakeStudent& s = Spawn(3, StudentState::MovingToStation);
+    s.position = within;
+    s.destinations.Enqueue({2, 0, 0});
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"path.FindPath 3 (1,-2)->(2,0)"}));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ InputActionAsset* ShippedBindings() {
 struct PointerRig {
     explicit PointerRig(InputActionAsset* bindings = ShippedBindings()) {
         services.Add<FakeSaveGame>("Services");
-        services.Add<FakeMapManager>("Services");
+        services.AddMap();
         auto& player = services.Add<Engine::Input::PlayerInput>("Input");
         player.SetActionAsset(bindings);
         input = &services.Add<Game::Input::InputManager>("Input");

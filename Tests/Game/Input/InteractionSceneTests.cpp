@@ -32,7 +32,8 @@ namespace {
 using namespace InteractionTests;
 
 constexpr const char* Scene = R"({"name": "Game", "objects": [
-  {"name": "Services", "components": [{"type": "SceneController"}, {"type": "TestSaveGame"}, {"type": "TestMapManager"}]},
+  {"name": "Services", "components": [{"type": "SceneController"}, {"type": "TestSaveGame"}]},
+  {"name": "Map", "components": [{"type": "Grid"}, {"type": "TestMapManager"}]},
   {"include": "Parts/Interaction.Game.json"}
 ]})";
 

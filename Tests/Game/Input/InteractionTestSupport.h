@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the services the camera, the pointer input, the world clicks, the doggy bank
 // and the evaluation use but do not own: the save service (records kept as JSON text), the map
-// (a few cells), the UI shell, the sound service and the pointer input.
+// (a few cells on a grid), the UI shell, the sound service and the pointer input.
 #include <string>
 
 #include "Engine/Core/Application.h"
@@ -60,6 +60,12 @@ public:
         Engine::Core::SceneObject* o = scene.Find(object);
         if (!o) o = &scene.CreateObject(object);
         return o->AddComponent<T>();
+    }
+    // The map: a few cells a test puts in, on a grid of its own object ("Map") at the origin
+    // with the academy's cell size.
+    FakeMapManager& AddMap() {
+        Add<Engine::World::Grid>("Map");
+        return Add<FakeMapManager>("Map");
     }
     void Finish() { scene.EndBuild(); }
     void Frames(int n) { app.StepFrames(n); }

@@ -4,8 +4,10 @@
 #include "Engine/Core/FatalError.h"
 #include "Engine/Core/Log.h"
 #include "Game/Abstraction/WorldTileMaps.h"
+#include "Game/Core/Camera/CameraController.h"
 #include "Game/Map/MapCellBuilder.h"
 #include "Game/Map/MapPlan.h"
+#include "Game/Map/MapProgression.h"
 #include "Game/Map/MapTestSupport.h"
 #include "Game/Map/TilemapManager.h"
 
@@ -251,6 +253,43 @@ TEST(MapLoader, ReadsThePictureStatesOfTheLevels) {
     MapTests::World broken(map, -1, 2);
     EXPECT_THROW(broken.app.CurrentScene()->FindFirst<Game::Map::MapLoader>()->PictureStates(),
                  Engine::Assets::LoadError);
+}
+
+// A level's state from the map file, applied by the map progression: bounds with one side of 0
+// reach the camera as they stand, and a tile tinted (0, 0, 0, 0) is kept and painted white while
+// any other tint stays.
+TEST(MapStates, ZeroBoundsReachTheCameraAndATransparentTintIsWhite) {
+    auto map = MapTests::DataMap(2, 1, 0, 0);
+    map["tilesets"][0]["tiles"].push_back(nlohmann::json::parse(
+        R"({"id": 5, "properties": [{"name": "color", "type": "color", "value": "#00000000"}]})"));
+    map["tilesets"][0]["tiles"].push_back(nlohmann::json::parse(
+        R"({"id": 6, "properties": [{"name": "color", "type": "color", "value": "#80ff0000"}]})"));
+    MapTests::AddLayer(map, "Path");
+    map["layers"].push_back(nlohmann::json::parse(R"({"type": "group", "name": "Level 1", "properties": [
+        {"name": "levelUp", "type": "int", "value": 2}, {"name": "cameraBoundsX", "type": "int", "value": 0},
+        {"name": "cameraBoundsY", "type": "int", "value": 5}], "layers": [
+        {"type": "tilelayer", "name": "Floor", "data": [6, 7]}]})"));
+    MapTests::World world(map, -1, 8, R"({"name": "Progression", "components": [
+        {"type": "MapProgression", "tilemapManager": "Map#TilemapManager", "mapLoader": "Grid#MapLoader"},
+        {"type": "CameraController"}]})");
+    auto* scene = world.app.CurrentScene();
+    const auto states = scene->FindFirst<Game::Map::MapLoader>()->PictureStates();
+    ASSERT_EQ(states.size(), 1u);
+    ASSERT_EQ(states[0].layers.at(0).cells.size(), 2u);
+    const TileChangeData clear = states[0].layers[0].cells[0], tinted = states[0].layers[0].cells[1];
+    EXPECT_EQ(clear.color, Color::White());
+    EXPECT_FLOAT_EQ(tinted.color.a, 128 / 255.0f);
+
+    auto* camera = scene->FindFirst<Game::Core::Camera::CameraController>();
+    scene->FindFirst<Game::Map::MapProgression>()->RestoreState();
+    // Width 0 and height 5 from the start cell (0, 0): the far corners are at cell (5, 0).
+    const auto far = world.manager->Grid()->GetCellCenterWorld({5, 0, 0});
+    EXPECT_EQ(camera->Points()[1], camera->Points()[0]);
+    EXPECT_FLOAT_EQ(camera->Points()[2].x, far.x);
+    EXPECT_FLOAT_EQ(camera->Points()[2].y, far.y);
+    const auto* floor = world.manager->Tilemaps()->GetTilemap(WorldTileMaps::Floor);
+    EXPECT_EQ(floor->GetColor(clear.position), Color::White());
+    EXPECT_EQ(floor->GetColor(tinted.position), tinted.color);
 }
 
 }  // namespace

@@ -88,8 +88,7 @@ private:
                 IStudent* s = students[i];
                 if (s->Path()->IsFinished()) {
                     if (s->DestinationQueue()->Count() > 0) {
-                        const auto p = s->Position();
-                        const auto& start = map->MapCells().at(map->Grid()->WorldToCell({p.x, p.y, 0}));
+                        const auto& start = map->MapCells().at(map->CellUnder(s->Position()).value());
                         const auto& end = map->MapCells().at(s->DestinationQueue()->Dequeue());
                         s->Path()->FindPath(start, end, paths);
                     }

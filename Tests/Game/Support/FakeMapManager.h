@@ -1,7 +1,8 @@
 #pragma once
-// A map of the cells a test puts in, without a grid.
+// A map of the cells a test puts in, on the grid beside it on its object (none without one).
 #include <unordered_map>
 
+#include "Engine/World/Grid.h"
 #include "Framework/Core/BaseComponent.h"
 #include "Game/Abstraction/IMapManager.h"
 
@@ -13,7 +14,7 @@ public:
     std::unordered_map<Engine::Core::Vec3Int, Game::Abstraction::MapCell> cells;
 
     Engine::Core::Routine Initialize() override { co_return; }
-    Engine::World::Grid* Grid() const override { return nullptr; }
+    Engine::World::Grid* Grid() const override { return GetComponent<Engine::World::Grid>(); }
     const std::unordered_map<Engine::Core::Vec3Int, Game::Abstraction::MapCell>& MapCells() const override {
         return cells;
     }

@@ -9,8 +9,8 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Tween/Tweens.h"
+#include "Engine/World/Grid.h"
 #include "Game/Core/Camera/CameraSaveState.h"
-#include "Game/Core/Camera/GridCoordinates.h"
 
 namespace Game::Core::Camera {
 
@@ -68,14 +68,19 @@ void CameraController::OnDestroyed() {
     moveTween.Kill();
 }
 
-void CameraController::CalculatePoints() {
+bool CameraController::CalculatePoints() {
+    // The corners are the centres of the corner cells by the map grid's own conversion, worked
+    // out again whenever they are needed, so a grid moved or resized since stays in agreement.
+    const Engine::World::Grid* grid = mapManager ? mapManager->Grid() : nullptr;
+    if (!grid) return false;
     const int32_t w = static_cast<int32_t>(std::min<uint32_t>(width, std::numeric_limits<int32_t>::max() / 2));
     const int32_t h = static_cast<int32_t>(std::min<uint32_t>(height, std::numeric_limits<int32_t>::max() / 2));
     const Vec3Int corners[4] = {{startPosition.x, startPosition.y, 0},
                                 {startPosition.x, startPosition.y - w, 0},
                                 {startPosition.x + h, startPosition.y - w, 0},
                                 {startPosition.x + h, startPosition.y, 0}};
-    for (int i = 0; i < 4; ++i) points[i] = GridCoordinates::CellToWorld(corners[i]).XY();
+    for (int i = 0; i < 4; ++i) points[i] = grid->GetCellCenterWorld(corners[i]).XY();
+    return true;
 }
 
 bool CameraController::InsideBounds(Vec2 p) const {
@@ -109,7 +114,8 @@ void CameraController::Move(Vec2 direction) {
     const float s = moveSensitivity * 0.08f * (lensSettings / defaultZoom);
     const float dt = GetScene().App().GetTime().deltaTime;
     Vec3 p = target->Position() + Vec3{dt * direction.x * s, dt * direction.y * s, 0};
-    if (!InsideBounds(p.XY())) {
+    // Without a map grid there are no bounds to keep the pan in.
+    if (CalculatePoints() && !InsideBounds(p.XY())) {
         const Vec2 edge = NearestBoundsPoint(p.XY());
         p = {edge.x, edge.y, 0};
     }

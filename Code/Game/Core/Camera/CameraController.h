@@ -84,7 +84,8 @@ public:
     float CurrentZoom() const { return lensSettings; }
     bool IsControlEnabled() const { return isControlEnabled; }
     float PreviousZoomValue() const { return previousZoomValue; }
-    // The corners of the pan bounds, in the order of their edges.
+    // The corners of the pan bounds, in the order of their edges, as last worked out from the
+    // map grid (when created, by SetBounds and at each pan step).
     const std::array<Engine::Core::Vec2, 4>& Points() const { return points; }
     // Whether a world point lies inside the pan bounds (even-odd crossing test).
     bool InsideBounds(Engine::Core::Vec2 p) const;
@@ -98,7 +99,8 @@ protected:
 
 private:
     void ApplySettings();
-    void CalculatePoints();
+    // False, leaving the corners as they were, when there is no map grid.
+    bool CalculatePoints();
     void SetZoomValue(float z);
     void ZoomTween(float end);
     Engine::Tween::Tween MoveTween(Engine::Core::Vec3 position);

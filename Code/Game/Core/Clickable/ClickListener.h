@@ -3,6 +3,7 @@
 // created, is active while enabled, and deregisters when destroyed. A click runs its
 // callbacks (subscribers of OnClick) and plays the UI click sound, also after a callback
 // failed; a failure is logged and goes no further.
+#include <optional>
 #include <string>
 
 #include "Engine/Core/Event.h"
@@ -30,6 +31,11 @@ protected:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnDestroyed() override;
+
+    // The map cell under a click, by the map grid's own conversion; nothing without a map grid.
+    std::optional<Engine::Core::Vec3Int> CellUnder(Engine::Core::Vec3 clickPosition) const {
+        return mapManager ? mapManager->CellUnder(clickPosition) : std::nullopt;
+    }
 
     Abstraction::IMapManager* mapManager = nullptr;
 

@@ -6,7 +6,6 @@
 #include "Game/Abstraction/Station/IStudentStation.h"
 #include "Game/Abstraction/Station/IStudentStationData.h"
 #include "Game/Abstraction/Station/IStudentStationState.h"
-#include "Game/Core/Camera/GridCoordinates.h"
 #include "Game/Core/Utils/GridUtils.h"
 
 namespace Game::Core::Clickable {
@@ -51,8 +50,8 @@ void GridClickListener::GetPoints(uint32_t areaWidth, uint32_t areaHeight, Engin
 bool GridClickListener::IsMatch(Engine::Core::Vec3 clickPosition) {
     if (!IsActive()) return false;
     if (!areaKnown && !manualMode) TakeStationArea();
-    const Engine::Core::Vec3Int cell = Camera::GridCoordinates::WorldToCell(clickPosition);
-    return std::find(points.begin(), points.end(), cell) != points.end();
+    const auto cell = CellUnder(clickPosition);
+    return cell && std::find(points.begin(), points.end(), *cell) != points.end();
 }
 
 }  // namespace Game::Core::Clickable

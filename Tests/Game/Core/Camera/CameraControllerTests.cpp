@@ -31,7 +31,7 @@ struct CameraRig {
     explicit CameraRig(int screenWidth = 450, int screenHeight = 800) {
         settings.startingCameraPosition = {5, 0.25f, 0};
         save = &services.Add<FakeSaveGame>("Services");
-        services.Add<FakeMapManager>("Services");
+        services.AddMap();
         input = &services.Add<FakeInputManager>("Services");
         auto& mainObject = services.scene.CreateObject("Main Camera");
         mainObject.GetTransform().SetPosition({0, 0, -10});

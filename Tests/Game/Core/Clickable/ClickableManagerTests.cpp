@@ -11,7 +11,6 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Game/AcademyEvaluation/StationFakes.h"
-#include "Game/Core/Camera/GridCoordinates.h"
 #include "Game/Core/Clickable/CellClickListener.h"
 #include "Game/Core/Clickable/ClickableManager.h"
 #include "Game/Core/Clickable/GridClickListener.h"
@@ -23,7 +22,6 @@ namespace {
 
 using namespace InteractionTests;
 using Framework::Abstraction::UiSfxEnum;
-using Game::Core::Camera::GridCoordinates;
 using namespace Game::Core::Clickable;
 
 // A 2 x 2 picture of a desk centred on (0, 1) standing on a 5 x 5 cell floor area (cells x 0..4,
@@ -33,7 +31,7 @@ struct ClickWorld {
         input = &services.Add<FakeInputManager>("Services");
         ui = &services.Add<FakeUiManager>("Services");
         audio = &services.Add<FakeAudioManager>("Services");
-        services.Add<FakeMapManager>("Services");
+        services.AddMap();
         manager = &services.Add<ClickableManager>("World Clicks");
         desk = &Sprite("Desk", {0, 1, 0}, 2);
         chair = &Sprite("Chair", {0, 1, 0}, 1);
@@ -80,7 +78,8 @@ struct ClickWorld {
 };
 
 const Vec3 OnTheDesk{0.5f, 1.5f, 0};
-const Vec3 OnTheFloorBesideIt = GridCoordinates::CellToWorld({4, 0});
+// The centre of cell (4, 0) on the academy's grid at the origin.
+const Vec3 OnTheFloorBesideIt{2, 1.25f, 0};
 const Vec3 OnTheBin{-4, 0.2f, 0};
 const Vec3 Nowhere{-20, -20, 0};
 
@@ -188,28 +187,37 @@ TEST(WorldClicks, ListenersLeaveTheManagerWhenDestroyed) {
 
 TEST(ClickListeners, CellsAreMatchedByTheCellUnderThePosition) {
     ServiceScene services;
+    const Engine::World::Grid& grid = *services.AddMap().Grid();
     services.Add<ClickableManager>("World Clicks");
     auto& cell = services.Add<CellClickListener>("Mess");
     cell.SetCell({3, -2});
     services.Finish();
-    const Vec3 centre = GridCoordinates::CellToWorld({3, -2});
+    const Vec3 centre = grid.GetCellCenterWorld({3, -2});
     EXPECT_TRUE(cell.IsMatch(centre));
     EXPECT_TRUE(cell.IsMatch(centre + Vec3{0.45f, 0, 0}));   // near the right corner of the diamond
-    EXPECT_FALSE(cell.IsMatch(centre + Vec3{0, 0.26f, 0}));  // past the upper corner
-    EXPECT_EQ(GridCoordinates::WorldToCell(centre + Vec3{0, 0.26f, 0}), (Vec3Int{4, -1}));
+    EXPECT_FALSE(cell.IsMatch(centre + Vec3{0, 0.26f, 0}));  // past the upper corner, in cell (4, -1)
+    EXPECT_TRUE(cell.IsMatch(centre + Vec3{0, 0, 7}));       // the depth of the position does not count
     cell.SetCell({4, -1});
     EXPECT_TRUE(cell.IsMatch(centre + Vec3{0, 0.26f, 0}));
     cell.SetEnabled(false);
     EXPECT_FALSE(cell.IsMatch(centre + Vec3{0, 0.26f, 0}));
+}
 
-    // Every cell's centre maps back to that cell.
-    for (int x = -6; x <= 6; ++x)
-        for (int y = -6; y <= 6; ++y)
-            EXPECT_EQ(GridCoordinates::WorldToCell(GridCoordinates::CellToWorld({x, y})), (Vec3Int{x, y}));
+TEST(ClickListeners, WithoutAMapGridNoCellMatches) {
+    ServiceScene services;
+    services.Add<FakeMapManager>("Map");
+    services.Add<ClickableManager>("World Clicks");
+    auto& cell = services.Add<CellClickListener>("Mess");
+    auto& area = services.Add<GridClickListener>("Area");
+    area.SetManualArea({0, 0, 0}, 2, 2);
+    services.Finish();
+    EXPECT_FALSE(cell.IsMatch({0, 0.25f, 0}));
+    EXPECT_FALSE(area.IsMatch({0, 0.25f, 0}));
 }
 
 TEST(ClickListeners, AGridAreaComesFromTheStationOnItsObjectOrStaysEmpty) {
     ServiceScene services;
+    const Engine::World::Grid& grid = *services.AddMap().Grid();
     services.Add<ClickableManager>("World Clicks");
     auto& lone = services.Add<GridClickListener>("Lone Area");
     auto& station = services.Add<StationFakes::FakeStation>("Classroom");
@@ -220,13 +228,13 @@ TEST(ClickListeners, AGridAreaComesFromTheStationOnItsObjectOrStaysEmpty) {
     state.data.dimensions = {3, 2};  // 3 cells along -y, 2 along +x
 
     EXPECT_TRUE(lone.Points().empty());
-    EXPECT_FALSE(lone.IsMatch(GridCoordinates::CellToWorld({0, 0})));
+    EXPECT_FALSE(lone.IsMatch(grid.GetCellCenterWorld({0, 0})));
     // The station gets its state after the listener was created: the area follows it then.
-    EXPECT_FALSE(area.IsMatch(GridCoordinates::CellToWorld({10, 5})));
+    EXPECT_FALSE(area.IsMatch(grid.GetCellCenterWorld({10, 5})));
     station.state = &state;
-    EXPECT_TRUE(area.IsMatch(GridCoordinates::CellToWorld({10, 5})));
-    EXPECT_TRUE(area.IsMatch(GridCoordinates::CellToWorld({11, 3})));
-    EXPECT_FALSE(area.IsMatch(GridCoordinates::CellToWorld({12, 5})));
+    EXPECT_TRUE(area.IsMatch(grid.GetCellCenterWorld({10, 5})));
+    EXPECT_TRUE(area.IsMatch(grid.GetCellCenterWorld({11, 3})));
+    EXPECT_FALSE(area.IsMatch(grid.GetCellCenterWorld({12, 5})));
     EXPECT_EQ(area.Points().size(), 6u);
 
     area.GetPoints(1, 1, {0, 0});
