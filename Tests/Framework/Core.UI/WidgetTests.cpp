@@ -144,12 +144,17 @@ TEST(UiExtensions, TheFittedFontSizeFollowsTheBoxWidth) {
             << c.measured.x << "x" << c.measured.y << " in " << c.box.x << "x" << c.box.y;
 }
 
+// A one-line price label of the main document, styled by css.
+static Engine::UI::Label* PriceLabel(UiScene& ui, const char* css) {
+    auto* label = ui.MainDocument().RootVisualElement().Emplace<Engine::UI::Label>("A rather long price text");
+    std::string error;
+    EXPECT_TRUE(label->Style().SetText(css, error)) << error;
+    return label;
+}
+
 TEST(UiExtensions, ALabelFitsItsTextIntoItsBoxAfterEachGeometryChange) {
     UiScene ui;
-    auto& doc = ui.MainDocument();
-    auto* label = doc.RootVisualElement().Emplace<Engine::UI::Label>("A rather long price text");
-    std::string error;
-    label->Style().SetText("width: 200px; height: 100px; font-size: 40px; white-space: nowrap", error);
+    auto* label = PriceLabel(ui, "width: 200px; height: 100px; font-size: 40px; white-space: nowrap");
     UiExtensions::FitTextOnGeometryChange(label, 8, 60);
     ui.Frames(2);
     const float size = label->Resolved().fontSize;
@@ -165,11 +170,7 @@ TEST(UiExtensions, ALabelFitsItsTextIntoItsBoxAfterEachGeometryChange) {
 // size makes (the label's height follows its font here) does not run the fit again.
 TEST(UiExtensions, EachFitCostsTheLabelOneGeometryPass) {
     UiScene ui;
-    auto& doc = ui.MainDocument();
-    auto* label = doc.RootVisualElement().Emplace<Engine::UI::Label>("A rather long price text");
-    std::string error;
-    label->Style().SetText("width: 200px; font-size: 40px; white-space: nowrap", error);
-    ASSERT_TRUE(error.empty()) << error;
+    auto* label = PriceLabel(ui, "width: 200px; font-size: 40px; white-space: nowrap");
     int passes = 0;
     auto registration = std::make_shared<Engine::UI::CallbackId>();
     *registration = label->RegisterCallback(Engine::UI::EventType::GeometryChanged, [&, registration](Engine::UI::UiEvent&) {
