@@ -109,18 +109,33 @@ public:
     // first one rethrows so the program fails as it would without the guard.
     template <class... A>
     void RaiseGuarded(A&&... args) const {
+        RaiseReporting(
+            [](const std::exception* ex, size_t, size_t) {
+                if (ex)
+                    Log::Error("Event handler failed: {}", ex->what());
+                else
+                    Log::Error("Event handler failed with an unknown error");
+            },
+            std::forward<A>(args)...);
+    }
+
+    // RaiseGuarded with the raiser's own report of a failed handler: report(error, index,
+    // count) with the error (null when it was not a std::exception), the handler's place in
+    // the raise and the number of handlers raised.
+    template <class Report, class... A>
+    void RaiseReporting(Report&& report, A&&... args) const {
         if (!state || !state->handlers) return;
         const auto snapshot = state->handlers;
         std::exception_ptr fatal;
-        for (const auto& e : *snapshot) {
+        for (size_t i = 0; i < snapshot->size(); ++i) {
             try {
-                e.handler(args...);
+                (*snapshot)[i].handler(args...);
             } catch (const FatalError&) {
                 if (!fatal) fatal = std::current_exception();
             } catch (const std::exception& ex) {
-                Log::Error("Event handler failed: {}", ex.what());
+                report(&ex, i, snapshot->size());
             } catch (...) {
-                Log::Error("Event handler failed with an unknown error");
+                report(static_cast<const std::exception*>(nullptr), i, snapshot->size());
             }
         }
         if (fatal) std::rethrow_exception(fatal);

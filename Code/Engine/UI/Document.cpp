@@ -76,9 +76,12 @@ void Document::Update() {
     if (updating) return;  // ScrollTo from a geometry handler, for instance
     updating = true;
     struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{updating};
+        Document& document;
+        ~Done() {
+            document.updating = false;
+            document.ArmCallbacks();
+        }
+    } done{*this};
     for (int round = 0; round < kMaxUpdateRounds; ++round) {
         if (!styleDirty && !layoutDirty && !transformDirty) return;
         if (styleDirty) {
@@ -112,6 +115,15 @@ void Document::Update() {
         }
     }
     if (styleDirty || layoutDirty) Core::Log::Warning("UI document {}: layout did not settle", name);
+}
+
+void Document::ArmCallbacks() {
+    if (!armCallbacks) return;
+    armCallbacks = false;
+    root->Visit([](Element& e) {
+        for (auto& c : e.callbacks) c.armed = true;
+        return true;
+    });
 }
 
 void Document::CollectGeometryChanges(Element& e, std::vector<Element*>& changed) {

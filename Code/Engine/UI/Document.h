@@ -51,7 +51,13 @@ public:
     void RemoveStyleSheet(const StyleSheet* sheet);
     const std::vector<std::shared_ptr<const StyleSheet>>& StyleSheets() const { return sheets; }
 
+    // Styles, layout and transforms, in rounds until they settle; GeometryChanged goes to each
+    // element whose box changed, after the round that changed it. A geometry callback
+    // registered during an update (a handler that takes itself off, changes its element and
+    // puts itself back) first hears the changes of the next update, so the change it made
+    // itself does not call it again.
     void Update();
+    bool IsUpdating() const { return updating; }
     const Render::DrawList& Draw();
     // Incremented whenever Draw rebuilt the list.
     uint64_t DrawVersion() const { return drawVersion; }
@@ -97,7 +103,9 @@ public:
 private:
     void UpdateScale();
     void UpdateTransforms(Element& e, const Affine& parentWorld, float parentOpacity, const Render::ClipRect& clip);
+    friend class Element;
     void CollectGeometryChanges(Element& e, std::vector<Element*>& changed);
+    void ArmCallbacks();
     void Emit(Element& e);
     Element* PickIn(Element& e, Core::Vec2 p);
     void SetHovered(Element* target);
@@ -121,6 +129,8 @@ private:
 
     bool styleDirty = true, layoutDirty = true, transformDirty = true, drawDirty = true;
     bool updating = false;
+    // A geometry callback was registered during this update: all are heard again after it.
+    bool armCallbacks = false;
 
     Element* hovered = nullptr;
     Element* pressed = nullptr;

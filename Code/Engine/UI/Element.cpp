@@ -191,7 +191,9 @@ Core::Vec2 Element::WorldToLocal(Core::Vec2 p) const {
 
 CallbackId Element::RegisterCallback(EventType type, EventCallback callback, Phase phase) {
     const CallbackId id = ++nextCallback;
-    callbacks.push_back({id, type, phase, std::move(callback)});
+    const bool duringLayout = type == EventType::GeometryChanged && document && document->IsUpdating();
+    callbacks.push_back({id, type, phase, std::move(callback), !duringLayout});
+    if (duringLayout) document->armCallbacks = true;
     return id;
 }
 
@@ -206,9 +208,19 @@ bool Element::UnregisterCallback(CallbackId id) {
     return false;
 }
 
+EventCallback Element::TakeCallback(CallbackId id) {
+    for (auto it = callbacks.begin(); it != callbacks.end(); ++it) {
+        if (it->id != id) continue;
+        EventCallback fn = std::move(it->fn);
+        callbacks.erase(it);
+        return fn;
+    }
+    return {};
+}
+
 bool Element::HasCallbacks(EventType type, Phase phase) const {
     for (const auto& c : callbacks)
-        if (c.type == type && c.phase == phase) return true;
+        if (c.type == type && c.phase == phase && c.armed) return true;
     return false;
 }
 

@@ -140,11 +140,14 @@ public:
 
     CallbackId RegisterCallback(EventType type, EventCallback callback, Phase phase = Phase::Bubble);
     bool UnregisterCallback(CallbackId id);
+    // Unregisters the callback and hands its function back (empty when the id is not
+    // registered), to be registered again.
+    EventCallback TakeCallback(CallbackId id);
     bool HasCallbacks(EventType type, Phase phase) const;
     template <class F>
     void ForEachCallback(EventType type, Phase phase, F&& f) const {
         for (const auto& c : callbacks)
-            if (c.type == type && c.phase == phase) f(c.id, c.fn);
+            if (c.type == type && c.phase == phase && c.armed) f(c.id, c.fn);
     }
 
     void MarkDirtyRepaint();
@@ -190,6 +193,9 @@ private:
         EventType type;
         Phase phase;
         EventCallback fn;
+        // False for a geometry callback registered during its document's update, until the
+        // update ends (see Document::Update).
+        bool armed = true;
     };
     struct MeasureEntry {
         float w, h;

@@ -11,11 +11,7 @@ using Engine::Core::Log;
 
 Abstraction::ISceneController* BaseComponent<void>::FindSceneController() const {
     if (sceneController) return sceneController;
-    SceneController* found = SceneController::Instance();
-    if (!found) {
-        if (auto* scene = Engine::Core::Application::Current().CurrentScene())
-            found = scene->FindFirst<SceneController>(true);
-    }
+    SceneController* found = SceneController::FindInstance();
     if (!found) {
         Log::Error("SceneController Does Not Exist In Scene - {}", ComponentTypeName());
         return nullptr;

@@ -1,5 +1,6 @@
 #include "Framework/Core/Identifier.h"
 
+#include "Framework/Core/CaseFolding.h"
 #include "Framework/Core/IdentifierHash.h"
 
 namespace Framework::Core {

@@ -13,7 +13,5 @@ int32_t HashUtf16(std::u16string_view units);
 // Decodes UTF-8 first (a malformed sequence becomes U+FFFD, as the platform's decoder does).
 int32_t HashIdentifier(std::string_view utf8);
 std::u16string Utf8ToUtf16(std::string_view utf8);
-// Ordinal comparison ignoring case (ASCII letters fold; other code units compare exactly).
-bool EqualsOrdinalIgnoreCase(std::string_view a, std::string_view b);
 
 }  // namespace Framework::Core

@@ -53,7 +53,11 @@ protected:
         hooks.onDestroy = [this](T*& t) { GetScene().Destroy(t->Object()); };
         pool = std::make_unique<Engine::Core::ObjectPool<T*>>(std::move(hooks), true, defaultCapacity,
                                                                maxSize > 0 ? maxSize : 1);
-        if (auto* manager = Resolve<Abstraction::IPoolManager>()) manager->template CachePool<T>(Name(), this);
+        if (auto* manager = Resolve<Abstraction::IPoolManager>())
+            manager->template CachePool<T>(Name(), this);
+        else
+            Engine::Core::Log::Error("The pool {} on '{}' cannot register: no component provides IPoolManager", Name(),
+                                     ObjectName());
     }
     virtual T* OnCreate() {
         Engine::Core::SceneObject& copy = GetScene().Instantiate(templateObject->Object(), &Object());

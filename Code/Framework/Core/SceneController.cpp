@@ -29,6 +29,20 @@ SceneController* SceneController::Instance() {
     return app ? app->Global<ControllerSlot>().instance : nullptr;
 }
 
+SceneController* SceneController::FindInstance() {
+    auto* app = Application::TryCurrent();
+    if (!app) return nullptr;
+    auto& slot = app->Global<ControllerSlot>();
+    if (!slot.instance)
+        if (auto* scene = app->CurrentScene()) slot.instance = scene->FindFirst<SceneController>(true);
+    return slot.instance;
+}
+
+SceneController::~SceneController() {
+    if (auto* app = Application::TryCurrent())
+        if (auto* slot = app->FindGlobal<ControllerSlot>(); slot && slot->instance == this) slot->instance = nullptr;
+}
+
 void SceneController::OnCreated() {
     Application::Current().Global<ControllerSlot>().instance = this;
     hasHomeDestination = !homeDestination.empty() && !IsBlank(homeDestination);

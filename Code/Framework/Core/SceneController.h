@@ -22,6 +22,16 @@ public:
 
     // The controller of the current scene (per application), or null.
     static SceneController* Instance();
+    // Instance(), or when there is none the first controller of the current scene, which then
+    // becomes the instance (a controller that has not been created yet, for one).
+    static SceneController* FindInstance();
+
+    SceneController() = default;
+    SceneController(const SceneController&) = delete;
+    SceneController& operator=(const SceneController&) = delete;
+    // A controller that became the instance through FindInstance without ever being created is
+    // never told it is destroyed: it lets go of the instance here.
+    ~SceneController() override;
 
     Engine::Core::Event<>& BeforeSceneChange() override { return beforeSceneChange; }
     void SetWorkspaceActive(const std::string& workspaceName, bool active, const std::string& source) override;

@@ -35,6 +35,8 @@ public:
     const std::string& AdUnit() const override { return adUnitId; }
 
     bool IsInitialized() const { return initialized; }
+    // The ad unit as the scene gives it (AdUnit is set from it when the placement is created).
+    const std::string& AndroidAdUnitId() const { return androidAdUnitId; }
     int32_t RetryAttempt() const { return retryAttempt; }
     // Seconds of game time before the next load after this many failures in a row.
     static float RetryDelay(int32_t failures);

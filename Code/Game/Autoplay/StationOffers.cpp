@@ -48,7 +48,11 @@ bool NextSeat(Abstraction::Station::IStudentStation& station, StudentStationStat
 void ProcessingTimes(Abstraction::Station::IStudentStation& station, StudentStationStateBase& state,
                      Abstraction::IBank& bank, std::vector<StationOffer>& out) {
     std::vector<int32_t> slots;
-    for (int32_t seat = 0; seat < state.UnlockedSeats(); ++seat) {
+    // An exam sells one time shared by every seat, charged from the table at the seat's index:
+    // seat 0 buys it from the first table.
+    const int32_t seats = dynamic_cast<ExamStationState*>(&state) ? std::min(state.UnlockedSeats(), 1)
+                                                                  : state.UnlockedSeats();
+    for (int32_t seat = 0; seat < seats; ++seat) {
         const int32_t slot = state.SlotOf(seat);
         if (std::find(slots.begin(), slots.end(), slot) != slots.end()) continue;
         slots.push_back(slot);

@@ -12,6 +12,7 @@
 #include "Engine/Core/Event.h"
 #include "Framework/Core/BaseComponent.h"
 #include "Game/Abstraction/Ads/IRewardAd.h"
+#include "Game/Abstraction/Ads/IRewardAdUser.h"
 #include "Game/Abstraction/IBank.h"
 #include "Game/Abstraction/IDoggyBank.h"
 #include "Game/Abstraction/IGameManager.h"
@@ -28,7 +29,8 @@ namespace Game::Components {
 
 class IdleTimeManager final : public Framework::Core::BaseComponent<Abstraction::IIdleTimeManager>,
                               public Abstraction::IIdleTimeManager,
-                              public Abstraction::ISaveGameEntity {
+                              public Abstraction::ISaveGameEntity,
+                              public Abstraction::Ads::IRewardAdUser {
 public:
     static constexpr uint32_t IdleTimeThreshold = 5;
     static constexpr std::string_view SourceName = "OfflineRevenue";
@@ -54,6 +56,7 @@ public:
     bool RewardAvailable() const override { return rewardAvailable; }
     bool BonusClaimed() const override { return watchedAd; }
     Abstraction::Ads::IRewardAd* RewardAd() const override { return rewardAd; }
+    std::string_view RewardAdPlacement() const override { return "OfflineEarnings"; }
 
     void SaveState() override;
     void RestoreState() override;

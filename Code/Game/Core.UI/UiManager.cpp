@@ -23,16 +23,23 @@ Engine::UI::Document* UiManager::MainDocument() const {
 void UiManager::Initialize() {
     if (initialized) return;
     Engine::UI::Document* document = MainDocument();
-    for (MenuComponent* screen : screens) {
+    screenOpen.assign(screens.size(), false);
+    for (size_t i = 0; i < screens.size(); ++i) {
+        MenuComponent* screen = screens[i];
         if (!screen || screen->IsDebug() || !document) continue;
         screen->Initialize(*document);
-        // After the screen's own set-up, so a screen that shows or hides itself while being
-        // set up is not counted.
-        if (screen->IsVisible()) continue;
-        screenConnections +=
-            screen->ScreenStarted().Connect([this](const std::string&) { SetActiveMenus(activeMenus + 1); });
-        screenConnections +=
-            screen->ScreenEnded().Connect([this](const std::string&) { SetActiveMenus(activeMenus - 1); });
+        // After the screen's own set-up, so what it shows or hides while being set up is not
+        // counted; from here on each opening counts once and each closing takes it off again.
+        screenConnections += screen->ScreenStarted().Connect([this, i](const std::string&) {
+            if (screenOpen[i]) return;
+            screenOpen[i] = true;
+            SetActiveMenus(activeMenus + 1);
+        });
+        screenConnections += screen->ScreenEnded().Connect([this, i](const std::string&) {
+            if (!screenOpen[i]) return;
+            screenOpen[i] = false;
+            SetActiveMenus(activeMenus - 1);
+        });
     }
     if (document) {
         clickCallback = document->Root().RegisterCallback(
@@ -56,6 +63,7 @@ void UiManager::ClearOpenScreen(const std::string& id) {
 }
 
 void UiManager::SetActiveMenus(int32_t value) {
+    if (value < 0) value = 0;
     if (value == 1 && activeMenus == 0) {
         if (cam) cam->EnableControl(false);
         menuCountStateChanged.Raise(false);

@@ -4,11 +4,11 @@
 // above 0 the camera cannot be dragged or zoomed; MenuCountStateChanged(false) comes when the
 // first menu opens and (true) each time the count comes back to 0.
 //
-// Counted: the screens that start hidden, from their ScreenStarted to their ScreenEnded, and
-// the ids registered with RegisterOpenScreen. Screens that are displayed from the moment they
-// are built (the bars that stay on screen) are never counted, not even when they are hidden
-// and shown again later: hiding such a bar would otherwise take one off the count of the
-// menus that really are open.
+// Counted: every screen from its first change of visibility after its set-up, while it is
+// shown (from its ScreenStarted to its ScreenEnded), and the ids registered with
+// RegisterOpenScreen. A screen shown by its own set-up is not counted until then: closing it
+// takes nothing off the count, opening it again counts it like any menu. Each screen counts
+// at most once, so the count never goes below 0.
 #include <set>
 #include <string>
 #include <vector>
@@ -57,6 +57,8 @@ private:
     std::vector<Framework::Core::UI::Documents::MenuComponent*> screens;
     Abstraction::ICamera* cam = nullptr;
     int32_t activeMenus = 0;
+    // Per screen (in the order of `screens`): whether it is counted as open now.
+    std::vector<bool> screenOpen;
     std::set<std::string> openCustomScreens;
     bool initialized = false;
     Engine::Core::Event<> uiClick;

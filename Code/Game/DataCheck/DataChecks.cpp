@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/LoadError.h"
 #include "Engine/Core/Log.h"
+#include "Game/Ads/AdChecks.h"
 #include "Game/Map/MapChecks.h"
 #include "Game/Station/SideRoomChecks.h"
 #include "Game/Station/StationChecks.h"
@@ -13,6 +14,7 @@ void RegisterGameRules(DataChecker& checker) {
     Student::RegisterStudentChecks(checker);
     Station::RegisterStationChecks(checker);
     Station::RegisterSideRoomChecks(checker);
+    Ads::RegisterAdChecks(checker);
     // The map's rules come last: they walk the legs every feature has contributed.
     Map::RegisterMapChecks(checker);
 }

@@ -76,10 +76,6 @@ void AdvancedGenerationStudentStation::EnqueueStudent(IStudent* student) {
 
 void AdvancedGenerationStudentStation::DoWork() {
     if (!IsInitialized()) return;
-    if (!entranceFlushed) {
-        entranceFlushed = true;
-        entranceQueue->FlushPending();
-    }
     HandleEntranceQueue();
     const float now = Now();
     for (size_t i = wanderingStudents.size(); i-- > 0;) {
@@ -246,10 +242,13 @@ void AdvancedGenerationStudentStation::RestoreStudentToQueue(IStudent* student) 
         Activate(w);
         return;
     }
-    if (entranceQueue->IsQueueCell(here))
-        entranceQueue->RestoreStudentToQueue(student);
-    else
-        studentQueue->RestoreStudentToQueue(student);
+    // The restored students fill each queue in the order they come back, whatever place they
+    // were saved in.
+    Queue::StudentQueueBase& queue = entranceQueue->IsQueueCell(here) ? *entranceQueue : *studentQueue;
+    if (queue.TryEnqueue(student, false)) return;
+    Log::Error("Trying to restore student to a full queue!, {}", Name());
+    // Routed again rather than left standing for ever in a queue that does not hold it.
+    student->SetState(Abstraction::Student::StudentState::Free);
 }
 
 void AdvancedGenerationStudentStation::Activate(WanderingStudent wanderer) {

@@ -114,7 +114,6 @@ private:
     std::vector<Engine::Core::Vec3Int> areaCells;
     Engine::Core::Connection entrancePatience;
     Engine::Core::Connection gameInitialized;
-    bool entranceFlushed = false;
 };
 
 }  // namespace Game::Station

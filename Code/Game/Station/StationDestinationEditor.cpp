@@ -1,7 +1,7 @@
 #include "Game/Station/StationDestinationEditor.h"
 
 #include "Engine/Core/Log.h"
-#include "Framework/Core/IdentifierHash.h"
+#include "Framework/Core/CaseFolding.h"
 #include "Game/Abstraction/Station/IStudentStation.h"
 
 namespace Game::Station {

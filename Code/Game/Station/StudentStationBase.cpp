@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Transform.h"
 #include "Game/Abstraction/IActorDestinations.h"
+#include "Game/Abstraction/IGameManager.h"
 #include "Game/Abstraction/Station/IStudentSeat.h"
 #include "Game/Core/Constants.h"
 #include "Game/Core/Utils/StringUtils.h"
@@ -56,17 +57,24 @@ void StudentStationBase::Initialize(int32_t index, bool mainRoom) {
     initialized = true;
     initializedEvent.Raise();
     lostPatience = studentQueue->StudentLostPatience().Connect([this](IStudent* st) { OnStudentLostPatience(st); });
+    if (auto* game = Resolve<Abstraction::IGameManager>())
+        restoreFinished = game->GameInitialized().Connect([this] { JoinPendingStudents(); });
+}
+
+void StudentStationBase::JoinPendingStudents() {
+    std::vector<IStudent*> pending;
+    studentQueue->TakePending(pending);
+    for (IStudent* student : pending) {
+        Engine::Core::Log::Info("A restored student (id {}) never saw its saved place in the queue of {} come up; "
+                                "it joins at the end",
+                                student->StudentId(), Name());
+        EnqueueInternal(student, *studentQueue);
+    }
 }
 
 void StudentStationBase::DoWork() {
     auto* s = StationState();
     if (!initialized || !s) return;
-    // The restore is over by the first work step: students still waiting for their saved
-    // place take the next free one.
-    if (!pendingFlushed) {
-        pendingFlushed = true;
-        studentQueue->FlushPending();
-    }
     studentQueue->CheckForPatience();
     for (int32_t i = 0; i < s->UnlockedSeats(); ++i) {
         auto* seat = s->Seat(i);

@@ -63,6 +63,9 @@ protected:
     void ProcessStudent(Abstraction::Student::IStudent* student, bool isSuccess);
     void LeaveAcademy(Abstraction::Student::IStudent* student, Abstraction::Student::StudentSubState subState);
     void OnStudentLostPatience(Abstraction::Student::IStudent* student);
+    // After the restore (GameInitialized): restored students whose saved place never came up
+    // join the queue's end as fresh arrivals, so none waits for ever.
+    void JoinPendingStudents();
 
     Abstraction::Student::IStudent* cacheStudent = nullptr;
     Abstraction::IBank* bank = nullptr;
@@ -76,9 +79,9 @@ private:
     Engine::Core::Event<IStudentStation*, Abstraction::Student::IStudent*> studentFinished;
     Engine::Core::Event<> studentEnteredQueue;
     Engine::Core::Connection lostPatience;
+    Engine::Core::Connection restoreFinished;
     std::string tuitionReason;
     bool initialized = false;
-    bool pendingFlushed = false;
 };
 
 // A station whose state is a T.

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "Engine/Core/Log.h"
-#include "Framework/Core/IdentifierHash.h"
+#include "Framework/Core/CaseFolding.h"
 #include "Game/Abstraction/IActorDestinations.h"
 #include "Game/Abstraction/IPath.h"
 #include "Game/Abstraction/Station/IStationDirections.h"

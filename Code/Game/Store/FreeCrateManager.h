@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Event.h"
 #include "Framework/Core/BaseComponent.h"
+#include "Game/Abstraction/Ads/IRewardAdUser.h"
 #include "Game/Abstraction/IAdManager.h"
 #include "Game/Abstraction/IDateManager.h"
 #include "Game/Abstraction/IFreeCrateManager.h"
@@ -17,7 +18,8 @@ namespace Game::Store {
 
 class FreeCrateManager final : public Framework::Core::BaseComponent<>,
                                public Abstraction::IFreeCrateManager,
-                               public Abstraction::ISaveGameEntity {
+                               public Abstraction::ISaveGameEntity,
+                               public Abstraction::Ads::IRewardAdUser {
 public:
     static constexpr const char* RecordId = "FreeCrateManager";
 
@@ -32,6 +34,7 @@ public:
     bool AlwaysFree() const override;
     bool HasFreeCrates() const override;
     Abstraction::Ads::IRewardAd* RewardAd() const override { return rewardAd; }
+    std::string_view RewardAdPlacement() const override { return "FreeCrates"; }
 
     // Called by the store when a free supply crate is bought.
     void PurchaseFreeCrate(const SupplyCrateStoreItemData* crateData);

@@ -1,6 +1,8 @@
 #include "Game/Store/StoreManager.h"
 
+#include <exception>
 #include <stdexcept>
+#include <string>
 
 #include "Engine/Core/FatalError.h"
 #include "Engine/Core/Log.h"
@@ -16,6 +18,33 @@ using Abstraction::BankTransaction;
 using Abstraction::BankTransactionType;
 using Abstraction::TransactionSource;
 using Engine::Core::Log;
+
+// A step that an exception leaves stays on the list, so the handler that catches it sees where
+// the purchase failed; the outermost step clears the list however it ends.
+struct StoreManager::Step {
+    Step(StoreManager& owner, const char* name)
+        : store(owner), depth(owner.steps.size()), exceptions(std::uncaught_exceptions()) {
+        store.steps.push_back(name);
+    }
+    ~Step() {
+        if (depth == 0 || std::uncaught_exceptions() == exceptions) store.steps.resize(depth);
+    }
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+
+    StoreManager& store;
+    const size_t depth;
+    const int exceptions;
+};
+
+std::string StoreManager::StepTrace() const {
+    std::string trace;
+    for (const char* step : steps) {
+        if (!trace.empty()) trace += " > ";
+        trace += step;
+    }
+    return trace;
+}
 
 Abstraction::IBank& StoreManager::Bank() {
     if (!bank) bank = &Require<Abstraction::IBank>();
@@ -118,6 +147,7 @@ void StoreManager::BuyItem(const std::string& requestedId, const std::string& re
     // Copies: a listener may change what the caller's references point to.
     const std::string itemId = requestedId;
     Log::Info("Purchase attempt for {}", itemId);
+    const Step step(*this, "BuyItem");
     try {
         StoreItem* item = FindItem(itemId);
         if (!item) throw std::invalid_argument("The store has no item with the id " + itemId);
@@ -138,12 +168,13 @@ void StoreManager::BuyItem(const std::string& requestedId, const std::string& re
     } catch (const Engine::Core::FatalError&) {
         throw;
     } catch (const std::exception& e) {
-        Log::Error("Purchase Failed, Message:{}, Stack Trace:, Source:StoreManager", e.what());
+        Log::Error("Purchase Failed, Message:{}, Stack Trace:{}, Source:StoreManager", e.what(), StepTrace());
         purchaseFailed.Raise(itemId, std::string(e.what()));
     }
 }
 
 void StoreManager::PurchaseFreeItem(StoreItem& item) {
+    const Step step(*this, "PurchaseFreeItem");
     if (item.Data().Category() == StoreCategory::SupplyCrate) {
         auto* crate = dynamic_cast<SupplyCrateStoreItemData*>(&item.Data());
         if (!freeCrateManager) throw std::logic_error("the store has no free-crate manager");
@@ -154,6 +185,7 @@ void StoreManager::PurchaseFreeItem(StoreItem& item) {
 }
 
 void StoreManager::FreeCrateManagerOnDeliverCrate() {
+    const Step step(*this, "FreeCrateManagerOnDeliverCrate");
     const SupplyCrateStoreItemData* crate = freeCrateManager ? freeCrateManager->CurrentCrate() : nullptr;
     StoreItem* item = crate ? FindItem(crate->ItemId()) : nullptr;
     if (!item) {
@@ -164,6 +196,7 @@ void StoreManager::FreeCrateManagerOnDeliverCrate() {
 }
 
 void StoreManager::PurchaseResourceItem(StoreItem& item) {
+    const Step step(*this, "PurchaseResourceItem");
     const StoreItemData& data = item.Data();
     Abstraction::IResource* resource = data.PriceResource();
     uint64_t amount = data.Price();
@@ -195,13 +228,21 @@ void StoreManager::PurchaseResourceItem(StoreItem& item) {
 }
 
 void StoreManager::HandleItemPurchase(StoreItem& item) {
+    const Step step(*this, "HandleItemPurchase");
     item.AddPurchase();
     for (StoreItem* linked : item.LinkedItems()) linked->AddPurchase();
     if (!purchaseSuccess.Empty()) {
         SuccessfulPurchase purchase(&item, cartType);
         // Each listener on its own: one that fails must not keep the others (the purchase
         // history among them) from hearing of the purchase.
-        purchaseSuccess.RaiseGuarded(static_cast<Abstraction::IStorePurchase*>(&purchase));
+        purchaseSuccess.RaiseReporting(
+            [this](const std::exception* e, size_t index, size_t count) {
+                Log::Error(
+                    "Error occured while invoking purchase success event. Error:{}, Stack Trace:{} > "
+                    "PurchaseSuccess listener {} of {}, Source:StoreManager",
+                    e ? e->what() : "an unknown error", StepTrace(), index + 1, count);
+            },
+            static_cast<Abstraction::IStorePurchase*>(&purchase));
     }
     if (item.Data().Currency() == StoreItemCurrency::Fiat) SaveGame().SaveGame(0);
 }

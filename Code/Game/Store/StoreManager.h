@@ -78,6 +78,10 @@ private:
     void HandleItemPurchase(StoreItem& item);
     Abstraction::IBank& Bank();
     Abstraction::ISaveGame& SaveGame();
+    // The purchase steps under way, outermost first ("BuyItem > PurchaseResourceItem"): the
+    // failure logs name them where a stack trace would stand.
+    struct Step;
+    std::string StepTrace() const;
 
     Game::Store::FreeCrateManager* freeCrateManager = nullptr;
     std::vector<StoreItemData*> storeItemData;
@@ -90,6 +94,7 @@ private:
     Abstraction::IBank* bank = nullptr;
     Abstraction::IRemoteConfig* remoteConfig = nullptr;
     std::string cartType;
+    std::vector<const char*> steps;
     std::vector<std::unique_ptr<FakeCoupon>> coupons;
     StoreInitializationState initializationState = StoreInitializationState::Uninitialized;
     int32_t maxDiscount = 0;

@@ -3,6 +3,7 @@
 // label and the typed text.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "Engine/Render/Camera.h"
@@ -143,12 +144,17 @@ TEST(UiExtensions, TheFittedFontSizeFollowsTheBoxWidth) {
             << c.measured.x << "x" << c.measured.y << " in " << c.box.x << "x" << c.box.y;
 }
 
+// A one-line price label of the main document, styled by css.
+static Engine::UI::Label* PriceLabel(UiScene& ui, const char* css) {
+    auto* label = ui.MainDocument().RootVisualElement().Emplace<Engine::UI::Label>("A rather long price text");
+    std::string error;
+    EXPECT_TRUE(label->Style().SetText(css, error)) << error;
+    return label;
+}
+
 TEST(UiExtensions, ALabelFitsItsTextIntoItsBoxAfterEachGeometryChange) {
     UiScene ui;
-    auto& doc = ui.MainDocument();
-    auto* label = doc.RootVisualElement().Emplace<Engine::UI::Label>("A rather long price text");
-    std::string error;
-    label->Style().SetText("width: 200px; height: 100px; font-size: 40px; white-space: nowrap", error);
+    auto* label = PriceLabel(ui, "width: 200px; height: 100px; font-size: 40px; white-space: nowrap");
     UiExtensions::FitTextOnGeometryChange(label, 8, 60);
     ui.Frames(2);
     const float size = label->Resolved().fontSize;
@@ -158,6 +164,34 @@ TEST(UiExtensions, ALabelFitsItsTextIntoItsBoxAfterEachGeometryChange) {
     label->Style().SetWidth(Engine::UI::Length::Px(400));
     ui.Frames(2);
     EXPECT_GT(label->Resolved().fontSize, size) << "a wider box takes a larger size";
+}
+
+// The fit takes its callback off while it changes the font, so the geometry change the new
+// size makes (the label's height follows its font here) does not run the fit again.
+TEST(UiExtensions, EachFitCostsTheLabelOneGeometryPass) {
+    UiScene ui;
+    auto* label = PriceLabel(ui, "width: 200px; font-size: 40px; white-space: nowrap");
+    int passes = 0;
+    auto registration = std::make_shared<Engine::UI::CallbackId>();
+    *registration = label->RegisterCallback(Engine::UI::EventType::GeometryChanged, [&, registration](Engine::UI::UiEvent&) {
+        ++passes;
+        UiExtensions::AutoResizeText(label, 8, 60, *registration);
+    });
+    ui.Frames(2);
+    const float first = label->Resolved().fontSize;
+    EXPECT_LT(first, 40) << "fitted";
+    EXPECT_EQ(passes, 1) << "the first layout, though the fit made the label lower";
+    EXPECT_EQ(label->Style().Get(Engine::UI::PropertyId::Width)->length.value, 200) << "its width is back";
+
+    label->Style().SetWidth(Engine::UI::Length::Px(400));
+    ui.Frames(2);
+    EXPECT_GT(label->Resolved().fontSize, first);
+    EXPECT_EQ(passes, 2) << "one pass for the wider box";
+    // Still registered: the next change is heard again.
+    label->Style().SetWidth(Engine::UI::Length::Px(300));
+    ui.Frames(2);
+    EXPECT_EQ(passes, 3);
+    EXPECT_TRUE(label->UnregisterCallback(*registration));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
 #include "Framework/Core/BaseComponentProvider.h"
 #include "Framework/Core/ObjectPoolBase.h"
 #include "Framework/Core/PoolManager.h"
@@ -131,4 +132,21 @@ TEST_F(Fixture, SceneObjectPoolCopiesTheTemplateAndRegistersItself) {
     EXPECT_EQ(pool.CountInactive(), 1);
     EXPECT_TRUE(b->Object().IsDestroyed());
     EXPECT_EQ(pool.Get(), a);
+}
+
+TEST(PoolWithoutManager, TheScenePoolSaysItCannotRegister) {
+    Engine::Assets::TypeRegistry::Instance().RegisterComponent<Pooled>("TestPooled");
+    Application app;
+    Engine::Core::Scene& scene = app.CreateScene("s");
+    scene.BeginBuild();
+    scene.CreateObject("controller").AddComponent<Core::SceneController>();
+    auto& templates = scene.CreateObject("templates");
+    templates.SetActive(false);
+    auto& tpl = scene.CreateObject("student", &templates).AddComponent<Pooled>();
+    auto& pool = scene.CreateObject("students").AddComponent<PooledPool>();
+    pool.Configure(&tpl, 1, 1);
+    LogCapture log;
+    scene.EndBuild();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The pool pooled on 'students' cannot register")) << log.Dump();
+    EXPECT_NE(pool.Get(), nullptr) << "it still works as a pool";
 }

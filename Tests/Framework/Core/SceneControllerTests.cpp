@@ -211,3 +211,21 @@ TEST_F(Controllers, DestroyedControllerClearsTheInstanceOnlyIfItIsTheInstance) {
     app.Step(0.01);
     EXPECT_EQ(Core::SceneController::Instance(), nullptr);
 }
+
+// A component that finds no current controller searches the scene and makes the controller
+// found the instance, for every component after it; a destroyed one that was never created
+// lets go of it.
+TEST_F(Controllers, TheControllerFoundBySearchBecomesTheInstance) {
+    auto& hidden = scene.CreateObject("hidden");
+    hidden.SetActive(false);  // its controller is never created, so it never sets the instance
+    auto& controller = scene.CreateObject("controller", &hidden).AddComponent<Core::SceneController>();
+    auto& thing = scene.CreateObject("thing").AddComponent<Thing>();
+    auto& user = scene.CreateObject("user").AddComponent<User>();
+    scene.EndBuild();
+    ASSERT_EQ(Core::SceneController::Instance(), nullptr);
+    EXPECT_EQ(user.Resolve<IThing>(), &thing);
+    EXPECT_EQ(Core::SceneController::Instance(), &controller);
+    scene.Destroy(hidden);
+    app.Step(0.01);
+    EXPECT_EQ(Core::SceneController::Instance(), nullptr);
+}

@@ -117,15 +117,25 @@ TEST_F(UiManagerTest, InitializeRunsOnceAndLeavesDebugScreensOut) {
     EXPECT_EQ(manager->ActiveMenus(), 1);
 }
 
-TEST_F(UiManagerTest, BarsThatStayOnScreenNeverCount) {
+TEST_F(UiManagerTest, AScreenShownByItsSetUpCountsFromItsFirstChangeAndNeverBelowZero) {
     Start();
     EXPECT_TRUE(bar->IsVisible());
+    EXPECT_EQ(manager->ActiveMenus(), 0) << "shown by its own set-up: not counted";
     store->ShowScreen("");
-    bar->HideScreen("Tutorial");
-    EXPECT_EQ(manager->ActiveMenus(), 1) << "hiding a bar takes nothing off the open menus";
-    bar->ShowScreen("Tutorial");
+    bar->HideScreen("CloseButton");
+    EXPECT_EQ(manager->ActiveMenus(), 1) << "closing it takes nothing off the menus that are open";
     store->HideScreen("");
     EXPECT_EQ(manager->ActiveMenus(), 0);
+    camera->enableControl.clear();
+    changes.clear();
+    // Opened again it is a menu like any other: the camera locks and world taps stop.
+    bar->ShowScreen("SideNav");
+    EXPECT_EQ(manager->ActiveMenus(), 1);
+    EXPECT_EQ(camera->enableControl, std::vector<bool>{false});
+    bar->HideScreen("CloseButton");
+    bar->HideScreen("CloseButton");  // hidden already: no transition
+    EXPECT_EQ(manager->ActiveMenus(), 0);
+    EXPECT_EQ(camera->enableControl, (std::vector<bool>{false, true}));
     EXPECT_EQ(changes, (std::vector<bool>{false, true}));
 }
 

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "Game/Ads/AdChecks.h"
 #include "Game/Core/CoreTestSupport.h"
 #include "Game/DataCheck/DataChecks.h"
 #include "Game/Map/MapChecks.h"
@@ -124,6 +125,31 @@ TEST(StudentTypeCheck, NamesTypesOutOfOrderOrWithoutTheirRewards) {
         "C: a type from the third on carries exactly three rewards", "C rewards[1]: the experience needed must rise",
         "C: the last type's rank 3 is below the 11 main rooms"};
     EXPECT_EQ(v, expected);
+}
+
+// A component that pays through a rewarded ad needs the placement beside it, on its unit.
+TEST(RewardAdCheck, NamesAComponentWhoseAdvertIsMissingOrOnAnotherUnit) {
+    DataCheckContext data(ACADEMY_SOURCE_DATA);
+    const std::string idle =
+        R"({"type": "IdleTimeManager", "settings": "Settings/IdleTime.json", "goldResource": "Resource.Gold"})";
+    auto* scene = data.SceneFromText("Broken.json", R"({"name": "Broken", "objects": [
+      {"name": "NoAdvert", "components": [)" + idle + R"(]},
+      {"name": "Store", "children": [{"name": "FreeCrates", "components": [
+        {"type": "FreeCrateManager"}, {"type": "RewardAd", "androidAdUnitId": "rw-gold-frenzy"}]}]},
+      {"name": "Wired", "components": [)" + idle + R"(,
+        {"type": "RewardAd", "androidAdUnitId": "rw-offline-earnings"}]}]})");
+    ASSERT_NE(scene, nullptr) << data.SceneError("Broken.json");
+    std::vector<Game::Ads::AdUnitData*> units;
+    data.Assets().FindAll(units);
+    const std::vector<std::string> expected{
+        "Scenes/Broken.json: IdleTimeManager on 'NoAdvert': its rewardAd (a RewardAd on the same object, "
+        "placement OfflineEarnings) is missing",
+        "Scenes/Broken.json: FreeCrateManager on 'Store/FreeCrates': the RewardAd beside it has androidAdUnitId "
+        "\"rw-gold-frenzy\", not \"rw-free-crates\" of the placement FreeCrates"};
+    EXPECT_EQ(Game::Ads::CheckRewardAdUsers(*scene, "Scenes/Broken.json", units), expected);
+    // Without any ad units the placement itself is named.
+    EXPECT_EQ(Game::Ads::CheckRewardAdUsers(*scene, "Scenes/Broken.json", {}).back(),
+              "Scenes/Broken.json: IdleTimeManager on 'Wired': no AdUnitData has the placement OfflineEarnings");
 }
 
 }  // namespace

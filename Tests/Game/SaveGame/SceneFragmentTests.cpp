@@ -78,6 +78,7 @@ TEST(SceneFragmentTest, TheStartupAndGameFragmentsCarryAFirstInstallIntoAFirstSa
         {"name": "GameDatabase", "components": [{"type": "GameDatabase", "gameplayData": "GameplayData",
             "resourceDatabase": {"resources": ["Resource.Gold", "Resource.Gems", "Resource.DogBiscuits"]}}]},
         {"name": "GameManager", "components": [{"type": "TestGameManager"}]},
+        {"name": "Ads", "components": [{"type": "AdManager"}]},
         {"include": "Parts/Persistence.Game.json"}]})",
                                          "Game.json"));
     auto& game = *world.app.CurrentScene();

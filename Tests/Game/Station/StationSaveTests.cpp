@@ -164,23 +164,27 @@ TEST(StationSave, ABrokenRecordKeepsTheDefaultsOrIsBroughtWithinBoundsAndLogged)
     }
 }
 
-TEST(StationSave, SavedStudentsGoBackToTheirPlacesInTheQueueInAnyOrder) {
+TEST(StationSave, SavedStudentsWaitForTheirPlacesInTheQueueUntilTheRestoreIsOver) {
     StationWorld w;
-    w.Initialize();
+    // As in the game, the students come back before GameInitialized.
+    w.Initialize(false);
     auto& second = w.NewStudent(0);
     auto& first = w.NewStudent(0);
     auto& outside = w.NewStudent(0);
     for (auto* s : {&second, &first, &outside}) s->SetState(StudentState::InQueue);
     StationWorld::PlaceAt(second, {3, 0});
     StationWorld::PlaceAt(first, {4, 0});
-    // The second comes first and waits for the place before it to be taken.
+    // The second comes first and waits for the place before it to be taken, work steps or not.
     w.manager->RestoreStudent(&second);
+    w.Tick(0.01f);
     EXPECT_EQ(w.classroom->StudentQueue()->TotalCount(), 0);
+    EXPECT_TRUE(StationWorld::Destinations(second).empty()) << "not sent to another place";
     w.manager->RestoreStudent(&first);
     EXPECT_EQ(w.classroom->StudentQueue()->TotalCount(), 2);
     EXPECT_EQ(w.classroom->StudentQueue()->Peek(0), &first);
     // Not sent walking: they stand where they were.
     EXPECT_TRUE(StationWorld::Destinations(first).empty());
+    EXPECT_TRUE(StationWorld::Destinations(second).empty());
     // The queue holds 3: with two in it and the third saved elsewhere it waits too; one
     // more does not fit at all.
     StationWorld::PlaceAt(outside, {0, 9});
@@ -191,10 +195,31 @@ TEST(StationSave, SavedStudentsGoBackToTheirPlacesInTheQueueInAnyOrder) {
     w.manager->RestoreStudent(&extra);
     EXPECT_EQ(extra.State(), StudentState::Free);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Trying to restore a student outside of a queue length - Class"));
-    // The first work step takes whoever still waits for a saved place into the next free one.
-    w.Tick(0.01f);
-    EXPECT_EQ(w.classroom->StudentQueue()->TotalCount(), 2);  // the first went to the seat
+    EXPECT_EQ(w.classroom->StudentQueue()->TotalCount(), 2);
+    // Once the restore is over its place can no longer come up: it joins the end as an arrival.
+    w.game->GameInitialized().Raise();
+    EXPECT_EQ(w.classroom->StudentQueue()->TotalCount(), 3);
     EXPECT_EQ(outside.State(), StudentState::InQueue);
+    EXPECT_EQ(StationWorld::Destinations(outside), (std::vector<Vec3Int>{Vec3Int{2, 0, 0}}));
+}
+
+TEST(StationSave, ARestoredStudentStillWaitingFindsAFullQueueAfterTheRestoreAndGivesUp) {
+    StationWorld w;
+    w.Initialize(false);
+    auto& waiting = w.NewStudent(0);
+    waiting.SetState(StudentState::InQueue);
+    StationWorld::PlaceAt(waiting, {2, 0});
+    w.manager->RestoreStudent(&waiting);
+    // Arrivals fill the queue while it waits for the two places before its own.
+    for (int i = 0; i < 3; ++i) {
+        auto& s = w.NewStudent(0);
+        s.SetState(StudentState::InQueue);
+        ASSERT_TRUE(w.classroom->StudentQueue()->TryEnqueue(&s, false));
+    }
+    w.game->GameInitialized().Raise();
+    EXPECT_EQ(waiting.State(), StudentState::Leaving);
+    EXPECT_EQ(waiting.SubStateMessage(), "queue full");
+    EXPECT_EQ(w.classroom->StudentQueue()->TotalCount(), 3);
 }
 
 TEST(StationSave, ASeatedStudentResumesItsLessonAndABadSeatOrRouteSendsItBackToRouting) {

@@ -149,6 +149,28 @@ TEST(StationProcessingTime, LevelsAreBoughtFromTheTableWithItsPointGateUpToItsLa
     EXPECT_EQ(w.bank->log.size(), all);
 }
 
+TEST(StationProcessingTime, AnExamChargesFromTheTableAtTheSeatsIndexForItsOneSharedTime) {
+    StationWorld w([](Json& assets, Json&) {
+        for (auto& a : assets["assets"])
+            if (a["name"] == "Exam") {
+                a["processingTimeUpgrades"] = Json::parse(R"([
+                  {"costResource": "Gold", "processingTimeUpgrade": -1, "levels": [{"cost": 5}, {"cost": 6}]},
+                  {"costResource": "Gold", "processingTimeUpgrade": -2, "levels": [{"cost": 70}, {"cost": 80}]}])");
+            }
+    });
+    w.Initialize();
+    ASSERT_TRUE(w.exam->TryUpgradeProcessingTime(1));
+    EXPECT_EQ(w.bank->log.back().Value(), 70u) << "table 1's second level, not table 0's";
+    EXPECT_EQ(w.bank->log.back().Reason(), "Exam_TimeUpgrade");
+    // One time and one level for every seat.
+    EXPECT_EQ(w.exam->GetProcessingTime(0, false), 3.0f);
+    EXPECT_EQ(w.exam->GetProcessingTime(1, false), 3.0f);
+    EXPECT_EQ(w.exam->GetProcessingTimeUpgradeLevel(1), 2);
+    ASSERT_TRUE(w.exam->TryUpgradeProcessingTime(0));
+    EXPECT_EQ(w.bank->log.back().Value(), 6u) << "table 0 at the shared level 3";
+    EXPECT_THROW(w.exam->TryUpgradeProcessingTime(2), std::out_of_range);
+}
+
 TEST(StationPassRoll, AWholeNumberFrom0To100AtMostTheChancePasses) {
     auto random = std::make_unique<CoreTests::ScriptedRandom>(std::initializer_list<uint32_t>{});
     auto* script = random.get();

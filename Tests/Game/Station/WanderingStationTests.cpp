@@ -178,6 +178,34 @@ TEST(WanderingStation, EachRestoredWandererStartsWithItsStudentAndTheUnmatchedAr
     EXPECT_EQ(w.room->WanderingStudents().size(), 1u);
 }
 
+TEST(WanderingStation, RestoredStudentsFillTheEntranceQueueInRestoreOrderAndTheOneTooManyIsRoutedAgain) {
+    PlainRoom w;
+    // The entrance queue holds 2, on (4, 5) and (3, 5); each student stands on one of its cells.
+    auto* a = w.MakeStudent({3, 5});
+    auto* b = w.MakeStudent({4, 5});
+    auto* c = w.MakeStudent({4, 5});
+    for (auto* s : {a, b, c}) {
+        s->SetState(StudentState::InQueue);
+        s->SetRemainingTime(1000);  // saved with patience to spare
+    }
+    Engine::Core::LogCapture log;
+    for (auto* s : {a, b, c}) w.room->RestoreStudentToQueue(s);
+    auto& entrance = *w.room->EntranceQueue();
+    EXPECT_EQ(entrance.TotalCount(), 2);
+    EXPECT_EQ(entrance.Peek(0), a) << "in the order they were restored, not by their saved places";
+    EXPECT_TRUE(a->DestinationQueue()->Count() == 0 && b->DestinationQueue()->Count() == 0) << "not sent walking";
+    EXPECT_EQ(c->State(), StudentState::Free) << "routed again, not left standing in a queue without it";
+    EXPECT_TRUE(log.Contains(Engine::Core::LogLevel::Error,
+                             "Trying to restore student to a full queue!, Grooming Station"))
+        << log.Dump();
+    // The first of them goes on into the room.
+    w.Tick(0.1f);
+    EXPECT_EQ(entrance.TotalCount(), 1);
+    EXPECT_EQ(entrance.Peek(0), b);
+    ASSERT_EQ(w.starts.size(), 1u);
+    EXPECT_EQ(w.starts[0].student, a);
+}
+
 TEST(WanderingStation, ASavedWandererOffTheMapIsLeftOutWithAWarning) {
     PlainRoom w;
     w.save->records["Grooming Station_AD_EXTRA"] =

@@ -240,12 +240,30 @@ TEST_F(Purchases, BuyingAnItemCountsTheItemsItLinks) {
     EXPECT_EQ(Item("free_gift").PurchaseCount(), 1);
 }
 
-TEST_F(Purchases, AnUnknownItemFailsWithAMessage) {
+std::vector<std::string> Errors(const LogCapture& log) {
+    std::vector<std::string> out;
+    for (const auto& line : log.Lines())
+        if (line.level == Engine::Core::LogLevel::Error) out.push_back(line.text);
+    return out;
+}
+
+// The log names the step that failed where a stack trace would stand.
+TEST_F(StoreTest, AFailedPurchaseIsLoggedWithItsMessageAndTheStepThatFailed) {
+    Load(true, SceneWithItems(R"("NoPrice")"));
+    std::vector<std::string> failed;
+    auto watch = store->PurchaseFailed().Connect(
+        [&](const std::string& id, const std::string& why) { failed.push_back(id + ": " + why); });
     LogCapture log;
     store->BuyItem("nothing", "Shop");
-    ASSERT_EQ(failed.size(), 1u);
-    EXPECT_NE(failed[0].find("nothing"), std::string::npos);
-    EXPECT_TRUE(log.Contains(Engine::Core::LogLevel::Error, "Purchase Failed, Message:"));
+    store->BuyItem("no_price", "Shop");
+    EXPECT_EQ(Errors(log), (std::vector<std::string>{
+                               "Purchase Failed, Message:The store has no item with the id nothing, Stack "
+                               "Trace:BuyItem, Source:StoreManager",
+                               "Purchase Failed, Message:The store item no_price has no price resource, Stack "
+                               "Trace:BuyItem > PurchaseResourceItem, Source:StoreManager"}));
+    EXPECT_EQ(failed, (std::vector<std::string>{"nothing: The store has no item with the id nothing",
+                                                "no_price: The store item no_price has no price resource"}));
+    EXPECT_EQ(Item("no_price").PurchaseCount(), 0);
 }
 
 TEST_F(Purchases, AListenerThatThrowsKeepsNeitherTheOthersNorTheHistoryFromThePurchase) {
@@ -254,12 +272,17 @@ TEST_F(Purchases, AListenerThatThrowsKeepsNeitherTheOthersNorTheHistoryFromThePu
         [](Game::Abstraction::IStorePurchase*) { throw std::runtime_error("screen broke"); });
     auto after =
         store->PurchaseSuccess().Connect([this](Game::Abstraction::IStorePurchase*) { bought.push_back("later"); });
+    const size_t listeners = store->PurchaseSuccess().Count();
     store->BuyItem("gems_pack", "Shop");
     EXPECT_EQ(bought, (std::vector<std::string>{"gems_pack Shop", "later"}));
     EXPECT_EQ(history->PurchaseHistory().size(), 1u);
     EXPECT_EQ(bank->Balance("gems"), 500u);
     EXPECT_EQ(save->saveDelays, std::vector<float>{0}) << "the purchase and its save stand";
-    EXPECT_TRUE(log.Contains("screen broke"));
+    EXPECT_EQ(Errors(log), std::vector<std::string>{
+                               "Error occured while invoking purchase success event. Error:screen broke, Stack "
+                               "Trace:BuyItem > HandleItemPurchase > PurchaseSuccess listener " +
+                               std::to_string(listeners - 1) + " of " + std::to_string(listeners) +
+                               ", Source:StoreManager"});
 }
 
 TEST(StoreBeforeItsStart, IgnoresPurchasesAndTheStoreScreen) {

@@ -60,6 +60,8 @@ constexpr const char* Catalogue = R"({"assets": [
   {"type": "VipStoreItemData", "name": "Boost", "itemId": "vip_boost", "priceCurrency": "Free",
    "products": [{"product": "BoostEarning", "amount": 10}]},
   {"type": "OtherStoreItem", "name": "GemsPackAgain", "itemId": "gems_pack"},
+  {"type": "ResourceStoreItemData", "name": "NoPrice", "itemId": "no_price", "priceCurrency": "Resource",
+   "price": 5, "resourceData": "Gold", "amount": 1},
   {"type": "BundleStoreItemData", "name": "BundleB", "itemId": "bundle_b", "linkedItems": ["NotSold", "FreeGift"]},
   {"type": "SupplyCrateStoreItemData", "name": "WeightedCrate", "itemId": "weighted_crate", "baseReward": "Gold",
    "rewards": [{"reward": "Gems", "weight": 1}, {"reward": "Gold", "weight": 1}, {"reward": "Biscuits", "weight": 2}]}

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Transform.h"
@@ -109,22 +111,40 @@ int UiExtensions::FitFontSize(Engine::Core::Vec2 measured, Engine::Core::Vec2 bo
     return static_cast<int>(std::clamp(rounded, std::nearbyint(minSize), std::nearbyint(maxSize)));
 }
 
-void UiExtensions::AutoResizeText(Engine::UI::TextElement* label, float minFontSize, float maxFontSize) {
+void UiExtensions::AutoResizeText(Engine::UI::TextElement* label, float minFontSize, float maxFontSize,
+                                  Engine::UI::CallbackId& callback) {
     if (!label) return;
-    // Measured on one line whatever the label's own width, so its style width needs no change
-    // for the measurement.
+    Engine::UI::EventCallback fn = label->TakeCallback(callback);
+
+    auto& style = label->Style();
+    const Engine::UI::StyleValue* width = style.Get(Engine::UI::PropertyId::Width);
+    const std::optional<Engine::UI::StyleValue> savedWidth =
+        width ? std::optional<Engine::UI::StyleValue>(*width) : std::nullopt;
+    style.SetWidth(Engine::UI::Length::Auto());
     const float fontSize = label->Resolved().fontSize;
     const Engine::Core::Vec2 measured = label->MeasureText(Engine::UI::TextEngine::Unbounded, fontSize);
     const Engine::UI::Rect& box = label->LayoutRect();
     const int fitted = FitFontSize(measured, {box.width, box.height}, minFontSize, maxFontSize);
-    if (fitted != static_cast<int>(std::nearbyint(measured.y))) label->Style().SetFontSize(static_cast<float>(fitted));
+    if (fitted != static_cast<int>(std::nearbyint(measured.y))) style.SetFontSize(static_cast<float>(fitted));
+
+    if (savedWidth)
+        style.Set({Engine::UI::PropertyId::Width, {}, *savedWidth});
+    else
+        style.Clear(Engine::UI::PropertyId::Width);
+    if (fn) callback = label->RegisterCallback(Engine::UI::EventType::GeometryChanged, std::move(fn));
 }
 
-Engine::UI::CallbackId UiExtensions::FitTextOnGeometryChange(Engine::UI::TextElement* label, float minFontSize,
-                                                             float maxFontSize) {
-    return label->RegisterCallback(
+std::shared_ptr<const Engine::UI::CallbackId> UiExtensions::FitTextOnGeometryChange(Engine::UI::TextElement* label,
+                                                                                    float minFontSize,
+                                                                                    float maxFontSize) {
+    auto registration = std::make_shared<Engine::UI::CallbackId>();
+    // The callback holds its own registration, which each fit renews.
+    *registration = label->RegisterCallback(
         Engine::UI::EventType::GeometryChanged,
-        [label, minFontSize, maxFontSize](Engine::UI::UiEvent&) { AutoResizeText(label, minFontSize, maxFontSize); });
+        [label, minFontSize, maxFontSize, registration](Engine::UI::UiEvent&) {
+            AutoResizeText(label, minFontSize, maxFontSize, *registration);
+        });
+    return registration;
 }
 
 }  // namespace Framework::Core::UI::Documents

@@ -2,6 +2,7 @@
 // Small helpers of the UI-document screens: showing and hiding, style-class switches, where an
 // element lies on the screen, a press made by code, and fitting a label's font to its box.
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "Engine/Core/Math.h"
@@ -64,14 +65,19 @@ public:
     // box: height × box width / max(width, 1), at least 1 and at most the box's height, rounded
     // half to even and clamped to [minSize, maxSize].
     static int FitFontSize(Engine::Core::Vec2 measured, Engine::Core::Vec2 box, float minSize, float maxSize);
-    // Fits the label's font size to its laid-out box (FitFontSize with the label's text measured
-    // on one line at its current size); changes the size only when it differs.
-    static void AutoResizeText(Engine::UI::TextElement* label, float minFontSize, float maxFontSize);
-    // Runs AutoResizeText whenever the label's geometry changes. The font change it makes
-    // lays the label out again in the document's next update round, where the same fit is
-    // found and nothing changes, so the callback needs no guard against itself.
-    static Engine::UI::CallbackId FitTextOnGeometryChange(Engine::UI::TextElement* label, float minFontSize,
-                                                          float maxFontSize);
+    // Fits the label's font size to its laid-out box, from the label's geometry-changed callback
+    // registered as `callback` (its registration, renewed here): takes the callback off, sets
+    // the style width to auto, measures the text on one line at its current size, sets the
+    // FitFontSize result when it differs, then restores the width and registers the callback
+    // again. Registered again inside the document's update, the callback does not hear the
+    // geometry change the new font makes, so each fit costs one geometry pass.
+    static void AutoResizeText(Engine::UI::TextElement* label, float minFontSize, float maxFontSize,
+                               Engine::UI::CallbackId& callback);
+    // Registers AutoResizeText as the label's geometry-changed callback. The registration it
+    // returns is renewed by every fit; it is the one to unregister.
+    static std::shared_ptr<const Engine::UI::CallbackId> FitTextOnGeometryChange(Engine::UI::TextElement* label,
+                                                                                 float minFontSize,
+                                                                                 float maxFontSize);
 };
 
 }  // namespace Framework::Core::UI::Documents

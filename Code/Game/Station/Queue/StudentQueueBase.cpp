@@ -103,20 +103,9 @@ void StudentQueueBase::RefuseRestore(IStudent* student, const char* why) const {
     Engine::Core::Log::Error("{}{}", why, StationName());
 }
 
-void StudentQueueBase::FlushLine(Line& line, int32_t index) {
-    while (!line.pending.empty()) {
-        IStudent* s = line.pending.front();
-        line.pending.erase(line.pending.begin());
-        if (static_cast<int32_t>(line.students.size()) >= queueLength ||
-            line.students.size() >= line.positions.size()) {
-            Engine::Core::Log::Warning(
-                "A restored student (id {}) found no place in the queue of {} and is routed again", s->StudentId(),
-                StationName());
-            s->SetState(StudentState::Free);
-            continue;
-        }
-        JoinWalking(line, index, s);
-    }
+void StudentQueueBase::TakePending(Line& line, std::vector<IStudent*>& out) {
+    out.insert(out.end(), line.pending.begin(), line.pending.end());
+    line.pending.clear();
 }
 
 bool StudentQueueBase::CheckFirstStudent(IStudent*& student, int32_t index) {

@@ -57,9 +57,10 @@ public:
     // A student that leaves the academy from the queue: it is taken out, the students behind it
     // move up one place and the count is announced. False when it was not in the queue.
     virtual bool Remove(Abstraction::Student::IStudent* student) = 0;
-    // Restored students still waiting for their saved place once every student is back join
-    // at the back (walking there), or, with the queue full, are Free to be routed again.
-    virtual void FlushPending() = 0;
+    // Hands over the restored students still waiting for their saved place (front lines
+    // first, each line in the order they were restored) and forgets them. Once every student
+    // is back their places can no longer come up: the station lets them join as arrivals.
+    virtual void TakePending(std::vector<Abstraction::Student::IStudent*>& out) = 0;
 
     // The first student for the seat, once it stands on its place with nowhere left to walk:
     // it is taken out and, when it stands on the front cell, given the queue exit path and the
@@ -95,9 +96,7 @@ protected:
     template <class JoinFn>
     bool RestoreInto(Line& line, Abstraction::Student::IStudent* student, JoinFn join);
     void RefuseRestore(Abstraction::Student::IStudent* student, const char* why) const;
-    void FlushLine(Line& line, int32_t index);
-    // Joins with the walk to the place when pathing.
-    virtual void JoinWalking(Line& line, int32_t index, Abstraction::Student::IStudent* student) = 0;
+    static void TakePending(Line& line, std::vector<Abstraction::Student::IStudent*>& out);
     const std::string& StationName() const;
 
     const QueueSettings* settings;

@@ -137,10 +137,6 @@ bool StudentQueuePerSeat::TryEnqueue(IStudent* student, bool addPathing) {
     return true;
 }
 
-void StudentQueuePerSeat::JoinWalking(Line& l, int32_t index, IStudent* student) {
-    Enter(l, index, student, true);
-}
-
 bool StudentQueuePerSeat::RestoreStudentToQueue(IStudent* student) {
     const int32_t index = student->SeatIndex();
     if (!Valid(index)) {
@@ -160,8 +156,8 @@ bool StudentQueuePerSeat::Remove(IStudent* student) {
     return false;
 }
 
-void StudentQueuePerSeat::FlushPending() {
-    for (size_t i = 0; i < lines.size(); ++i) FlushLine(lines[i], static_cast<int32_t>(i));
+void StudentQueuePerSeat::TakePending(std::vector<IStudent*>& out) {
+    for (Line& l : lines) StudentQueueBase::TakePending(l, out);
 }
 
 }  // namespace Game::Station::Queue

@@ -33,7 +33,7 @@ public:
     int32_t Capacity() const override { return queueLength * currentSeatCount; }
     int32_t TotalCount() const override;
     bool Remove(Abstraction::Student::IStudent* student) override;
-    void FlushPending() override;
+    void TakePending(std::vector<Abstraction::Student::IStudent*>& out) override;
 
     int32_t CurrentSeatCount() const { return currentSeatCount; }
     // The line a student arriving now would join.
@@ -42,7 +42,6 @@ public:
     Engine::Core::Vec3Int LineEntrance(int32_t index) const;
 
 protected:
-    void JoinWalking(Line& l, int32_t index, Abstraction::Student::IStudent* student) override;
 
 private:
     bool Valid(int32_t index) const { return index >= 0 && static_cast<size_t>(index) < lines.size(); }

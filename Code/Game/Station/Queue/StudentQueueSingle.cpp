@@ -48,10 +48,6 @@ bool StudentQueueSingle::TryEnqueue(IStudent* student, bool addPathing) {
     return Enqueue(student, addPathing);
 }
 
-void StudentQueueSingle::JoinWalking(Line&, int32_t, IStudent* student) {
-    Enqueue(student, true);
-}
-
 bool StudentQueueSingle::RestoreStudentToQueue(IStudent* student) {
     return RestoreInto(line, student, [this](IStudent* s) { Enqueue(s, false); });
 }

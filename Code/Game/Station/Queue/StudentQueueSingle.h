@@ -28,13 +28,14 @@ public:
     int32_t Capacity() const override { return queueLength; }
     int32_t TotalCount() const override { return static_cast<int32_t>(line.students.size()); }
     bool Remove(Abstraction::Student::IStudent* student) override { return RemoveFrom(line, 0, student); }
-    void FlushPending() override { FlushLine(line, 0); }
+    void TakePending(std::vector<Abstraction::Student::IStudent*>& out) override {
+        StudentQueueBase::TakePending(line, out);
+    }
 
     const std::vector<Abstraction::Student::IStudent*>& Students() const { return line.students; }
     size_t PendingCount() const { return line.pending.size(); }
 
 protected:
-    void JoinWalking(Line& l, int32_t index, Abstraction::Student::IStudent* student) override;
 
 private:
     bool Enqueue(Abstraction::Student::IStudent* student, bool addPathing);

@@ -1,5 +1,8 @@
 #include "Game/Station/State/ExamStationState.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "Engine/Core/Application.h"
 #include "Game/Abstraction/Station/IStudentStationManager.h"
 #include "Game/Abstraction/Student/IStudentTypeManager.h"
@@ -56,9 +59,13 @@ int32_t ExamStationState::GetStudentTypeSuccessChance(int32_t rank) {
 }
 
 bool ExamStationState::TryUpgradeProcessingTime(int32_t seatIndex) {
-    const auto* table = GetProcessingTimeUpgrade(seatIndex);
-    if (!table) return false;
-    return StudentStationStateBase::TryUpgradeProcessingTime(*table, GetProcessingTimeUpgradeLevel(0) + 1, 0);
+    // The charge comes from the table at the seat's index, while every seat shares the time
+    // and level of slot 0; the shipped exams have one table, so their buyers pass seat 0.
+    const auto& tables = FullData()->ProcessingTimeUpgrades();
+    if (seatIndex < 0 || static_cast<size_t>(seatIndex) >= tables.size())
+        throw std::out_of_range(Name() + " has no processing-time table " + std::to_string(seatIndex));
+    return StudentStationStateBase::TryUpgradeProcessingTime(tables[static_cast<size_t>(seatIndex)],
+                                                             GetProcessingTimeUpgradeLevel(0) + 1, 0);
 }
 
 float ExamStationState::GetProcessingTime(int32_t, bool withReduction) {
