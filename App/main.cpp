@@ -74,9 +74,8 @@ int main(int argc, char** argv) {
                    "Stop a headless run whose start-up makes no progress for this many seconds of wall-clock time")
         ->check(App::PositiveNumber(86'400, "seconds"));
     App::Presentation::Options present;
-    cli.add_option(
-        "--screenshot", present.screenshotFile,
-        "Render the frames with the software renderer (no display needed) and write the last to FILE as PNG")
+    cli.add_option("--screenshot", present.screenshotFile,
+                   "Render the frames with the software renderer (no display needed) and write the last to FILE as PNG")
         ->check(App::FileToWrite());
     Game::Platform::PlatformCommandLine platform;
     Game::Platform::AddPlatformOptions(cli, platform);

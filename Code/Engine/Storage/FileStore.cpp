@@ -119,7 +119,8 @@ FileReadResult FileStore::Read(const fs::path& file) {
         // ENOTDIR: a folder on the way is a file, so there is no such file either.
         const bool missing = e == ENOENT || e == ENOTDIR;
         r.status = missing ? FileReadResult::Status::Missing : FileReadResult::Status::Failed;
-        r.error = fmt::format("{}: {}", file.string(), missing ? std::string("no such file") : "cannot open: " + Errno(e));
+        r.error =
+            fmt::format("{}: {}", file.string(), missing ? std::string("no such file") : "cannot open: " + Errno(e));
         return r;
     }
     struct stat st {};

@@ -177,7 +177,8 @@ Routine SaveGameFile::SaveGameToFile() {
                               &store = files]() -> Result<void> {
         std::error_code ec;
         fs::create_directories(folder, ec);
-        if (ec) return Result<void>::Fail(fmt::format("{}: cannot create the folder: {}", folder.string(), ec.message()));
+        if (ec)
+            return Result<void>::Fail(fmt::format("{}: cannot create the folder: {}", folder.string(), ec.message()));
         auto cipher = aes.Encrypt(AsBytes(plain));
         if (!cipher) return Result<void>::Fail(cipher.Error());
         return store.Replace(file, cipher.Value());

@@ -43,7 +43,8 @@ TEST(LogFile, RotatesThroughThreeFiles) {
     const size_t end = newest.rfind('\n', newest.size() - 2);
     ASSERT_NE(end, std::string::npos);
     const std::string lastLine = newest.substr(end + 1, 60);
-    EXPECT_TRUE(std::regex_match(lastLine, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3} \[info\] line 8999 x+)")))
+    EXPECT_TRUE(
+        std::regex_match(lastLine, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3} \[info\] line 8999 x+)")))
         << lastLine;
     EXPECT_EQ(newest.find("line 0 x"), std::string::npos);
 }
