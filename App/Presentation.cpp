@@ -1,5 +1,7 @@
 #include "Presentation.h"
 
+#include <SDL.h>
+
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Audio/SdlAudioBackend.h"
 #include "Engine/Core/Clock.h"
@@ -84,6 +86,13 @@ void Presentation::Step(Engine::Core::Application& app) {
     // The window paces the loop: vsync, or EndFrame's own 60 Hz wait.
     presenter->Present(app);
     framed = true;
+}
+
+void Presentation::ShowWarning(Engine::Core::Application& app, const std::string& title, const std::string& text) {
+    if (mode != Mode::Window) return;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), window->Window()) != 0)
+        Engine::Core::Log::Warning("The message box cannot be shown: {}", SDL_GetError());
+    lastRealtime = app.Clock().RealtimeSinceStartup();
 }
 
 bool Presentation::Finish(std::string& error) {

@@ -56,6 +56,9 @@ public:
     void Attach(Engine::Core::Application& app, const std::filesystem::path& dataRoot);
     // One frame of the main loop.
     void Step(Engine::Core::Application& app);
+    // A window shows the player a message box with this warning and waits until it is closed;
+    // the time it was up is not played. Without a window it does nothing.
+    void ShowWarning(Engine::Core::Application& app, const std::string& title, const std::string& text);
     // After the loop: writes the screenshot. False with the reason.
     bool Finish(std::string& error);
 

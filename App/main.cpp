@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -21,6 +22,7 @@
 #include "Game/DataCheck/DataChecks.h"
 #include "Game/Platform/PlatformCommandLine.h"
 #include "Game/RegisterTypes.h"
+#include "CommandLineChecks.h"
 #include "Presentation.h"
 
 namespace {
@@ -48,37 +50,43 @@ int main(int argc, char** argv) {
     cli.add_flag("--version", showVersion, "Print the version and exit");
     auto* headlessFlag = cli.add_flag("--headless", headless,
                                       "Run without a window, as fast as the machine allows, on fixed time steps");
-    cli.add_option("--data-dir", dataDir, "Keep saves, preferences and logs in DIR instead of the default places");
+    cli.add_option("--data-dir", dataDir, "Keep saves, preferences and logs in DIR instead of the default places")
+        ->check(App::NonEmpty("a folder name"));
     cli.add_option("--scene", sceneFile, "Load this scene file instead of the start-up scene")
-        ->check(CLI::ExistingFile);
-    auto* framesOption =
-        cli.add_option("--frames", frames, "Step this many frames, then exit")->check(CLI::PositiveNumber);
+        ->check(App::ExistingFile());
+    auto* framesOption = cli.add_option("--frames", frames, "Step this many frames, then exit")
+                             ->check(App::WholeNumber(1, std::numeric_limits<int>::max()));
     std::optional<double> minutes;
     cli.add_option("--minutes", minutes,
                    "Play this many minutes of game time after the game's initialisation with the autoplay, print "
                    "a summary and exit")
-        ->check(CLI::PositiveNumber)
+        ->check(App::PositiveNumber(1'000'000, "game minutes"))
         ->needs(headlessFlag)
         ->excludes(framesOption);
     std::optional<uint64_t> seed;
-    cli.add_option("--seed", seed, "Seed the game's random source with N (the default seed is fixed)");
+    cli.add_option("--seed", seed, "Seed the game's random source with N (the default seed is fixed)")
+        ->check(App::WholeNumber<uint64_t>(0, std::numeric_limits<uint64_t>::max()));
     bool checkData = false;
     cli.add_flag("--check-data", checkData,
                  "Check the shipped data against every rule it must meet, naming each violation");
     double stallTimeout = 30;
     cli.add_option("--stall-timeout", stallTimeout,
                    "Stop a headless run whose start-up makes no progress for this many seconds of wall-clock time")
-        ->check(CLI::PositiveNumber);
+        ->check(App::PositiveNumber(86'400, "seconds"));
     App::Presentation::Options present;
-    cli.add_option(
-        "--screenshot", present.screenshotFile,
-        "Render the frames with the software renderer (no display needed) and write the last to FILE as PNG");
+    cli.add_option("--screenshot", present.screenshotFile,
+                   "Render the frames with the software renderer (no display needed) and write the last to FILE as PNG")
+        ->check(App::FileToWrite());
     Game::Platform::PlatformCommandLine platform;
     Game::Platform::AddPlatformOptions(cli, platform);
+    cli.get_option("--player-id")->check(App::NonEmpty("a player id"));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        // --help answers with status 0; every refusal is one line and status 2.
+        if (e.get_exit_code() == 0) return cli.exit(e);
+        std::cerr << e.what() << "\n";
+        return 2;
     }
     if (showVersion) {
         std::cout << "academy " << ACADEMY_VERSION << "\n";
@@ -112,8 +120,9 @@ int main(int argc, char** argv) {
         std::cerr << error << "\n";
         return 2;
     }
-    Game::Platform::SetUpPlatformStandIns(Game::Platform::PlatformServices::Current().Paths().dataFolder, dataRoot,
-                                          assets);
+    auto& services = Game::Platform::PlatformServices::Current();
+    Engine::Core::Log::SetFile((services.Paths().dataFolder / "academy.log").string());
+    Game::Platform::SetUpPlatformStandIns(services.Paths().dataFolder, dataRoot, assets);
     presentation.Attach(app, dataRoot);
     Engine::Assets::SceneLoader loader(assets, dataRoot / "Scenes");
     loader.Install(app);
@@ -135,6 +144,8 @@ int main(int argc, char** argv) {
     auto lastProgress = WallClock::now();
     std::optional<Game::Autoplay::AutoplayRunner> autoplay;
     if (minutes) autoplay.emplace(minutes);
+    const bool windowed = presentation.GetMode() == App::Presentation::Mode::Window;
+    bool toldSavesFail = false;
     // An interrupt (SIGINT, SIGTERM) ends the run after the frame under way, as a quit does.
     for (long frame = 0; !app.QuitRequested() && !interrupted; ++frame) {
         if (frames && frame >= *frames) break;
@@ -143,7 +154,16 @@ int main(int argc, char** argv) {
             autoplay->AfterFrame(app);
             if (autoplay->Finished()) break;
         }
-        if (presentation.GetMode() == App::Presentation::Mode::Window || progress.IsComplete()) continue;
+        // The player is told once that progress cannot be saved; the autosave goes on trying.
+        if (windowed && !toldSavesFail) {
+            if (const auto* saves = services.SaveWrites(); saves && saves->failed > 0) {
+                toldSavesFail = true;
+                presentation.ShowWarning(app, "Progress cannot be saved",
+                                         "Your progress cannot be saved: " + saves->lastFailure +
+                                             "\n\nThe game goes on and keeps trying to save.");
+            }
+        }
+        if (windowed || progress.IsComplete()) continue;
         const auto now = WallClock::now();
         if (progress.Reports() != lastReports) {
             lastReports = progress.Reports();
@@ -159,12 +179,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!app.QuitMessage().empty() && app.ExitStatus() != 0) std::cerr << app.QuitMessage() << "\n";
+    // A headless run whose saves failed lost its progress: its summary (or, without one, its
+    // last line) says so, and its status is not success.
+    const auto* saves = services.SaveWrites();
+    const bool savesFailed = !windowed && saves && saves->failed > 0;
     if (autoplay && app.ExitStatus() == 0) {
         if (!autoplay->Started()) {
             std::cerr << "The game never finished its initialisation; the autoplay did not start\n";
             return 3;
         }
         Game::Autoplay::WriteSummary(std::cout, autoplay->Summary(app));
+    } else if (savesFailed) {
+        std::cerr << "Saves: " << saves->Describe() << "\n";
     }
+    if (savesFailed && app.ExitStatus() == 0) return 4;
     return app.ExitStatus();
 }

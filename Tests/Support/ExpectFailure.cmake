@@ -1,6 +1,7 @@
 # Runs the executable on a scene that must be rejected: non-zero exit and a message naming
 # the file, the object and the field.
-execute_process(COMMAND ${EXE} --headless --scene ${SCENE} --frames 10
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND ${EXE} --headless --scene ${SCENE} --data-dir ${WORK} --frames 10
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(rc EQUAL 0)
   message(FATAL_ERROR "expected a non-zero exit status, got 0\n${out}${err}")

@@ -1,7 +1,7 @@
 # Runs the start-up scene headless into an empty data folder for 600 frames. Every service of
 # the start-up and the game scene exists, so the run must exit 0 with the game initialised to
-# 100 %, no error in the log, and the analytics records holding the SDK start with its user id
-# and the progression start "game initialized".
+# 100 %, no error in the log, the analytics records holding the SDK start with its user id
+# and the progression start "game initialized", and the log kept in academy.log.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${EXE} --headless --data-dir ${WORK} --frames 600
@@ -32,4 +32,13 @@ endif()
 string(FIND "${records}" "\"status\":\"start\",\"level1\":\"game initialized\"" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "no progression start \"game initialized\":\n${records}")
+endif()
+# The run's log is kept in the data folder as well, with the time of each line.
+if(NOT EXISTS ${WORK}/academy.log)
+  message(FATAL_ERROR "no log file academy.log in the data folder")
+endif()
+file(READ ${WORK}/academy.log log)
+string(REGEX MATCH "\n?[0-9-]+T[0-9:.]+ \\[info\\] Game initialisation progress: 100%" line "${log}")
+if(NOT line)
+  message(FATAL_ERROR "the log file does not hold the run's lines:\n${log}")
 endif()

@@ -1,7 +1,7 @@
 #include "Engine/Core/Log.h"
 
 #include <spdlog/sinks/base_sink.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -31,6 +31,10 @@ LoggerState& State() {
     }();
     return state;
 }
+
+// What the data folder's log keeps: a few megabytes, enough for a bug report's history.
+constexpr size_t LogFileBytes = 2 * 1024 * 1024;
+constexpr size_t LogFileCount = 3;
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
@@ -75,7 +79,9 @@ void Log::SetFile(const std::string& path) {
     }
     if (path.empty()) return;
     try {
-        s.file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
+        // A file that reaches its size is renamed <name>.1<ext> (the one before to .2), and a new
+        // one begun: three files in all (the sink counts the ones it renames).
+        s.file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, LogFileBytes, LogFileCount - 1);
         s.file->set_pattern("%Y-%m-%dT%H:%M:%S.%e [%l] %v");
         sinks.push_back(s.file);
     } catch (const std::exception& e) {

@@ -116,9 +116,11 @@ FileReadResult FileStore::Read(const fs::path& file) {
     Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.fd < 0) {
         const int e = errno;
-        r.status = e == ENOENT ? FileReadResult::Status::Missing : FileReadResult::Status::Failed;
-        r.error = fmt::format("{}: {}", file.string(),
-                              e == ENOENT ? std::string("no such file") : "cannot open: " + Errno(e));
+        // ENOTDIR: a folder on the way is a file, so there is no such file either.
+        const bool missing = e == ENOENT || e == ENOTDIR;
+        r.status = missing ? FileReadResult::Status::Missing : FileReadResult::Status::Failed;
+        r.error =
+            fmt::format("{}: {}", file.string(), missing ? std::string("no such file") : "cannot open: " + Errno(e));
         return r;
     }
     struct stat st {};

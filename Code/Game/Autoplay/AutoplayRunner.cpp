@@ -1,6 +1,7 @@
 #include "Game/Autoplay/AutoplayRunner.h"
 
 #include "Game/Core/GameManager.h"
+#include "Game/Platform/PlatformServices.h"
 
 namespace Game::Autoplay {
 
@@ -42,6 +43,7 @@ AutoplaySummary AutoplayRunner::Summary(Engine::Core::Application& app) const {
     if (!p) return {};
     AutoplaySummary s = p->Summary();
     s.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    if (const auto* saves = Platform::PlatformServices::Current().SaveWrites()) s.saves = saves->Describe();
     return s;
 }
 

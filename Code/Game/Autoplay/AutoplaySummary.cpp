@@ -40,6 +40,7 @@ void WriteSummary(std::ostream& out, const AutoplaySummary& s) {
         out << fmt::format("  {:>2} {:<24} {:>8} {:>8}\n", i, r.name, r.unlockedAtStart ? "start" : Minute(r.unlockedAt),
                            Minute(r.completedAt));
     }
+    if (s.saves) out << "Saves: " << *s.saves << '\n';
 }
 
 }  // namespace Game::Autoplay

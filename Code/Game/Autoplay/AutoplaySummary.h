@@ -53,6 +53,9 @@ struct AutoplaySummary {
     std::vector<StationTuition> tuition;
     std::vector<MainRoomProgress> mainRooms;
 
+    // The save file's writes in the run; none when the back end keeps no file.
+    std::optional<std::string> saves;
+
     uint64_t TuitionOf(const std::string& station) const;
 };
 

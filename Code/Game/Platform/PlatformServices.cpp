@@ -7,6 +7,7 @@
 #include "Engine/Platform/LocalAppUpdateService.h"
 #include "Engine/Platform/LocalOnlineServices.h"
 #include "Game/Abstraction/IPlatformSdk.h"
+#include "Game/Abstraction/ISaveGameComponent.h"
 
 namespace Game::Platform {
 
@@ -106,6 +107,11 @@ void PlatformServices::SetOnlineServices(std::unique_ptr<Engine::Platform::IOnli
 }
 void PlatformServices::SetAccount(std::unique_ptr<Abstraction::IPlatformSdk> sdk) {
     account = std::move(sdk);
+}
+
+const SaveGame::SaveGameFile::WriteRecord* PlatformServices::SaveWrites() const {
+    const auto* file = account ? dynamic_cast<const SaveGame::SaveGameFile*>(account->GetSaveGameModel()) : nullptr;
+    return file ? &file->Writes() : nullptr;
 }
 
 void PlatformServices::Update() {

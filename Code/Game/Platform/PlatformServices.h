@@ -21,6 +21,7 @@
 #include "Engine/Storage/DataPaths.h"
 #include "Engine/Storage/FileStore.h"
 #include "Engine/Storage/Preferences.h"
+#include "Game/SaveGame/SaveGameFile.h"
 
 namespace Game::Abstraction {
 class IPlatformSdk;
@@ -76,6 +77,9 @@ public:
     // The platform account of the process, once made (see PlatformSdkProvider).
     Abstraction::IPlatformSdk* Account() const { return account.get(); }
     void SetAccount(std::unique_ptr<Abstraction::IPlatformSdk> sdk);
+    // How the account's save file was written in this run; null before the account is made, or
+    // when its back end keeps no file (the stand-alone one).
+    const SaveGame::SaveGameFile::WriteRecord* SaveWrites() const;
 
     // Delivers the stand-ins' answers that are due; once per frame.
     void Update();

@@ -1,5 +1,7 @@
 #include "Game/SaveGame/SaveGameFile.h"
 
+#include <fmt/format.h>
+
 #include <system_error>
 #include <utility>
 
@@ -151,12 +153,21 @@ SaveGameFile::Decoded SaveGameFile::DecodeFile(std::span<const uint8_t> bytes, c
     return d;
 }
 
+std::string SaveGameFile::WriteRecord::Describe() const {
+    std::string text = fmt::format("{} written, {} failed", written, failed);
+    if (failed > 0) text += fmt::format(" (the last: {})", lastFailure);
+    return text;
+}
+
+void SaveGameFile::WriteFailed(std::string reason) {
+    Log::Error("Save Game Failed - Error:{}, StackTrace:{}", reason, WriteStep);
+    ++writes.failed;
+    writes.lastFailure = std::move(reason);
+}
+
 Routine SaveGameFile::SaveGameToFile() {
     if (writesHeld) {
-        Log::Error(
-            "Save Game Failed - Error:{} cannot be read and could not be moved aside, so it is not written "
-            "over, StackTrace:{}",
-            FullPath().string(), WriteStep);
+        WriteFailed(FullPath().string() + " cannot be read and could not be moved aside, so it is not written over");
         co_return;
     }
     // The text is made now, on the main thread: later changes to the document belong to the
@@ -166,6 +177,8 @@ Routine SaveGameFile::SaveGameToFile() {
                               &store = files]() -> Result<void> {
         std::error_code ec;
         fs::create_directories(folder, ec);
+        if (ec)
+            return Result<void>::Fail(fmt::format("{}: cannot create the folder: {}", folder.string(), ec.message()));
         auto cipher = aes.Encrypt(AsBytes(plain));
         if (!cipher) return Result<void>::Fail(cipher.Error());
         return store.Replace(file, cipher.Value());
@@ -173,11 +186,13 @@ Routine SaveGameFile::SaveGameToFile() {
     try {
         co_await task;
     } catch (const std::exception& e) {
-        Log::Error("Save Game Failed - Error:{}, StackTrace:{}", e.what(), WriteStep);
+        WriteFailed(e.what());
         co_return;
     }
     if (const auto& r = task.Result(); !r)
-        Log::Error("Save Game Failed - Error:{}, StackTrace:{}", r.Error(), WriteStep);
+        WriteFailed(r.Error());
+    else
+        ++writes.written;
 }
 
 Routine SaveGameFile::LoadGameFromFile() {

@@ -10,6 +10,7 @@
 // A file that cannot be read is never written over: it is moved aside as
 // <file>.unreadable-<UTC time> (the file store's MoveAside) in the same step as the read, so
 // before any later write, and the log names the file and the reason.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -36,6 +37,17 @@ public:
     };
     static constexpr std::string_view FolderName = "kennova";
     static constexpr std::string_view Extension = ".sav";
+
+    // How this back end's writes went, so a run that can save nothing can say so (the headless
+    // summary and status, the window's message).
+    struct WriteRecord {
+        uint64_t written = 0;
+        uint64_t failed = 0;
+        std::string lastFailure;  // the reason of the last write that failed
+
+        // "2 written, 3 failed (the last: <reason>)", without the part in brackets when none failed.
+        std::string Describe() const;
+    };
 
     // The file's content read back: a document, the encryption of an empty text, the JSON
     // null, or something else (the reason says what).
@@ -66,6 +78,7 @@ public:
     Engine::Storage::Aes GetAesProvider() const;
 
     const std::string& UserId() const { return userId; }
+    const WriteRecord& Writes() const { return writes; }
     // <user id>.sav; a user id that is not a plain name has its other characters replaced,
     // since it may come from a cloud document.
     std::string FileName() const;
@@ -89,6 +102,7 @@ private:
     struct FileState;
     struct ReadOutcome;
     void Report(const ReadOutcome& outcome);
+    void WriteFailed(std::string reason);
 
     std::filesystem::path dataFolder;
     Engine::Storage::FileStore& files;
@@ -100,6 +114,7 @@ private:
     bool initialized = false;
     // Set when an unreadable file could not be moved aside: writing would replace it.
     bool writesHeld = false;
+    WriteRecord writes;
 };
 
 }  // namespace Game::SaveGame

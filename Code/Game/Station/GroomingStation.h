@@ -13,20 +13,24 @@
 
 namespace Game::Station {
 
+// The grooming station's entrant, as saved. Outside the class: a nested struct with default
+// member initialisers is not complete for std::optional until the class is, and clang rejects
+// the optional's use inside the class.
+struct GroomingEntrantSaveState {
+    float remainingTimeToMove = 0;
+    Engine::Core::Vec3Int enteringStudentPosition{};
+    Framework::Abstraction::SerializedVector3 dogPosition;
+
+    template <class V>
+    void Save(V& v) {
+        v("remainingTimeToMove", remainingTimeToMove)("enteringStudentPosition", enteringStudentPosition)(
+            "dogPosition", dogPosition);
+    }
+};
+
 class GroomingStation final : public AdvancedGenerationStudentStation {
 public:
-    // The entrant, as saved.
-    struct EnteringStudentSaveState {
-        float remainingTimeToMove = 0;
-        Engine::Core::Vec3Int enteringStudentPosition{};
-        Framework::Abstraction::SerializedVector3 dogPosition;
-
-        template <class V>
-        void Save(V& v) {
-            v("remainingTimeToMove", remainingTimeToMove)("enteringStudentPosition", enteringStudentPosition)(
-                "dogPosition", dogPosition);
-        }
-    };
+    using EnteringStudentSaveState = GroomingEntrantSaveState;
     // The station's record: the wanderers and the entrant (null without one).
     struct GroomingStationSaveState {
         std::vector<SerializedWanderingStudent> wanderingStudents;

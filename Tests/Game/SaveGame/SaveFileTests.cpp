@@ -290,5 +290,27 @@ TEST_F(SaveFileTest, AWriteThatFailsIsLoggedAndChangesNothing) {
     EXPECT_EQ(ReadText(Path("u1.sav")), before);
 }
 
+// The back end keeps count of its writes, so a run can tell that it saved nothing and why.
+TEST_F(SaveFileTest, WritesAreCountedWithTheLastFailure) {
+    Initialize("u1");
+    Save();
+    EXPECT_EQ(file.Writes().Describe(), "1 written, 0 failed");
+    fs::create_directories(Path("u1.sav.tmp"));
+    LogCapture log;
+    Save();
+    Save();
+    const auto& writes = file.Writes();
+    EXPECT_EQ(writes.written, 1u);
+    EXPECT_EQ(writes.failed, 2u);
+    ASSERT_FALSE(writes.lastFailure.empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Save Game Failed - Error:" + writes.lastFailure)) << log.Dump();
+    EXPECT_EQ(writes.Describe(), "1 written, 2 failed (the last: " + writes.lastFailure + ")");
+    // It goes on trying: once the way is clear, the next save is written.
+    fs::remove_all(Path("u1.sav.tmp"));
+    Save();
+    EXPECT_EQ(file.Writes().written, 2u);
+    EXPECT_EQ(file.Writes().failed, 2u);
+}
+
 }  // namespace
 }  // namespace PersistenceTests

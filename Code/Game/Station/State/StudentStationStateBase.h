@@ -47,6 +47,8 @@ public:
 
     StudentStationStateBase();
     ~StudentStationStateBase() override;
+    // The contract's purchase stays callable beside the protected one of the same name below.
+    using Abstraction::Station::IStudentStationState::TryUpgradeProcessingTime;
 
     Engine::Core::Event<>& StateChanged() override { return stateChanged; }
     Engine::Core::Event<IStudentStationState*>& StationUnlocked() override { return stationUnlocked; }

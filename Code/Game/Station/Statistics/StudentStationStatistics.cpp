@@ -103,12 +103,14 @@ void StudentStationStatistics::RestoreState() {
     SerializedStationStatistics record;
     if (!saveGame->RestoreState(Object().Name(), record)) return;
     remainingTime = record.remainingSeconds;
-    for (const auto& [id, value] : record.totals) {
+    for (const auto& saved : record.totals) {
+        // Not a structured binding: clang 14 cannot capture one in a lambda.
+        const std::string& id = saved.first;
         auto it = std::find_if(incomeTotals.begin(), incomeTotals.end(), [&](const auto& e) { return e.first == id; });
         if (it == incomeTotals.end())
-            incomeTotals.emplace_back(id, value);
+            incomeTotals.emplace_back(id, saved.second);
         else
-            it->second = value;
+            it->second = saved.second;
     }
     for (const auto& [name, value] : record.currentIncomes) {
         if (auto* tracked = Tracked(name))

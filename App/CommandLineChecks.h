@@ -1,0 +1,97 @@
+#pragma once
+// The checks of the command line's values. Each refuses a value with one line that names the
+// value and what the option takes; the parser puts the option's name in front:
+//   --minutes: "nan" is not a number of game minutes above 0 and at most 1000000
+// They read the text themselves (CLI11's own checks let NaN through and print their bounds
+// with all 309 digits of the largest double), so the value they pass is one the option's
+// conversion reads as written.
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <concepts>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include <fmt/format.h>
+
+namespace App {
+
+namespace Detail {
+
+// The whole text as one number in the plain decimal form (no sign for unsigned types, no
+// spaces, no hexadecimal), or false.
+template <class T>
+bool ReadNumber(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end && !text.empty();
+}
+
+inline std::string Refusal(const std::string& value, const std::string& accepted) {
+    return fmt::format("\"{}\" is not {}", value, accepted);
+}
+
+}  // namespace Detail
+
+// A whole number from low to high.
+template <std::integral T>
+CLI::Validator WholeNumber(T low, T high) {
+    const std::string accepted = fmt::format("a whole number from {} to {}", low, high);
+    return CLI::Validator(
+        [=](std::string& text) {
+            T value{};
+            if (Detail::ReadNumber(text, value) && value >= low && value <= high) return std::string();
+            return Detail::Refusal(text, accepted);
+        },
+        fmt::format("{}..{}", low, high));
+}
+
+// A finite number above 0 and at most high; `unit` names what it counts ("seconds").
+inline CLI::Validator PositiveNumber(double high, const std::string& unit) {
+    const std::string accepted = fmt::format("a number of {} above 0 and at most {}", unit, high);
+    return CLI::Validator(
+        [=](std::string& text) {
+            double value = 0;
+            if (Detail::ReadNumber(text, value) && std::isfinite(value) && value > 0 && value <= high)
+                return std::string();
+            return Detail::Refusal(text, accepted);
+        },
+        fmt::format("0<N<={}", high));
+}
+
+// A text that is not empty; `what` names it ("a folder").
+inline CLI::Validator NonEmpty(const std::string& what) {
+    return CLI::Validator(
+        [=](std::string& text) { return text.empty() ? Detail::Refusal(text, what) : std::string(); }, "");
+}
+
+// The name of a file that exists.
+inline CLI::Validator ExistingFile() {
+    return CLI::Validator(
+        [](std::string& text) {
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(text, ec)) return std::string();
+            return Detail::Refusal(text, "an existing file");
+        },
+        "FILE");
+}
+
+// The name of a file to write, in a folder that exists (checked now, so a run does not go to
+// its end only to fail there).
+inline CLI::Validator FileToWrite() {
+    return CLI::Validator(
+        [](std::string& text) {
+            const std::filesystem::path file(text);
+            std::error_code ec;
+            const auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+            if (!text.empty() && file.has_filename() && std::filesystem::is_directory(folder, ec) &&
+                !std::filesystem::is_directory(file, ec))
+                return std::string();
+            return Detail::Refusal(text, "a file name in an existing folder");
+        },
+        "FILE");
+}
+
+}  // namespace App
