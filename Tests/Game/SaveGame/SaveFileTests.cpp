@@ -67,6 +67,50 @@ TEST_F(SaveFileTest, AFreshDocumentIsWrittenAsExactlyItsFourMembersToTheFileOfIt
     EXPECT_EQ(Decrypt(Path("u1.sav")), Golden);
 }
 
+// The exact bytes of a document with every kind of escape, characters outside ASCII of every
+// length, ill-formed UTF-8 and long plain runs: the text, and its cipher under a fixed key
+// (Golden.sav was made from this document by the save code before its escaping was reworked,
+// and checked with the openssl tool). The text, the file a save writes and the static encoder
+// all agree with it.
+TEST_F(SaveFileTest, ADocumentWithEveryEscapeAndOutsideCharacterKeepsItsExactBytes) {
+    using namespace std::string_literals;
+    Initialize("golden");
+    SaveGameData& doc = file.SaveGameData();
+    doc.playTime = Engine::Core::TimeSpan(1, 2, 3, 4);
+    doc.saveDate = Engine::Storage::ParseDateTime("2026-12-25T10:00:00.1234567Z", {}).Value();
+    doc.userId = "u\xc3\xa9\"1";
+    doc.SetRecord("Escapes", "\"quote\" \\back\\ /slash/ \b\f\n\r\t \x01\x1f\x7f \0end"s);
+    doc.SetRecord("Caf\xc3\xa9 \xe2\x98\x95", "2-byte \xc3\xa9, 3-byte \xe2\x82\xac, 4-byte \xf0\x9f\x98\x80, replacement \xef\xbf\xbd");
+    doc.SetRecord("Broken",
+                  "\x80 stray, \xe2\x98 cut, \xc0\xaf overlong, \xed\xa0\x80 surrogate, \xf5 high, \xf4\x90\x80\x80 "
+                  "beyond, last \xe2");
+    doc.SetRecord("Record", R"({"name":"the \"big\" desk","list":[1,2.5,"x"]})");
+    doc.SetRecord("Long", std::string(300, 'r') + "\"" + std::string(40, 's') + "\\");
+    doc.SetRecord("", "");
+    doc.SetRecord("Edges", "\nmiddle\t");
+    const std::string expected =
+        R"({"playTime":"1.02:03:04","saveDate":"2026-12-25T10:00:00.1234567Z","data":{)"s +
+        R"("Escapes":"\"quote\" \\back\\ /slash/ \b\f\n\r\t \u0001\u001f)" + "\x7f" + R"( \u0000end",)" +
+        R"("Caf? ?":"2-byte ?, 3-byte ?, 4-byte ?, replacement ?",)" +
+        R"("Broken":"? stray, ? cut, ?? overlong, ??? surrogate, ? high, ???? beyond, last ?",)" +
+        R"("Record":"{\"name\":\"the \\\"big\\\" desk\",\"list\":[1,2.5,\"x\"]}",)" + R"("Long":")" +
+        std::string(300, 'r') + R"(\")" + std::string(40, 's') + R"(\\",)" + R"("":"",)" +
+        R"("Edges":"\nmiddle\t"},"userId":"u?\"1"})";
+
+    EXPECT_EQ(AsText(file.SerializeSaveGame()), expected);
+    Save();
+    EXPECT_EQ(Decrypt(Path("golden.sav")), expected);
+
+    Bytes key(32), iv(16);
+    for (size_t i = 0; i < key.size(); ++i) key[i] = static_cast<uint8_t>(i * 7 + 1);
+    for (size_t i = 0; i < iv.size(); ++i) iv[i] = static_cast<uint8_t>(0xF0 + i);
+    const auto cipher = SaveGameFile::EncodeFile(doc, Aes(key, iv), {});
+    ASSERT_TRUE(cipher.IsOk()) << cipher.Error();
+    EXPECT_EQ(AsText(cipher.Value()), ReadText(fs::path(ACADEMY_TEST_FIXTURES) / "saves" / "Golden.sav"));
+    // Twice, so buffers kept from the first encoding cannot leak into the second.
+    EXPECT_EQ(AsText(SaveGameFile::EncodeFile(doc, Aes(key, iv), {}).Value()), AsText(cipher.Value()));
+}
+
 // The file is plain AES-CBC with PKCS #7 under the shipped key and vector: another tool
 // decrypts it. (The key goes to the tool's command line only, never to the test's output.)
 TEST_F(SaveFileTest, TheOpensslToolDecryptsTheFileWithTheConfiguredKeyAndVector) {
