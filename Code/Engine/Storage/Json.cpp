@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -82,63 +83,93 @@ constexpr auto SpecialBytes = [] {
     return t;
 }();
 
+// Where the run of bytes from `pos` that are copied as they are ends: eight bytes at a time,
+// since a save is mostly such runs. In each word, a flag is set in the top bit of every byte
+// below 0x20, equal to '"' or '\', or from 0x80; the lowest flag of each test is exact (a
+// false one can only sit above a true one), which is all the search needs.
+size_t PlainRunEnd(std::string_view s, size_t pos) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t ones = 0x0101010101010101ull;
+        constexpr uint64_t high = 0x8080808080808080ull;
+        const auto below = [](uint64_t w, uint64_t n) { return (w - ones * n) & ~w & high; };
+        while (pos + 8 <= s.size()) {
+            uint64_t w;
+            std::memcpy(&w, s.data() + pos, 8);
+            const uint64_t special = below(w, 0x20) | below(w ^ (ones * '"'), 1) | below(w ^ (ones * '\\'), 1) | (w & high);
+            if (special) return pos + static_cast<size_t>(std::countr_zero(special) / 8);
+            pos += 8;
+        }
+    }
+    while (pos < s.size() && !SpecialBytes[static_cast<unsigned char>(s[pos])]) ++pos;
+    return pos;
+}
+
+// A JSON string: the runs that need nothing are appended whole, each special byte written as
+// its escape. In ASCII every character outside it (and each ill-formed sequence) is one '?',
+// the text ToAscii gives for the UTF-8 form, made in the same pass.
+template <JsonCharset Charset>
 void AppendEscaped(std::string& out, std::string_view s) {
     static constexpr char hex[] = "0123456789abcdef";
-    out.reserve(out.size() + s.size() + 2);
     out += '"';
     size_t pos = 0;
-    while (pos < s.size()) {
-        // Runs that need nothing done are copied at once: saves are mostly such runs.
-        size_t run = pos;
-        while (run < s.size() && !SpecialBytes[static_cast<unsigned char>(s[run])]) ++run;
-        if (run > pos) {
-            out.append(s.data() + pos, run - pos);
-            pos = run;
-            if (pos == s.size()) break;
-        }
+    for (;;) {
+        const size_t run = PlainRunEnd(s, pos);
+        out.append(s.data() + pos, run - pos);
+        pos = run;
+        if (pos == s.size()) break;
         const auto c = static_cast<unsigned char>(s[pos]);
         if (c >= 0x80) {
             const size_t start = pos;
-            if (DecodeNext(s, pos) == ReplacementCharacter && s.substr(start, pos - start) != "\xEF\xBF\xBD")
+            const bool replaced = DecodeNext(s, pos) == ReplacementCharacter;
+            if constexpr (Charset == JsonCharset::Ascii)
+                out += '?';
+            else if (replaced && s.substr(start, pos - start) != "\xEF\xBF\xBD")
                 out += "\xEF\xBF\xBD";
             else
-                out.append(s.substr(start, pos - start));
+                out.append(s.data() + start, pos - start);
             continue;
         }
         ++pos;
+        char escape[6] = {'\\', 0, 0, 0, 0, 0};
+        size_t length = 2;
         switch (c) {
             case '"':
             case '\\':
-                // The commonest escapes by far (record texts inside the document).
-                out.push_back('\\');
-                out.push_back(static_cast<char>(c));
+                escape[1] = static_cast<char>(c);
                 break;
             case '\b':
-                out += "\\b";
+                escape[1] = 'b';
                 break;
             case '\f':
-                out += "\\f";
+                escape[1] = 'f';
                 break;
             case '\n':
-                out += "\\n";
+                escape[1] = 'n';
                 break;
             case '\r':
-                out += "\\r";
+                escape[1] = 'r';
                 break;
             case '\t':
-                out += "\\t";
+                escape[1] = 't';
                 break;
             default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out += hex[c >> 4];
-                    out += hex[c & 0xF];
-                } else {
-                    out += static_cast<char>(c);
-                }
+                escape[1] = 'u';
+                escape[2] = '0';
+                escape[3] = '0';
+                escape[4] = hex[c >> 4];
+                escape[5] = hex[c & 0xF];
+                length = 6;
         }
+        out.append(escape, length);
     }
     out += '"';
+}
+
+void AppendEscaped(std::string& out, std::string_view s, JsonCharset charset) {
+    if (charset == JsonCharset::Ascii)
+        AppendEscaped<JsonCharset::Ascii>(out, s);
+    else
+        AppendEscaped<JsonCharset::Utf8>(out, s);
 }
 
 template <class I>
@@ -149,7 +180,7 @@ void AppendInteger(std::string& out, I v) {
 }
 
 // Recursion is bounded by the depth of what the game builds; parsed input is depth-checked.
-void Dump(const Json& v, std::string& out) {
+void Dump(const Json& v, std::string& out, JsonCharset charset) {
     switch (v.type()) {
         case Json::value_t::null:
         case Json::value_t::discarded:
@@ -176,7 +207,7 @@ void Dump(const Json& v, std::string& out) {
             return;
         }
         case Json::value_t::string:
-            AppendEscaped(out, v.get_ref<const std::string&>());
+            AppendEscaped(out, v.get_ref<const std::string&>(), charset);
             return;
         case Json::value_t::binary: {
             out += '[';
@@ -195,7 +226,7 @@ void Dump(const Json& v, std::string& out) {
             for (const auto& e : v) {
                 if (!first) out += ',';
                 first = false;
-                Dump(e, out);
+                Dump(e, out, charset);
             }
             out += ']';
             return;
@@ -206,9 +237,9 @@ void Dump(const Json& v, std::string& out) {
             for (const auto& [key, value] : v.items()) {
                 if (!first) out += ',';
                 first = false;
-                AppendEscaped(out, key);
+                AppendEscaped(out, key, charset);
                 out += ':';
-                Dump(value, out);
+                Dump(value, out, charset);
             }
             out += '}';
             return;
@@ -243,12 +274,12 @@ bool CheckDepth(std::string_view text, size_t& where) {
 
 }  // namespace
 
-void DumpJson(const Json& value, std::string& out) {
-    Dump(value, out);
+void DumpJson(const Json& value, std::string& out, JsonCharset charset) {
+    Dump(value, out, charset);
 }
 
-void AppendJsonString(std::string& out, std::string_view text) {
-    AppendEscaped(out, text);
+void AppendJsonString(std::string& out, std::string_view text, JsonCharset charset) {
+    AppendEscaped(out, text, charset);
 }
 void AppendJsonFloat(std::string& out, float value) {
     if (std::isfinite(value)) {
@@ -268,7 +299,7 @@ void AppendJsonInteger(std::string& out, uint64_t value) {
 
 std::string DumpJson(const Json& value) {
     std::string out;
-    Dump(value, out);
+    Dump(value, out, JsonCharset::Utf8);
     return out;
 }
 
@@ -283,7 +314,8 @@ Result<Json> ParseJson(std::string_view text) {
         std::string_view message = e.what();
         if (const size_t close = message.find("] "); !message.empty() && message[0] == '[' && close != message.npos)
             message.remove_prefix(close + 2);
-        return Result<Json>::Fail(std::string(message));
+        // The message quotes what the parser last read, which may stop inside a character.
+        return Result<Json>::Fail(ForLog(message));
     }
 }
 
