@@ -83,86 +83,121 @@ constexpr auto SpecialBytes = [] {
     return t;
 }();
 
-// Where the run of bytes from `pos` that are copied as they are ends: eight bytes at a time,
-// since a save is mostly such runs. In each word, a flag is set in the top bit of every byte
-// below 0x20, equal to '"' or '\', or from 0x80; the lowest flag of each test is exact (a
-// false one can only sit above a true one), which is all the search needs.
-size_t PlainRunEnd(std::string_view s, size_t pos) {
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr uint64_t ones = 0x0101010101010101ull;
-        constexpr uint64_t high = 0x8080808080808080ull;
-        const auto below = [](uint64_t w, uint64_t n) { return (w - ones * n) & ~w & high; };
-        while (pos + 8 <= s.size()) {
-            uint64_t w;
-            std::memcpy(&w, s.data() + pos, 8);
-            const uint64_t special = below(w, 0x20) | below(w ^ (ones * '"'), 1) | below(w ^ (ones * '\\'), 1) | (w & high);
-            if (special) return pos + static_cast<size_t>(std::countr_zero(special) / 8);
-            pos += 8;
-        }
-    }
-    while (pos < s.size() && !SpecialBytes[static_cast<unsigned char>(s[pos])]) ++pos;
-    return pos;
+// The bytes among eight that need more than copying (the SpecialBytes above), as the top bit
+// of each such byte: below 0x20, equal to '"' or '\', or from 0x80. The lowest flag of each
+// test is exact (a false one can only sit above a true one), which is all a search for the
+// first needs.
+uint64_t SpecialIn(uint64_t w) {
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    constexpr uint64_t high = 0x8080808080808080ull;
+    const auto below = [](uint64_t x, uint64_t n) { return (x - ones * n) & ~x & high; };
+    return below(w, 0x20) | below(w ^ (ones * '"'), 1) | below(w ^ (ones * '\\'), 1) | (w & high);
 }
 
-// A JSON string: the runs that need nothing are appended whole, each special byte written as
-// its escape. In ASCII every character outside it (and each ill-formed sequence) is one '?',
-// the text ToAscii gives for the UTF-8 form, made in the same pass.
+// A JSON string. The output is built in a block on the stack and appended a block at a time;
+// plain bytes are copied eight at a time, each special byte written as its escape. In ASCII
+// every character outside it (and each ill-formed sequence) is one '?', the text ToAscii gives
+// for the UTF-8 form, made in the same pass. (Record texts inside the save document are dense
+// with quotation marks, so the cost is in the short runs between escapes, not in the copying.)
 template <JsonCharset Charset>
 void AppendEscaped(std::string& out, std::string_view s) {
     static constexpr char hex[] = "0123456789abcdef";
-    out += '"';
+    // Most strings are short names with nothing to escape (member names, keys, item names).
+    if (constexpr size_t Short = 32; s.size() <= Short) {
+        bool plain = true;
+        for (const char c : s) plain &= !SpecialBytes[static_cast<unsigned char>(c)];
+        if (plain) {
+            char quoted[Short + 2];
+            quoted[0] = '"';
+            std::memcpy(quoted + 1, s.data(), s.size());
+            quoted[s.size() + 1] = '"';
+            out.append(quoted, s.size() + 2);
+            return;
+        }
+    }
+    constexpr size_t BlockSize = 4096;
+    // Room kept at the end of the block for the widest step: eight bytes or one escape.
+    constexpr size_t Reserve = 16;
+    char block[BlockSize];
+    size_t n = 0;
+    block[n++] = '"';
+    const char* data = s.data();
+    const size_t size = s.size();
     size_t pos = 0;
-    for (;;) {
-        const size_t run = PlainRunEnd(s, pos);
-        out.append(s.data() + pos, run - pos);
-        pos = run;
-        if (pos == s.size()) break;
-        const auto c = static_cast<unsigned char>(s[pos]);
+    while (pos < size) {
+        if (n > BlockSize - Reserve) {
+            out.append(block, n);
+            n = 0;
+        }
+        unsigned char c;
+        if constexpr (std::endian::native == std::endian::little) {
+            if (pos + 8 <= size) {
+                uint64_t w;
+                std::memcpy(&w, data + pos, 8);
+                std::memcpy(block + n, &w, 8);
+                const uint64_t special = SpecialIn(w);
+                if (!special) {
+                    n += 8;
+                    pos += 8;
+                    continue;
+                }
+                const auto plain = static_cast<size_t>(std::countr_zero(special) / 8);
+                n += plain;
+                pos += plain;
+            }
+        }
+        c = static_cast<unsigned char>(data[pos]);
+        if (!SpecialBytes[c]) {
+            block[n++] = static_cast<char>(c);
+            ++pos;
+            continue;
+        }
         if (c >= 0x80) {
             const size_t start = pos;
-            const bool replaced = DecodeNext(s, pos) == ReplacementCharacter;
-            if constexpr (Charset == JsonCharset::Ascii)
-                out += '?';
-            else if (replaced && s.substr(start, pos - start) != "\xEF\xBF\xBD")
-                out += "\xEF\xBF\xBD";
-            else
-                out.append(s.data() + start, pos - start);
+            [[maybe_unused]] const bool replaced = DecodeNext(s, pos) == ReplacementCharacter;
+            if constexpr (Charset == JsonCharset::Ascii) {
+                block[n++] = '?';
+            } else if (replaced && s.substr(start, pos - start) != "\xEF\xBF\xBD") {
+                std::memcpy(block + n, "\xEF\xBF\xBD", 3);
+                n += 3;
+            } else {
+                std::memcpy(block + n, data + start, pos - start);
+                n += pos - start;
+            }
             continue;
         }
         ++pos;
-        char escape[6] = {'\\', 0, 0, 0, 0, 0};
-        size_t length = 2;
+        block[n++] = '\\';
         switch (c) {
             case '"':
             case '\\':
-                escape[1] = static_cast<char>(c);
+                block[n++] = static_cast<char>(c);
                 break;
             case '\b':
-                escape[1] = 'b';
+                block[n++] = 'b';
                 break;
             case '\f':
-                escape[1] = 'f';
+                block[n++] = 'f';
                 break;
             case '\n':
-                escape[1] = 'n';
+                block[n++] = 'n';
                 break;
             case '\r':
-                escape[1] = 'r';
+                block[n++] = 'r';
                 break;
             case '\t':
-                escape[1] = 't';
+                block[n++] = 't';
                 break;
             default:
-                escape[1] = 'u';
-                escape[2] = '0';
-                escape[3] = '0';
-                escape[4] = hex[c >> 4];
-                escape[5] = hex[c & 0xF];
-                length = 6;
+                block[n++] = 'u';
+                block[n++] = '0';
+                block[n++] = '0';
+                block[n++] = hex[c >> 4];
+                block[n++] = hex[c & 0xF];
         }
-        out.append(escape, length);
     }
-    out += '"';
+    block[n++] = '"';
+    out.append(block, n);
 }
 
 void AppendEscaped(std::string& out, std::string_view s, JsonCharset charset) {

@@ -12,6 +12,7 @@
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/TimeSpan.h"
 #include "Engine/Storage/JsonRecord.h"
+#include "Engine/Storage/TextEncoding.h"
 
 namespace Game::Abstraction {
 
@@ -66,7 +67,8 @@ public:
                                  "ISaveGame.SaveState");
     }
     virtual void ReportLoadFailure(const std::string& id, const std::string& message) {
-        Engine::Core::Log::Error("Error while trying to load {0}, {1}, Instance is valid:{2}", id, message, "False");
+        Engine::Core::Log::Error("Error while trying to load {0}, {1}, Instance is valid:{2}", id,
+                                 Engine::Storage::ForLog(message), "False");
     }
 
     virtual void RestoreAllState() = 0;

@@ -449,7 +449,7 @@ void SaveGameFile::Report(const ReadOutcome& outcome) {
             Log::Error("{} {} cannot be read: {}", what, file.string(),
                        state.kind == Kind::EmptyText ? "it holds an empty text"
                        : state.kind == Kind::Null    ? "it holds null"
-                                                     : state.reason);
+                                                     : Engine::Storage::ForLog(state.reason));
         if (state.keptAs) {
             Log::Warning("{} {} is kept as {} and not written over", what, file.string(),
                          state.keptAs->filename().string());
