@@ -5,8 +5,9 @@
 //   LoadDocument: read, AES and the document with its record texts;
 //   RestoreRecords: every record read back into its typed form, as the restore does over the
 //     game's initialisation.
-// The targets are 5 ms to save without the fsync and 10 ms to load; the fsync is reported on
-// its own. Medians of the repetitions are reported.
+// The targets are 1.5 ms to save without the fsync, with no allocation once the first save
+// has sized the buffers (allocations_per_save), and 2 ms to load; the fsync is reported on its
+// own. Medians of the repetitions are reported.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "Engine/Core/DateTime.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -62,7 +64,11 @@ struct Record {
 
 struct Fixture {
     std::vector<Record> records;
+    std::vector<std::string> ids;
     SaveGameData document;
+    // What the save service and the back end keep from one save to the next.
+    std::string recordText;
+    SaveGameFile::FileBuffers buffers;
     Bytes key, iv;
     fs::path folder;
     fs::path file;
@@ -87,6 +93,7 @@ struct Fixture {
             const size_t without = ToSaveJson(record, JsonOptions{}).size();
             record.note.assign(RecordSize > without ? RecordSize - without : 0, 'n');
             records.push_back(std::move(record));
+            ids.push_back("Station_" + std::to_string(r));
         }
         Serialise();
         folder = fs::temp_directory_path() / ("academy-bench-" + std::to_string(::getpid()));
@@ -98,11 +105,13 @@ struct Fixture {
         std::error_code ec;
         fs::remove_all(folder, ec);
     }
-    // What the persistent components do at a save: each writes its record's text.
+    // What the persistent components do at a save, through the save service's SaveState: each
+    // record's text is made in one buffer and copied into the document.
     void Serialise() {
-        for (int r = 0; r < RecordCount; ++r)
-            document.SetRecord("Station_" + std::to_string(r),
-                               ToSaveJson(records[static_cast<size_t>(r)], JsonOptions{}));
+        for (size_t r = 0; r < records.size(); ++r) {
+            ToSaveJson(records[r], recordText, JsonOptions{});
+            document.SetRecord(ids[r], recordText);
+        }
     }
 };
 
@@ -111,20 +120,26 @@ Fixture& Shared() {
     return f;
 }
 
-Result<void> SaveOnce(Fixture& f, FileStore& store) {
+Result<void> SaveOnce(Fixture& f, const Aes& aes, FileStore& store) {
     f.Serialise();
-    auto bytes = SaveGameFile::EncodeFile(f.document, Aes(f.key, f.iv), JsonOptions{});
-    if (!bytes) return Result<void>::Fail(bytes.Error());
-    return store.Replace(f.file, bytes.Value());
+    if (auto r = SaveGameFile::EncodeFile(f.document, aes, JsonOptions{}, f.buffers); !r) return r;
+    return store.Replace(f.file, f.buffers.cipher);
 }
 
 void SaveDocument(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     auto& f = Shared();
+    const Aes aes(f.key, f.iv);
     FileStore store(FileStore::Options{true, state.range(0) != 0});
+    if (!SaveOnce(f, aes, store)) state.SkipWithError("first save failed");
+    const size_t before = Bench::Allocations();
+    int64_t saves = 0;
     for (auto _ : state) {
-        if (!SaveOnce(f, store)) state.SkipWithError("save failed");
+        if (!SaveOnce(f, aes, store)) state.SkipWithError("save failed");
+        ++saves;
     }
+    state.counters["allocations_per_save"] =
+        static_cast<double>(Bench::Allocations() - before) / static_cast<double>(saves > 0 ? saves : 1);
     state.counters["plain_bytes"] = static_cast<double>(f.plainBytes);
     state.counters["records"] = static_cast<double>(f.document.data.size());
 }
@@ -133,7 +148,7 @@ void LoadDocument(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     auto& f = Shared();
     FileStore store(FileStore::Options{true, false});
-    if (!SaveOnce(f, store)) state.SkipWithError("setup save failed");
+    if (!SaveOnce(f, Aes(f.key, f.iv), store)) state.SkipWithError("setup save failed");
     for (auto _ : state) {
         const auto read = FileStore::ReadWithBackup(f.file);
         auto decoded = SaveGameFile::DecodeFile(read.bytes, Aes(f.key, f.iv), JsonOptions{});

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/TextEncoding.h"
 
 namespace Engine::Platform {
 
@@ -31,7 +32,7 @@ AdMediation& AdMediation::Get() {
 
 void AdMediation::Initialize() {
     ++initializeCalls;
-    Log::Info("Ad mediation: starting for user '{}'", userId);
+    Log::Info("Ad mediation: starting for user '{}'", Storage::ForLog(userId));
     if (!settings.answerStart) return;  // told to stay silent: the callback never comes
     Schedule(AnswerStart());
 }

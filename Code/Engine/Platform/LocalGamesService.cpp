@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/StandInSettings.h"
+#include "Engine/Storage/TextEncoding.h"
 
 namespace Engine::Platform {
 
@@ -79,7 +80,8 @@ SavedGameOpenAnswer LocalGamesService::Open(const std::string& name) {
     SavedGameOpenAnswer answer;
     if (!signedIn || settings.savedGames == GamesServiceSettings::SavedGames::OpenFails) return answer;
     if (!IsPlainName(name)) {
-        Log::Warning("Games service (local): \"{}\" is not a saved-game name this stand-in can store", name);
+        Log::Warning("Games service (local): \"{}\" is not a saved-game name this stand-in can store",
+                     Storage::ForLog(name));
         return answer;
     }
     std::error_code ec;

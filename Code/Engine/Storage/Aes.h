@@ -31,12 +31,14 @@ public:
 
     // With Padding::None the input must be a whole number of blocks.
     Result<Bytes> Encrypt(std::span<const uint8_t> plain) const;
+    // The same into `out`, which keeps its room from one call to the next.
+    Result<void> Encrypt(std::span<const uint8_t> plain, Bytes& out) const;
     // Empty, unaligned or truncated input, a bad padding or a wrong key is an error.
     Result<Bytes> Decrypt(std::span<const uint8_t> cipher) const;
 
 private:
-    // Runs the cipher over `input` followed by `more`, without padding.
-    Result<Bytes> Run(std::span<const uint8_t> input, std::span<const uint8_t> more, bool encrypt) const;
+    // Runs the cipher over `input` followed by `more`, without padding, into `out`.
+    Result<void> Run(std::span<const uint8_t> input, std::span<const uint8_t> more, bool encrypt, Bytes& out) const;
     Bytes key;
     Bytes iv;
     Padding padding;

@@ -1,8 +1,11 @@
 #include "Engine/Storage/DateTimeText.h"
 
+#include "Engine/Storage/TextEncoding.h"
+
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace Engine::Storage {
@@ -47,24 +50,27 @@ struct Scanner {
     }
 };
 
-std::string Fraction(int64_t ticks) {
-    if (ticks == 0) return {};
-    std::string f = fmt::format(".{:07}", ticks);
-    while (f.back() == '0') f.pop_back();
-    return f;
+// ".fffffff" without its trailing zeros; nothing for a whole second.
+void AppendFraction(std::string& out, int64_t ticks) {
+    if (ticks == 0) return;
+    char digits[8] = {'.'};
+    for (int i = 7; i >= 1; --i, ticks /= 10) digits[i] = static_cast<char>('0' + ticks % 10);
+    size_t length = 8;
+    while (digits[length - 1] == '0') --length;
+    out.append(digits, length);
 }
 
 Result<DateTime> Bad(std::string_view text) {
     return Result<DateTime>::Fail(
-        fmt::format("\"{}\" is not a date-time of the form yyyy-MM-ddTHH:mm:ss[.fffffff][Z|+hh:mm]", text));
+        fmt::format("\"{}\" is not a date-time of the form yyyy-MM-ddTHH:mm:ss[.fffffff][Z|+hh:mm]", ForLog(text)));
 }
 
 }  // namespace
 
-std::string FormatDateTime(DateTime value, TimeSpan localOffset) {
-    std::string out = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", value.Year(), value.Month(), value.Day(),
-                                  value.Hour(), value.Minute(), value.Second());
-    out += Fraction(value.Ticks() % TimeSpan::TicksPerSecond);
+void AppendDateTime(std::string& out, DateTime value, TimeSpan localOffset) {
+    fmt::format_to(std::back_inserter(out), "{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", value.Year(), value.Month(),
+                   value.Day(), value.Hour(), value.Minute(), value.Second());
+    AppendFraction(out, value.Ticks() % TimeSpan::TicksPerSecond);
     switch (value.Kind()) {
         case DateTimeKind::Utc:
             out += 'Z';
@@ -72,12 +78,17 @@ std::string FormatDateTime(DateTime value, TimeSpan localOffset) {
         case DateTimeKind::Local: {
             const int64_t minutes = localOffset.Ticks() / TimeSpan::TicksPerMinute;
             const int64_t a = minutes < 0 ? -minutes : minutes;
-            out += fmt::format("{}{:02}:{:02}", minutes < 0 ? '-' : '+', a / 60, a % 60);
+            fmt::format_to(std::back_inserter(out), "{}{:02}:{:02}", minutes < 0 ? '-' : '+', a / 60, a % 60);
             break;
         }
         case DateTimeKind::Unspecified:
             break;
     }
+}
+
+std::string FormatDateTime(DateTime value, TimeSpan localOffset) {
+    std::string out;
+    AppendDateTime(out, value, localOffset);
     return out;
 }
 
@@ -105,7 +116,7 @@ Result<DateTime> ParseDateTime(std::string_view text, TimeSpan localOffset) {
     const int64_t local = ticks - offset + localOffset.Ticks();
     if (local < 0 || local > DateTime::MaxTicks)
         return Result<DateTime>::Fail(
-            fmt::format("\"{}\" is outside the representable dates at the local offset", text));
+            fmt::format("\"{}\" is outside the representable dates at the local offset", ForLog(text)));
     return Result<DateTime>::Ok(DateTime(local, DateTimeKind::Local));
 }
 
@@ -116,7 +127,7 @@ std::string FormatTimeSpan(TimeSpan value) {
 Result<TimeSpan> ParseTimeSpan(std::string_view text) {
     const auto bad = [&] {
         return Result<TimeSpan>::Fail(
-            fmt::format("\"{}\" is not a time span of the form [-][d.]hh:mm:ss[.fffffff]", text));
+            fmt::format("\"{}\" is not a time span of the form [-][d.]hh:mm:ss[.fffffff]", ForLog(text)));
     };
     Scanner sc{text};
     const bool negative = sc.Take('-');

@@ -21,6 +21,8 @@
 namespace Engine::Storage {
 
 std::string FormatDateTime(Core::DateTime value, Core::TimeSpan localOffset);
+// The same text appended (a save writes it without a string of its own).
+void AppendDateTime(std::string& out, Core::DateTime value, Core::TimeSpan localOffset);
 // Anything but the form above (or a value outside 0001-01-01..9999-12-31 once converted)
 // is an error whose message quotes the text.
 Result<Core::DateTime> ParseDateTime(std::string_view text, Core::TimeSpan localOffset);

@@ -49,24 +49,48 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
-Result<void> SyncFolder(const fs::path& folder) {
-    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+Result<void> SyncFolder(const char* folder) {
+    Fd dir(::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.fd < 0) {
         const int e = errno;
-        return Result<void>::Fail(fmt::format("{}: cannot open the folder: {}", folder.string(), Errno(e)));
+        return Result<void>::Fail(fmt::format("{}: cannot open the folder: {}", folder, Errno(e)));
     }
     if (::fsync(dir.fd) != 0) {
         const int e = errno;
         // Some file systems cannot sync a folder; the renames are still atomic there.
-        if (e != EINVAL)
-            return Result<void>::Fail(fmt::format("{}: cannot sync the folder: {}", folder.string(), Errno(e)));
+        if (e != EINVAL) return Result<void>::Fail(fmt::format("{}: cannot sync the folder: {}", folder, Errno(e)));
     }
     return Result<void>::Ok();
 }
 
-fs::path FolderOf(const fs::path& file) {
-    const fs::path parent = file.parent_path();
-    return parent.empty() ? fs::path(".") : parent;
+// A file's name with a suffix, or its folder's, as a C string for the system calls: on the
+// stack for the lengths names have, so a replace allocates nothing (it runs at every save);
+// a longer one goes to the heap.
+class NameBuffer {
+public:
+    NameBuffer(std::string_view base, std::string_view suffix) {
+        const size_t size = base.size() + suffix.size();
+        char* p = size < sizeof small ? small : (large.resize(size), large.data());
+        std::memcpy(p, base.data(), base.size());
+        std::memcpy(p + base.size(), suffix.data(), suffix.size());
+        p[size] = '\0';
+        text = p;
+        length = size;
+    }
+    const char* c_str() const { return text; }
+    std::string_view View() const { return {text, length}; }
+
+private:
+    char small[512];
+    std::string large;
+    const char* text = nullptr;
+    size_t length = 0;
+};
+
+std::string_view FolderText(std::string_view file) {
+    const size_t slash = file.rfind('/');
+    if (slash == std::string_view::npos) return ".";
+    return slash == 0 ? file.substr(0, 1) : file.substr(0, slash);
 }
 
 }  // namespace
@@ -176,8 +200,9 @@ Result<void> FileStore::Replace(const fs::path& file, std::string_view text) con
 }
 
 Result<void> FileStore::Replace(const fs::path& file, std::span<const uint8_t> bytes) const {
-    const fs::path tmp = TempPath(file);
-    const fs::path bak = BackupPath(file);
+    // The same names as TempPath and BackupPath.
+    const NameBuffer tmp(file.native(), ".tmp");
+    const NameBuffer bak(file.native(), ".bak");
     const bool sync = durable;
     const auto fail = [&](std::string message) {
         ::unlink(tmp.c_str());
@@ -192,19 +217,19 @@ Result<void> FileStore::Replace(const fs::path& file, std::span<const uint8_t> b
         Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
         if (fd.fd < 0) {
             const int e = errno;
-            return Result<void>::Fail(fmt::format("{}: cannot create: {}", tmp.string(), Errno(e)));
+            return Result<void>::Fail(fmt::format("{}: cannot create: {}", tmp.View(), Errno(e)));
         }
         if (!WriteAll(fd.fd, bytes.data(), bytes.size())) {
             const int e = errno;
-            return fail(fmt::format("{}: cannot write: {}", tmp.string(), Errno(e)));
+            return fail(fmt::format("{}: cannot write: {}", tmp.View(), Errno(e)));
         }
         if (sync && ::fsync(fd.fd) != 0) {
             const int e = errno;
-            return fail(fmt::format("{}: cannot sync: {}", tmp.string(), Errno(e)));
+            return fail(fmt::format("{}: cannot sync: {}", tmp.View(), Errno(e)));
         }
         if (fd.Close() != 0) {
             const int e = errno;
-            return fail(fmt::format("{}: cannot close: {}", tmp.string(), Errno(e)));
+            return fail(fmt::format("{}: cannot close: {}", tmp.View(), Errno(e)));
         }
     }
 
@@ -215,7 +240,7 @@ Result<void> FileStore::Replace(const fs::path& file, std::span<const uint8_t> b
         const int e = errno;
         if (e != ENOENT)
             return fail(fmt::format("{}: cannot keep the previous version as {}: {}", file.string(),
-                                    bak.filename().string(), Errno(e)));
+                                    BackupPath(file).filename().string(), Errno(e)));
         keptBackup = false;
     }
     if (::rename(tmp.c_str(), file.c_str()) != 0) {
@@ -224,7 +249,8 @@ Result<void> FileStore::Replace(const fs::path& file, std::span<const uint8_t> b
         return fail(fmt::format("{}: cannot move the new version into place: {}", file.string(), Errno(e)));
     }
     if (sync) {
-        auto r = SyncFolder(FolderOf(file));
+        const NameBuffer folder(FolderText(file.native()), "");
+        auto r = SyncFolder(folder.c_str());
         if (!r) return r;
     }
     return Result<void>::Ok();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -82,63 +83,128 @@ constexpr auto SpecialBytes = [] {
     return t;
 }();
 
+// The bytes among eight that need more than copying (the SpecialBytes above), as the top bit
+// of each such byte: below 0x20, equal to '"' or '\', or from 0x80. The lowest flag of each
+// test is exact (a false one can only sit above a true one), which is all a search for the
+// first needs.
+uint64_t SpecialIn(uint64_t w) {
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    constexpr uint64_t high = 0x8080808080808080ull;
+    const auto below = [](uint64_t x, uint64_t n) { return (x - ones * n) & ~x & high; };
+    return below(w, 0x20) | below(w ^ (ones * '"'), 1) | below(w ^ (ones * '\\'), 1) | (w & high);
+}
+
+// A JSON string. The output is built in a block on the stack and appended a block at a time;
+// plain bytes are copied eight at a time, each special byte written as its escape. In ASCII
+// every character outside it (and each ill-formed sequence) is one '?', the text ToAscii gives
+// for the UTF-8 form, made in the same pass. (Record texts inside the save document are dense
+// with quotation marks, so the cost is in the short runs between escapes, not in the copying.)
+template <JsonCharset Charset>
 void AppendEscaped(std::string& out, std::string_view s) {
     static constexpr char hex[] = "0123456789abcdef";
-    out.reserve(out.size() + s.size() + 2);
-    out += '"';
-    size_t pos = 0;
-    while (pos < s.size()) {
-        // Runs that need nothing done are copied at once: saves are mostly such runs.
-        size_t run = pos;
-        while (run < s.size() && !SpecialBytes[static_cast<unsigned char>(s[run])]) ++run;
-        if (run > pos) {
-            out.append(s.data() + pos, run - pos);
-            pos = run;
-            if (pos == s.size()) break;
+    // Most strings are short names with nothing to escape (member names, keys, item names).
+    if (constexpr size_t Short = 32; s.size() <= Short) {
+        bool plain = true;
+        for (const char c : s) plain &= !SpecialBytes[static_cast<unsigned char>(c)];
+        if (plain) {
+            char quoted[Short + 2];
+            quoted[0] = '"';
+            std::memcpy(quoted + 1, s.data(), s.size());
+            quoted[s.size() + 1] = '"';
+            out.append(quoted, s.size() + 2);
+            return;
         }
-        const auto c = static_cast<unsigned char>(s[pos]);
+    }
+    constexpr size_t BlockSize = 4096;
+    // Room kept at the end of the block for the widest step: eight bytes or one escape.
+    constexpr size_t Reserve = 16;
+    char block[BlockSize];
+    size_t n = 0;
+    block[n++] = '"';
+    const char* data = s.data();
+    const size_t size = s.size();
+    size_t pos = 0;
+    while (pos < size) {
+        if (n > BlockSize - Reserve) {
+            out.append(block, n);
+            n = 0;
+        }
+        unsigned char c;
+        if constexpr (std::endian::native == std::endian::little) {
+            if (pos + 8 <= size) {
+                uint64_t w;
+                std::memcpy(&w, data + pos, 8);
+                std::memcpy(block + n, &w, 8);
+                const uint64_t special = SpecialIn(w);
+                if (!special) {
+                    n += 8;
+                    pos += 8;
+                    continue;
+                }
+                const auto plain = static_cast<size_t>(std::countr_zero(special) / 8);
+                n += plain;
+                pos += plain;
+            }
+        }
+        c = static_cast<unsigned char>(data[pos]);
+        if (!SpecialBytes[c]) {
+            block[n++] = static_cast<char>(c);
+            ++pos;
+            continue;
+        }
         if (c >= 0x80) {
             const size_t start = pos;
-            if (DecodeNext(s, pos) == ReplacementCharacter && s.substr(start, pos - start) != "\xEF\xBF\xBD")
-                out += "\xEF\xBF\xBD";
-            else
-                out.append(s.substr(start, pos - start));
+            [[maybe_unused]] const bool replaced = DecodeNext(s, pos) == ReplacementCharacter;
+            if constexpr (Charset == JsonCharset::Ascii) {
+                block[n++] = '?';
+            } else if (replaced && s.substr(start, pos - start) != "\xEF\xBF\xBD") {
+                std::memcpy(block + n, "\xEF\xBF\xBD", 3);
+                n += 3;
+            } else {
+                std::memcpy(block + n, data + start, pos - start);
+                n += pos - start;
+            }
             continue;
         }
         ++pos;
+        block[n++] = '\\';
         switch (c) {
             case '"':
             case '\\':
-                // The commonest escapes by far (record texts inside the document).
-                out.push_back('\\');
-                out.push_back(static_cast<char>(c));
+                block[n++] = static_cast<char>(c);
                 break;
             case '\b':
-                out += "\\b";
+                block[n++] = 'b';
                 break;
             case '\f':
-                out += "\\f";
+                block[n++] = 'f';
                 break;
             case '\n':
-                out += "\\n";
+                block[n++] = 'n';
                 break;
             case '\r':
-                out += "\\r";
+                block[n++] = 'r';
                 break;
             case '\t':
-                out += "\\t";
+                block[n++] = 't';
                 break;
             default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out += hex[c >> 4];
-                    out += hex[c & 0xF];
-                } else {
-                    out += static_cast<char>(c);
-                }
+                block[n++] = 'u';
+                block[n++] = '0';
+                block[n++] = '0';
+                block[n++] = hex[c >> 4];
+                block[n++] = hex[c & 0xF];
         }
     }
-    out += '"';
+    block[n++] = '"';
+    out.append(block, n);
+}
+
+void AppendEscaped(std::string& out, std::string_view s, JsonCharset charset) {
+    if (charset == JsonCharset::Ascii)
+        AppendEscaped<JsonCharset::Ascii>(out, s);
+    else
+        AppendEscaped<JsonCharset::Utf8>(out, s);
 }
 
 template <class I>
@@ -149,7 +215,7 @@ void AppendInteger(std::string& out, I v) {
 }
 
 // Recursion is bounded by the depth of what the game builds; parsed input is depth-checked.
-void Dump(const Json& v, std::string& out) {
+void Dump(const Json& v, std::string& out, JsonCharset charset) {
     switch (v.type()) {
         case Json::value_t::null:
         case Json::value_t::discarded:
@@ -176,7 +242,7 @@ void Dump(const Json& v, std::string& out) {
             return;
         }
         case Json::value_t::string:
-            AppendEscaped(out, v.get_ref<const std::string&>());
+            AppendEscaped(out, v.get_ref<const std::string&>(), charset);
             return;
         case Json::value_t::binary: {
             out += '[';
@@ -195,7 +261,7 @@ void Dump(const Json& v, std::string& out) {
             for (const auto& e : v) {
                 if (!first) out += ',';
                 first = false;
-                Dump(e, out);
+                Dump(e, out, charset);
             }
             out += ']';
             return;
@@ -206,9 +272,9 @@ void Dump(const Json& v, std::string& out) {
             for (const auto& [key, value] : v.items()) {
                 if (!first) out += ',';
                 first = false;
-                AppendEscaped(out, key);
+                AppendEscaped(out, key, charset);
                 out += ':';
-                Dump(value, out);
+                Dump(value, out, charset);
             }
             out += '}';
             return;
@@ -243,12 +309,12 @@ bool CheckDepth(std::string_view text, size_t& where) {
 
 }  // namespace
 
-void DumpJson(const Json& value, std::string& out) {
-    Dump(value, out);
+void DumpJson(const Json& value, std::string& out, JsonCharset charset) {
+    Dump(value, out, charset);
 }
 
-void AppendJsonString(std::string& out, std::string_view text) {
-    AppendEscaped(out, text);
+void AppendJsonString(std::string& out, std::string_view text, JsonCharset charset) {
+    AppendEscaped(out, text, charset);
 }
 void AppendJsonFloat(std::string& out, float value) {
     if (std::isfinite(value)) {
@@ -268,7 +334,7 @@ void AppendJsonInteger(std::string& out, uint64_t value) {
 
 std::string DumpJson(const Json& value) {
     std::string out;
-    Dump(value, out);
+    Dump(value, out, JsonCharset::Utf8);
     return out;
 }
 
@@ -283,7 +349,8 @@ Result<Json> ParseJson(std::string_view text) {
         std::string_view message = e.what();
         if (const size_t close = message.find("] "); !message.empty() && message[0] == '[' && close != message.npos)
             message.remove_prefix(close + 2);
-        return Result<Json>::Fail(std::string(message));
+        // The message quotes what the parser last read, which may stop inside a character.
+        return Result<Json>::Fail(ForLog(message));
     }
 }
 

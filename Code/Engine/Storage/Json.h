@@ -27,8 +27,13 @@ using Json = nlohmann::ordered_json;
 // keeps hostile input from exhausting the stack of code that walks the tree.
 inline constexpr int MaxJsonDepth = 256;
 
+// How strings are written: as they are (UTF-8), or in 7-bit ASCII, every character outside it
+// (and every ill-formed sequence) one '?': the text ToAscii gives for the UTF-8 form, made in
+// the same pass (what a save file holds).
+enum class JsonCharset { Utf8, Ascii };
+
 std::string DumpJson(const Json& value);
-void DumpJson(const Json& value, std::string& out);
+void DumpJson(const Json& value, std::string& out, JsonCharset charset = JsonCharset::Utf8);
 
 // Parses one JSON text. Malformed input gives a message naming the line and column.
 Result<Json> ParseJson(std::string_view text);
@@ -43,7 +48,7 @@ std::string FormatDouble(double value);
 
 // The written forms appended to a text, for writers that stream instead of building a tree
 // (what DumpJson writes for the same values).
-void AppendJsonString(std::string& out, std::string_view text);
+void AppendJsonString(std::string& out, std::string_view text, JsonCharset charset = JsonCharset::Utf8);
 // A float as its own shortest digits: the text DumpJson(FloatToJson(value)) gives.
 void AppendJsonFloat(std::string& out, float value);
 void AppendJsonInteger(std::string& out, int64_t value);

@@ -50,12 +50,15 @@
 #include "Engine/Storage/Json.h"
 #include "Engine/Storage/OrderedMap.h"
 #include "Engine/Storage/Result.h"
+#include "Engine/Storage/TextEncoding.h"
 
 namespace Engine::Storage {
 
 struct JsonOptions {
     // The UTC offset that local date-times are written with and converted to when read.
     Core::TimeSpan localOffset;
+    // How the text forms write strings (Json.h); reading takes either.
+    JsonCharset charset = JsonCharset::Utf8;
 
     // The running application's local offset (zero without one). Reads the clock, so take it
     // on the main thread and pass it along to work done elsewhere.
@@ -168,7 +171,7 @@ public:
     JsonTextWriter& operator()(std::string_view name, const M& member) {
         if (!first) out += ',';
         first = false;
-        AppendJsonString(out, name);
+        AppendJsonString(out, name, options.charset);
         out += ':';
         WriteJsonText(member, out, options);
         return *this;
@@ -268,7 +271,7 @@ struct JsonValue<E> {
             if (value == v) return Json(std::string(name));
         return Json(static_cast<int64_t>(v));
     }
-    static void WriteText(std::string& out, E v, const JsonOptions& o) { DumpJson(Write(v, o), out); }
+    static void WriteText(std::string& out, E v, const JsonOptions& o) { DumpJson(Write(v, o), out, o.charset); }
     static void Read(const Json& j, E& out, const JsonOptions&) {
         if (j.is_string()) {
             for (const auto& [value, name] : JsonEnumNames<E>::Names)
@@ -280,7 +283,8 @@ struct JsonValue<E> {
         std::string expected = "one of";
         for (const auto& [value, name] : JsonEnumNames<E>::Names) expected += fmt::format(" \"{}\"", name);
         throw JsonReadError(fmt::format("expected {}, found {}", expected,
-                                        j.is_string() ? "\"" + j.get<std::string>() + "\"" : JsonTypeName(j)));
+                                        j.is_string() ? "\"" + ForLog(j.get_ref<const std::string&>()) + "\""
+                                                      : JsonTypeName(j)));
     }
 };
 
@@ -326,7 +330,9 @@ struct JsonValue<double> {
 template <>
 struct JsonValue<std::string> {
     static Json Write(const std::string& v, const JsonOptions&) { return Json(v); }
-    static void WriteText(std::string& out, const std::string& v, const JsonOptions&) { AppendJsonString(out, v); }
+    static void WriteText(std::string& out, const std::string& v, const JsonOptions& o) {
+        AppendJsonString(out, v, o.charset);
+    }
     static void Read(const Json& j, std::string& out, const JsonOptions&) {
         if (j.is_null())
             out.clear();
@@ -340,15 +346,18 @@ struct JsonValue<std::string> {
 template <>
 struct JsonValue<Json> {
     static Json Write(const Json& v, const JsonOptions&) { return v; }
-    static void WriteText(std::string& out, const Json& v, const JsonOptions&) { DumpJson(v, out); }
+    static void WriteText(std::string& out, const Json& v, const JsonOptions& o) { DumpJson(v, out, o.charset); }
     static void Read(const Json& j, Json& out, const JsonOptions&) { out = j; }
 };
 
 template <>
 struct JsonValue<Core::DateTime> {
     static Json Write(Core::DateTime v, const JsonOptions& o) { return Json(FormatDateTime(v, o.localOffset)); }
+    // The text has no character that needs an escape.
     static void WriteText(std::string& out, Core::DateTime v, const JsonOptions& o) {
-        AppendJsonString(out, FormatDateTime(v, o.localOffset));
+        out += '"';
+        AppendDateTime(out, v, o.localOffset);
+        out += '"';
     }
     static void Read(const Json& j, Core::DateTime& out, const JsonOptions& o) {
         if (!j.is_string()) FailRead(j, "a date-time text");
@@ -514,7 +523,7 @@ template <>
 struct JsonKey<std::string> {
     static const std::string& ToText(const std::string& k) { return k; }
     static std::string FromText(const std::string& text) { return text; }
-    static std::string Segment(const std::string& text) { return fmt::format("[\"{}\"]", text); }
+    static std::string Segment(const std::string& text) { return fmt::format("[\"{}\"]", ForLog(text)); }
 };
 
 template <class K>
@@ -525,10 +534,10 @@ requires(std::integral<K> && !std::same_as<K, bool>) struct JsonKey<K> {
         const char* end = text.data() + text.size();
         const auto r = std::from_chars(text.data(), end, k);
         if (r.ec != std::errc() || r.ptr != end || text.empty())
-            throw JsonReadError(fmt::format("the key \"{}\" is not a {}-bit integer", text, sizeof(K) * 8));
+            throw JsonReadError(fmt::format("the key \"{}\" is not a {}-bit integer", ForLog(text), sizeof(K) * 8));
         return k;
     }
-    static std::string Segment(const std::string& text) { return fmt::format("[{}]", text); }
+    static std::string Segment(const std::string& text) { return fmt::format("[{}]", ForLog(text)); }
 };
 
 template <JsonEnum E>
@@ -536,7 +545,7 @@ struct JsonKey<E> {
     using U = std::underlying_type_t<E>;
     static std::string ToText(E k) { return JsonKey<U>::ToText(static_cast<U>(k)); }
     static E FromText(const std::string& text) { return static_cast<E>(JsonKey<U>::FromText(text)); }
-    static std::string Segment(const std::string& text) { return fmt::format("[{}]", text); }
+    static std::string Segment(const std::string& text) { return fmt::format("[{}]", ForLog(text)); }
 };
 
 template <class Map>
@@ -558,7 +567,7 @@ struct JsonMapValue {
         for (const auto& [k, v] : m) {
             if (!first) out += ',';
             first = false;
-            AppendJsonString(out, JsonKey<K>::ToText(k));
+            AppendJsonString(out, JsonKey<K>::ToText(k), o.charset);
             out += ':';
             WriteJsonText(v, out, o);
         }
@@ -609,7 +618,7 @@ void WriteJsonText(const T& value, std::string& out, const JsonOptions& options)
     if constexpr (JsonTextForm<T>)
         JsonValue<T>::WriteText(out, value, options);
     else
-        DumpJson(JsonValue<T>::Write(value, options), out);
+        DumpJson(JsonValue<T>::Write(value, options), out, options.charset);
 }
 
 template <class T>
@@ -656,6 +665,13 @@ std::string ToSaveJson(const T& value, const JsonOptions& options) {
     std::string out;
     WriteJsonText(value, out, options);
     return out;
+}
+// The same text into `out`, replacing what it held but keeping its room: a caller that keeps
+// its buffer from one save to the next allocates nothing once the buffer has grown.
+template <class T>
+void ToSaveJson(const T& value, std::string& out, const JsonOptions& options) {
+    out.clear();
+    WriteJsonText(value, out, options);
 }
 template <class T>
 std::string ToSaveJson(const T& value) {

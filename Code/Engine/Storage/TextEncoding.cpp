@@ -1,5 +1,7 @@
 #include "Engine/Storage/TextEncoding.h"
 
+#include <cstring>
+
 namespace Engine::Storage {
 
 namespace {
@@ -47,6 +49,12 @@ char32_t DecodeNext(std::string_view text, size_t& pos) {
 bool IsValidUtf8(std::string_view text) {
     size_t pos = 0;
     while (pos < text.size()) {
+        // Eight ASCII bytes at a time: a save's text is all ASCII.
+        uint64_t word;
+        if (pos + 8 <= text.size() && (std::memcpy(&word, text.data() + pos, 8), (word & 0x8080808080808080ull) == 0)) {
+            pos += 8;
+            continue;
+        }
         const auto c = static_cast<unsigned char>(text[pos]);
         if (c < 0x80) {
             ++pos;
@@ -103,6 +111,50 @@ std::string DecodeUtf8(std::string_view bytes) {
 
 std::string DecodeUtf8(std::span<const uint8_t> bytes) {
     return DecodeUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::string ForLog(std::string_view text) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    const auto escape = [&](char32_t c) {
+        switch (c) {
+            case '\n':
+                out += "\\n";
+                return;
+            case '\r':
+                out += "\\r";
+                return;
+            case '\t':
+                out += "\\t";
+                return;
+            default:
+                out += "\\u00";
+                out += hex[(c >> 4) & 0xF];
+                out += hex[c & 0xF];
+        }
+    };
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const auto c = static_cast<unsigned char>(text[pos]);
+        if (c < 0x80) {
+            if (c < 0x20 || c == 0x7F)
+                escape(c);
+            else
+                out += static_cast<char>(c);
+            ++pos;
+            continue;
+        }
+        const size_t start = pos;
+        const char32_t cp = DecodeNext(text, pos);
+        if (cp >= 0x80 && cp < 0xA0)
+            escape(cp);
+        else if (cp == ReplacementCharacter)
+            AppendUtf8(out, cp);
+        else
+            out.append(text.substr(start, pos - start));
+    }
+    return out;
 }
 
 std::string ToAscii(std::string_view text) {

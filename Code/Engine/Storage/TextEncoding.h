@@ -28,6 +28,12 @@ void AppendUtf8(std::string& out, char32_t codePoint);
 std::string DecodeUtf8(std::string_view bytes);
 std::string DecodeUtf8(std::span<const uint8_t> bytes);
 
+// Outside text (a save's content, a name read from a file, a user id) as it may appear inside
+// a log line: every ill-formed sequence becomes U+FFFD and every control character (C0, DEL
+// and C1) is escaped (\n, \r, \t, else \u00XX), so a log stays valid UTF-8 on one line
+// whatever the text held. Quote outside text in logs only through this.
+std::string ForLog(std::string_view text);
+
 // Every code point outside 7-bit ASCII (and every ill-formed sequence) becomes one '?'.
 std::string ToAscii(std::string_view text);
 std::vector<uint8_t> ToAsciiBytes(std::string_view text);

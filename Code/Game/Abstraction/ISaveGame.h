@@ -12,6 +12,7 @@
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/TimeSpan.h"
 #include "Engine/Storage/JsonRecord.h"
+#include "Engine/Storage/TextEncoding.h"
 
 namespace Game::Abstraction {
 
@@ -30,14 +31,13 @@ public:
     // their own JSON. Nothing reaches storage until the next save.
     template <class T>
     bool SaveState(const std::string& id, const T& state) {
-        std::string json;
         try {
-            json = Engine::Storage::ToSaveJson(state);
+            Engine::Storage::ToSaveJson(state, recordText, Engine::Storage::JsonOptions::Current());
         } catch (const std::exception& e) {
             ReportSaveFailure(id, e.what());
             return false;
         }
-        return SaveStateJson(id, json);
+        return SaveStateJson(id, recordText);
     }
     // res is T's default value unless the record is present and readable. A record stored as
     // null reads as absent: false, and no message. An unreadable record is reported (the
@@ -67,7 +67,8 @@ public:
                                  "ISaveGame.SaveState");
     }
     virtual void ReportLoadFailure(const std::string& id, const std::string& message) {
-        Engine::Core::Log::Error("Error while trying to load {0}, {1}, Instance is valid:{2}", id, message, "False");
+        Engine::Core::Log::Error("Error while trying to load {0}, {1}, Instance is valid:{2}", id,
+                                 Engine::Storage::ForLog(message), "False");
     }
 
     virtual void RestoreAllState() = 0;
@@ -78,6 +79,10 @@ public:
     virtual Engine::Core::TimeSpan PlayTime() const = 0;
 
 private:
+    // Every record's text is made here and then copied into the document's record, which
+    // keeps its room: a steady save allocates nothing for its records.
+    std::string recordText;
+
     static bool IsNullText(std::string_view text) {
         while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
         while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);

@@ -5,6 +5,7 @@
 // the records' texts as JSON strings.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,21 +29,17 @@ public:
     std::optional<std::string> userId;
 
     // The text of record id, or null.
-    const std::string* FindRecord(const std::string& id) const {
-        for (const auto& [key, text] : data) {
-            if (key == id) return &text;
-        }
-        return nullptr;
+    const std::string* FindRecord(std::string_view id) const {
+        const size_t at = Find(id);
+        return at < data.size() ? &data[at].second : nullptr;
     }
-    // Replaces the text of an existing record in place, else appends the record.
-    void SetRecord(const std::string& id, std::string json) {
-        for (auto& [key, text] : data) {
-            if (key == id) {
-                text = std::move(json);
-                return;
-            }
-        }
-        data.emplace_back(id, std::move(json));
+    // Replaces the text of an existing record in place (in the room it has, so a steady save
+    // allocates nothing), else appends the record.
+    void SetRecord(std::string_view id, std::string_view json) {
+        if (const size_t at = Find(id); at < data.size())
+            data[at].second.assign(json);
+        else
+            data.emplace_back(id, json);
     }
 
     // The record list as the JSON object it is written as (see JsonValue below).
@@ -59,6 +56,22 @@ public:
         return playTime == o.playTime && saveDate.Ticks() == o.saveDate.Ticks() &&
                saveDate.Kind() == o.saveDate.Kind() && data == o.data && userId == o.userId;
     }
+
+private:
+    // The index of record id, or data.size(). A save writes the records in the same order
+    // every time, so the search starts after the record found last and ends at once.
+    size_t Find(std::string_view id) const {
+        const size_t n = data.size();
+        for (size_t i = 0; i < n; ++i) {
+            const size_t at = (next + i) % n;
+            if (data[at].first == id) {
+                next = at + 1;
+                return at;
+            }
+        }
+        return n;
+    }
+    mutable size_t next = 0;
 };
 
 }  // namespace Game::Abstraction
@@ -76,15 +89,15 @@ struct Engine::Storage::JsonValue<Game::Abstraction::SaveGameData::RecordsObject
         for (const auto& [id, text] : *value.records) members.emplace_back(id, Json(text));
         return j;
     }
-    static void WriteText(std::string& out, const RecordsObject& value, const JsonOptions&) {
+    static void WriteText(std::string& out, const RecordsObject& value, const JsonOptions& options) {
         out += '{';
         bool first = true;
         for (const auto& [id, text] : *value.records) {
             if (!first) out += ',';
             first = false;
-            AppendJsonString(out, id);
+            AppendJsonString(out, id, options.charset);
             out += ':';
-            AppendJsonString(out, text);
+            AppendJsonString(out, text, options.charset);
         }
         out += '}';
     }

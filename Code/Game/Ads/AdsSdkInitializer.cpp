@@ -1,6 +1,7 @@
 #include "Game/Ads/AdsSdkInitializer.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/TextEncoding.h"
 
 namespace Game::Ads {
 
@@ -19,7 +20,7 @@ Engine::Core::Routine AdsSdkInitializer::Run(int32_t age, std::string userId) {
         result = config;
         initialized = true;
     });
-    Log::Info("Starting the ad SDK for user id '{}', age {}", userId, age);
+    Log::Info("Starting the ad SDK for user id '{}', age {}", Engine::Storage::ForLog(userId), age);
     sdk.SetUserId(userId);
     // Always: the age is only logged.
     sdk.SetAgeRestrictedUser(false);

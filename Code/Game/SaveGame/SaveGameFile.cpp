@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
@@ -46,16 +48,179 @@ JsonOptions MainThreadOptions() {
     return JsonOptions::Current();
 }
 
-// The document's text in ASCII, made in place (a large save is hundreds of kilobytes).
-std::string AsciiText(const Abstraction::SaveGameData& doc, const JsonOptions& options) {
-    std::string text = Engine::Storage::ToSaveJson(doc, options);
-    Engine::Storage::MakeAscii(text);
-    return text;
-}
-
-std::span<const uint8_t> AsBytes(const std::string& text) {
+std::span<const uint8_t> AsBytes(std::string_view text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
+
+// The members a document cannot be without, in the order the reason names them.
+constexpr unsigned HasPlayTime = 1, HasSaveDate = 2, HasData = 4, HasUserId = 8;
+constexpr unsigned RequiredMembers = HasPlayTime | HasSaveDate | HasUserId;
+
+std::string MissingMembers(unsigned seen) {
+    std::string names;
+    for (const auto& [bit, name] : {std::pair{HasPlayTime, "playTime"}, {HasSaveDate, "saveDate"}, {HasUserId, "userId"}}) {
+        if (seen & bit) continue;
+        if (!names.empty()) names += ", ";
+        names += name;
+    }
+    return names;
+}
+
+// The document as this game writes it, read straight from its text: one object of the four
+// members, each record's text unescaped once, into its place. Whatever else a text may be
+// (another member, a number, an escape this reader does not take, no JSON at all) makes Read
+// answer false, and the general reader, which also words the errors, reads the text instead;
+// so for every text this reader takes, it gives what the general one would.
+class DocumentReader {
+public:
+    DocumentReader(std::string_view text, const JsonOptions& options) : s(text), options(options) {}
+
+    bool Read(Abstraction::SaveGameData& doc, unsigned& seen) {
+        seen = 0;
+        if (!Take('{')) return false;
+        if (Take('}')) return AtEnd();
+        do {
+            if (!String(name) || !Take(':')) return false;
+            if (name == "playTime") {
+                if (!String(value)) return false;
+                auto parsed = Engine::Storage::ParseTimeSpan(value);
+                if (!parsed) return false;
+                doc.playTime = parsed.Value();
+                seen |= HasPlayTime;
+            } else if (name == "saveDate") {
+                if (!String(value)) return false;
+                auto parsed = Engine::Storage::ParseDateTime(value, options.localOffset);
+                if (!parsed) return false;
+                doc.saveDate = parsed.Value();
+                seen |= HasSaveDate;
+            } else if (name == "data") {
+                if (!Records(doc.data)) return false;
+                seen |= HasData;
+            } else if (name == "userId") {
+                if (Null())
+                    doc.userId.reset();
+                else if (!String(doc.userId.emplace()))
+                    return false;
+                seen |= HasUserId;
+            } else {
+                return false;
+            }
+        } while (Take(','));
+        return Take('}') && AtEnd();
+    }
+
+private:
+    // The game never writes an id twice; a text that does is left to the general reader.
+    bool Records(Abstraction::SaveGameData::Records& records) {
+        records.clear();
+        if (Null()) return true;
+        if (!Take('{')) return false;
+        if (Take('}')) return true;
+        do {
+            auto& [id, text] = records.emplace_back();
+            if (!String(id) || !Take(':') || !String(text)) return false;
+        } while (Take(','));
+        if (!Take('}')) return false;
+        std::vector<std::string_view> ids(records.size());
+        for (size_t i = 0; i < records.size(); ++i) ids[i] = records[i].first;
+        std::sort(ids.begin(), ids.end());
+        return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
+    }
+
+    void SkipSpace() {
+        while (pos < s.size() && (s[pos] == ' ' || s[pos] == '\n' || s[pos] == '\r' || s[pos] == '\t')) ++pos;
+    }
+    bool Take(char c) {
+        SkipSpace();
+        if (pos == s.size() || s[pos] != c) return false;
+        ++pos;
+        return true;
+    }
+    bool Null() {
+        SkipSpace();
+        if (s.substr(pos, 4) != "null") return false;
+        pos += 4;
+        return true;
+    }
+    bool AtEnd() {
+        SkipSpace();
+        return pos == s.size();
+    }
+    bool Hex4(char32_t& out) {
+        if (pos + 4 > s.size()) return false;
+        out = 0;
+        for (size_t i = 0; i < 4; ++i) {
+            const char c = s[pos++];
+            const int digit = c >= '0' && c <= '9'   ? c - '0'
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
+            if (digit < 0) return false;
+            out = out << 4 | static_cast<char32_t>(digit);
+        }
+        return true;
+    }
+    // A JSON string into `out`, its plain runs appended whole. A raw control character, an
+    // unknown escape or a lone surrogate is left to the general reader, which rejects it.
+    bool String(std::string& out) {
+        out.clear();
+        if (!Take('"')) return false;
+        for (;;) {
+            size_t run = pos;
+            while (run < s.size() && s[run] != '"' && s[run] != '\\' && static_cast<unsigned char>(s[run]) >= 0x20)
+                ++run;
+            out.append(s.data() + pos, run - pos);
+            pos = run;
+            if (pos == s.size()) return false;
+            const char c = s[pos++];
+            if (c == '"') return true;
+            if (c != '\\' || pos == s.size()) return false;
+            switch (const char e = s[pos++]) {
+                case '"':
+                case '\\':
+                case '/':
+                    out += e;
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'u': {
+                    char32_t cp = 0;
+                    if (!Hex4(cp) || (cp >= 0xDC00 && cp <= 0xDFFF)) return false;
+                    if (cp >= 0xD800 && cp <= 0xDBFF) {
+                        char32_t low = 0;
+                        if (s.substr(pos, 2) != "\\u") return false;
+                        pos += 2;
+                        if (!Hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+                        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                    }
+                    Engine::Storage::AppendUtf8(out, cp);
+                    break;
+                }
+                default:
+                    return false;
+            }
+        }
+    }
+
+    std::string_view s;
+    const JsonOptions& options;
+    size_t pos = 0;
+    std::string name;
+    std::string value;
+};
 
 Engine::Core::DateTime UtcNow() {
     return Engine::Core::Application::Current().Clock().UtcNow();
@@ -113,14 +278,34 @@ Engine::Storage::Aes SaveGameFile::GetAesProvider() const {
     return Engine::Storage::Aes(key, iv);
 }
 
-Bytes SaveGameFile::SerializeSaveGame() const {
-    const std::string text = AsciiText(document, MainThreadOptions());
+void SaveGameFile::WriteText(const Abstraction::SaveGameData& doc, const JsonOptions& options, std::string& out) {
+    JsonOptions ascii = options;
+    ascii.charset = Engine::Storage::JsonCharset::Ascii;
+    Engine::Storage::ToSaveJson(doc, out, ascii);
+}
+
+void SaveGameFile::FillUserId() {
+    if (!document.userId) document.userId = userId;
+}
+
+Bytes SaveGameFile::SerializeSaveGame() {
+    FillUserId();
+    std::string text;
+    WriteText(document, MainThreadOptions(), text);
     return Bytes(text.begin(), text.end());
 }
 
 Result<Bytes> SaveGameFile::EncodeFile(const Abstraction::SaveGameData& doc, const Engine::Storage::Aes& aes,
                                        const JsonOptions& options) {
-    return aes.Encrypt(AsBytes(AsciiText(doc, options)));
+    FileBuffers buffers;
+    if (auto r = EncodeFile(doc, aes, options, buffers); !r) return Result<Bytes>::Fail(r.Error());
+    return Result<Bytes>::Ok(std::move(buffers.cipher));
+}
+
+Result<void> SaveGameFile::EncodeFile(const Abstraction::SaveGameData& doc, const Engine::Storage::Aes& aes,
+                                      const JsonOptions& options, FileBuffers& buffers) {
+    WriteText(doc, options, buffers.text);
+    return aes.Encrypt(AsBytes(buffers.text), buffers.cipher);
 }
 
 SaveGameFile::Decoded SaveGameFile::DecodeFile(std::span<const uint8_t> bytes, const Engine::Storage::Aes& aes,
@@ -131,22 +316,40 @@ SaveGameFile::Decoded SaveGameFile::DecodeFile(std::span<const uint8_t> bytes, c
         d.reason = "cannot be decrypted: " + plain.Error();
         return d;
     }
-    const std::string text = Engine::Storage::DecodeUtf8(plain.Value());
+    // The text as UTF-8; a file this game wrote is ASCII, so it is read where it lies.
+    std::string_view text(reinterpret_cast<const char*>(plain.Value().data()), plain.Value().size());
+    std::string replaced;
+    if (!Engine::Storage::IsValidUtf8(text)) {
+        replaced = Engine::Storage::DecodeUtf8(text);
+        text = replaced;
+    }
     if (text.empty()) {
         d.kind = Kind::EmptyText;
         return d;
     }
-    auto parsed = Engine::Storage::ParseJson(text);
-    if (!parsed) {
-        d.reason = "not a JSON text: " + parsed.Error();
-        return d;
+    unsigned seen = 0;
+    if (!DocumentReader(text, options).Read(d.document, seen)) {
+        d.document = Abstraction::SaveGameData{};
+        auto parsed = Engine::Storage::ParseJson(text);
+        if (!parsed) {
+            d.reason = "not a JSON text: " + parsed.Error();
+            return d;
+        }
+        if (parsed.Value().is_null()) {
+            d.kind = Kind::Null;
+            return d;
+        }
+        if (const auto r = Engine::Storage::FromJson(parsed.Value(), d.document, options); !r) {
+            d.reason = "not a save document: " + r.Error();
+            return d;
+        }
+        const auto& members = parsed.Value();
+        seen = (members.contains("playTime") ? HasPlayTime : 0u) | (members.contains("saveDate") ? HasSaveDate : 0u) |
+               (members.contains("userId") ? HasUserId : 0u);
     }
-    if (parsed.Value().is_null()) {
-        d.kind = Kind::Null;
-        return d;
-    }
-    if (const auto r = Engine::Storage::FromJson(parsed.Value(), d.document, options); !r) {
-        d.reason = "not a save document: " + r.Error();
+    if ((seen & RequiredMembers) != RequiredMembers) {
+        d.document = Abstraction::SaveGameData{};
+        d.reason = "not a save document: it has no " + MissingMembers(seen);
         return d;
     }
     d.kind = Kind::Document;
@@ -171,17 +374,22 @@ Routine SaveGameFile::SaveGameToFile() {
         co_return;
     }
     // The text is made now, on the main thread: later changes to the document belong to the
-    // next save. Encryption and the replace run on the worker.
-    std::string plain = AsciiText(document, MainThreadOptions());
-    auto task = files.Submit([file = FullPath(), folder = path, plain = std::move(plain), aes = GetAesProvider(),
+    // next save. Encryption and the replace run on the worker, through the buffers kept from
+    // the save before; a save started while another is still writing takes buffers of its own.
+    FillUserId();
+    if (!buffers || buffers->writing.load(std::memory_order_acquire)) buffers = std::make_shared<FileBuffers>();
+    buffers->writing.store(true, std::memory_order_relaxed);
+    WriteText(document, MainThreadOptions(), buffers->text);
+    auto task = files.Submit([file = FullPath(), folder = path, buffers = buffers, aes = GetAesProvider(),
                               &store = files]() -> Result<void> {
         std::error_code ec;
         fs::create_directories(folder, ec);
-        if (ec)
-            return Result<void>::Fail(fmt::format("{}: cannot create the folder: {}", folder.string(), ec.message()));
-        auto cipher = aes.Encrypt(AsBytes(plain));
-        if (!cipher) return Result<void>::Fail(cipher.Error());
-        return store.Replace(file, cipher.Value());
+        Result<void> r = ec ? Result<void>::Fail(fmt::format("{}: cannot create the folder: {}", folder.string(),
+                                                              ec.message()))
+                            : aes.Encrypt(AsBytes(buffers->text), buffers->cipher);
+        if (r) r = store.Replace(file, buffers->cipher);
+        buffers->writing.store(false, std::memory_order_release);
+        return r;
     });
     try {
         co_await task;
@@ -240,9 +448,9 @@ Routine SaveGameFile::ReadFileDocument(std::optional<Abstraction::SaveGameData>&
         Log::Error("Local save file {} cannot be read: {}", FullPath().string(), e.what());
         co_return;
     }
-    const ReadOutcome& outcome = task.Result();
+    ReadOutcome& outcome = task.Result();
     Report(outcome);
-    if (outcome.document) out = outcome.document;
+    if (outcome.document) out = std::move(outcome.document);
 }
 
 void SaveGameFile::Report(const ReadOutcome& outcome) {
@@ -256,7 +464,7 @@ void SaveGameFile::Report(const ReadOutcome& outcome) {
             Log::Error("{} {} cannot be read: {}", what, file.string(),
                        state.kind == Kind::EmptyText ? "it holds an empty text"
                        : state.kind == Kind::Null    ? "it holds null"
-                                                     : state.reason);
+                                                     : Engine::Storage::ForLog(state.reason));
         if (state.keptAs) {
             Log::Warning("{} {} is kept as {} and not written over", what, file.string(),
                          state.keptAs->filename().string());

@@ -10,8 +10,10 @@
 // A file that cannot be read is never written over: it is moved aside as
 // <file>.unreadable-<UTC time> (the file store's MoveAside) in the same step as the read, so
 // before any later write, and the log names the file and the reason.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -58,6 +60,15 @@ public:
         std::string reason;
     };
 
+    // What a save writes through: the document's ASCII text (the plain bytes) and its cipher.
+    // The back end keeps them from one save to the next, so a steady autosave allocates
+    // nothing for its bytes; `writing` is set while the worker still uses them.
+    struct FileBuffers {
+        std::string text;
+        Engine::Storage::Bytes cipher;
+        std::atomic<bool> writing{false};
+    };
+
     // The save folder is <dataFolder>/kennova. The store must outlive the back end.
     SaveGameFile(std::filesystem::path dataFolder, Engine::Storage::FileStore& files);
 
@@ -71,8 +82,9 @@ public:
     // The file write and the file read, which SaveGame and LoadGame run here.
     Engine::Core::Routine SaveGameToFile();
     Engine::Core::Routine LoadGameFromFile();
-    // The ASCII bytes of the document's JSON text (the file's plain text).
-    Engine::Storage::Bytes SerializeSaveGame() const;
+    // The ASCII bytes of the document's JSON text (the file's plain text). A document without
+    // a user id takes the file's first: no save ever holds a null user.
+    Engine::Storage::Bytes SerializeSaveGame();
     // Later saves go to the file of this id.
     void UpdateUserId(const std::string& userId);
     Engine::Storage::Aes GetAesProvider() const;
@@ -89,6 +101,12 @@ public:
     static Engine::Storage::Result<Engine::Storage::Bytes> EncodeFile(const Abstraction::SaveGameData& document,
                                                                       const Engine::Storage::Aes& aes,
                                                                       const Engine::Storage::JsonOptions& options);
+    // The same through buffers kept by the caller: the cipher ends in buffers.cipher.
+    static Engine::Storage::Result<void> EncodeFile(const Abstraction::SaveGameData& document,
+                                                    const Engine::Storage::Aes& aes,
+                                                    const Engine::Storage::JsonOptions& options, FileBuffers& buffers);
+    // A document is read only whole: an object without its playTime, saveDate or userId (an
+    // empty object, say) is unreadable, like any other damaged file, never an empty game.
     static Decoded DecodeFile(std::span<const uint8_t> bytes, const Engine::Storage::Aes& aes,
                               const Engine::Storage::JsonOptions& options);
 
@@ -103,6 +121,10 @@ private:
     struct ReadOutcome;
     void Report(const ReadOutcome& outcome);
     void WriteFailed(std::string reason);
+    // The document's text in ASCII into `out` (its room kept).
+    static void WriteText(const Abstraction::SaveGameData& document, const Engine::Storage::JsonOptions& options,
+                          std::string& out);
+    void FillUserId();
 
     std::filesystem::path dataFolder;
     Engine::Storage::FileStore& files;
@@ -111,6 +133,7 @@ private:
     std::string userId;
     std::filesystem::path path;
     Abstraction::SaveGameData document;
+    std::shared_ptr<FileBuffers> buffers;
     bool initialized = false;
     // Set when an unreadable file could not be moved aside: writing would replace it.
     bool writesHeld = false;

@@ -13,6 +13,7 @@
 #include "Game/Abstraction/IStoreHistory.h"
 #include "Game/SaveGame/SaveGameFile.h"
 #include "Game/SaveGame/SaveGameSettings.h"
+#include "Engine/Storage/TextEncoding.h"
 
 namespace Game::SaveGame {
 
@@ -177,7 +178,7 @@ void SaveGameProvider::ReportSaveFailure(const std::string& id, const std::strin
 }
 
 void SaveGameProvider::ReportLoadFailure(const std::string& id, const std::string& message) {
-    Log::Error("Error while trying to load {0}, {1}, Instance is valid:{2}", id, message,
+    Log::Error("Error while trying to load {0}, {1}, Instance is valid:{2}", id, Engine::Storage::ForLog(message),
                Instance() ? "True" : "False");
 }
 

@@ -6,6 +6,7 @@
 #include "Game/Abstraction/Station/IStudentStationManager.h"
 #include "Game/Abstraction/Station/IStudentStationState.h"
 #include "Game/Abstraction/Student/IStudent.h"
+#include "Engine/Storage/TextEncoding.h"
 
 namespace Game::Station {
 
@@ -87,7 +88,7 @@ void StationDirections::Deserialize(const Abstraction::Station::SerializedStatio
     if (!currentStation && !data.currentStation.empty()) {
         currentStationMissing = true;
         Engine::Core::Log::Warning("A saved route names the station '{}', which the academy does not have",
-                                   data.currentStation);
+                                   Engine::Storage::ForLog(data.currentStation));
     }
     for (size_t i = 0; i < data.destinations.size(); ++i) {
         const auto& saved = data.destinations[i];

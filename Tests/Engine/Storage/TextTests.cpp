@@ -66,3 +66,23 @@ TEST(TextEncoding, OneReplacementPerCharacterOrIllFormedSequence) {
         EXPECT_EQ(IsValidUtf8(c.input), c.input == c.decoded) << c.name;
     }
 }
+
+// Outside text in a log line: characters kept, ill-formed sequences replaced, every control
+// character escaped, so the line is valid UTF-8 and stays one line.
+TEST(TextEncoding, ForLogKeepsCharactersReplacesIllFormedSequencesAndEscapesControls) {
+    const std::string fffd = "\xef\xbf\xbd";
+    const std::pair<std::string, std::string> cases[] = {
+        {"Desk #1 caf\xc3\xa9 \xe2\x98\x95", "Desk #1 caf\xc3\xa9 \xe2\x98\x95"},
+        {"a\nb\rc\td", "a\\nb\\rc\\td"},
+        {std::string("nul\0end", 7), "nul\\u0000end"},
+        {"\x1b[31mred\x7f", "\\u001b[31mred\\u007f"},
+        {"c1 \xc2\x85 next line", "c1 \\u0085 next line"},
+        {"cut \xc3", "cut " + fffd},
+        {"\xff\xc0\xaf", fffd + fffd + fffd},
+        {"\xed\xa0\x80", fffd + fffd + fffd},
+    };
+    for (const auto& [input, expected] : cases) {
+        EXPECT_EQ(ForLog(input), expected) << input;
+        EXPECT_TRUE(IsValidUtf8(ForLog(input))) << input;
+    }
+}

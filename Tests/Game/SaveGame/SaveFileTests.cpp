@@ -10,6 +10,7 @@
 
 #include "Engine/Storage/Aes.h"
 #include "Engine/Storage/DateTimeText.h"
+#include "Engine/Storage/TextEncoding.h"
 #include "Game/SaveGame/PersistenceTestSupport.h"
 #include "Game/SaveGame/SaveGameFile.h"
 #include "Game/SaveGame/SaveGameSettings.h"
@@ -65,6 +66,50 @@ TEST_F(SaveFileTest, AFreshDocumentIsWrittenAsExactlyItsFourMembersToTheFileOfIt
     Save();
     EXPECT_EQ(file.FullPath(), Path("u1.sav"));
     EXPECT_EQ(Decrypt(Path("u1.sav")), Golden);
+}
+
+// The exact bytes of a document with every kind of escape, characters outside ASCII of every
+// length, ill-formed UTF-8 and long plain runs: the text, and its cipher under a fixed key
+// (Golden.sav was made from this document by the save code before its escaping was reworked,
+// and checked with the openssl tool). The text, the file a save writes and the static encoder
+// all agree with it.
+TEST_F(SaveFileTest, ADocumentWithEveryEscapeAndOutsideCharacterKeepsItsExactBytes) {
+    using namespace std::string_literals;
+    Initialize("golden");
+    SaveGameData& doc = file.SaveGameData();
+    doc.playTime = Engine::Core::TimeSpan(1, 2, 3, 4);
+    doc.saveDate = Engine::Storage::ParseDateTime("2026-12-25T10:00:00.1234567Z", {}).Value();
+    doc.userId = "u\xc3\xa9\"1";
+    doc.SetRecord("Escapes", "\"quote\" \\back\\ /slash/ \b\f\n\r\t \x01\x1f\x7f \0end"s);
+    doc.SetRecord("Caf\xc3\xa9 \xe2\x98\x95", "2-byte \xc3\xa9, 3-byte \xe2\x82\xac, 4-byte \xf0\x9f\x98\x80, replacement \xef\xbf\xbd");
+    doc.SetRecord("Broken",
+                  "\x80 stray, \xe2\x98 cut, \xc0\xaf overlong, \xed\xa0\x80 surrogate, \xf5 high, \xf4\x90\x80\x80 "
+                  "beyond, last \xe2");
+    doc.SetRecord("Record", R"({"name":"the \"big\" desk","list":[1,2.5,"x"]})");
+    doc.SetRecord("Long", std::string(300, 'r') + "\"" + std::string(40, 's') + "\\");
+    doc.SetRecord("", "");
+    doc.SetRecord("Edges", "\nmiddle\t");
+    const std::string expected =
+        R"({"playTime":"1.02:03:04","saveDate":"2026-12-25T10:00:00.1234567Z","data":{)"s +
+        R"("Escapes":"\"quote\" \\back\\ /slash/ \b\f\n\r\t \u0001\u001f)" + "\x7f" + R"( \u0000end",)" +
+        R"("Caf? ?":"2-byte ?, 3-byte ?, 4-byte ?, replacement ?",)" +
+        R"("Broken":"? stray, ? cut, ?? overlong, ??? surrogate, ? high, ???? beyond, last ?",)" +
+        R"("Record":"{\"name\":\"the \\\"big\\\" desk\",\"list\":[1,2.5,\"x\"]}",)" + R"("Long":")" +
+        std::string(300, 'r') + R"(\")" + std::string(40, 's') + R"(\\",)" + R"("":"",)" +
+        R"("Edges":"\nmiddle\t"},"userId":"u?\"1"})";
+
+    EXPECT_EQ(AsText(file.SerializeSaveGame()), expected);
+    Save();
+    EXPECT_EQ(Decrypt(Path("golden.sav")), expected);
+
+    Bytes key(32), iv(16);
+    for (size_t i = 0; i < key.size(); ++i) key[i] = static_cast<uint8_t>(i * 7 + 1);
+    for (size_t i = 0; i < iv.size(); ++i) iv[i] = static_cast<uint8_t>(0xF0 + i);
+    const auto cipher = SaveGameFile::EncodeFile(doc, Aes(key, iv), {});
+    ASSERT_TRUE(cipher.IsOk()) << cipher.Error();
+    EXPECT_EQ(AsText(cipher.Value()), ReadText(fs::path(ACADEMY_TEST_FIXTURES) / "saves" / "Golden.sav"));
+    // Twice, so buffers kept from the first encoding cannot leak into the second.
+    EXPECT_EQ(AsText(SaveGameFile::EncodeFile(doc, Aes(key, iv), {}).Value()), AsText(cipher.Value()));
 }
 
 // The file is plain AES-CBC with PKCS #7 under the shipped key and vector: another tool
@@ -195,6 +240,20 @@ public:
             {"wrong member type",
              [](const SaveFileTest& t) { return t.Encrypt(R"({"playTime":"00:00:01","data":[1,2]})"); },
              LogLevel::Error, "data: expected an object, found an array"},
+            // A document is never without its user, play time and save date: an object
+            // without them is no save, not an empty game.
+            {"empty object", [](const SaveFileTest& t) { return t.Encrypt("{}"); }, LogLevel::Error,
+             "not a save document: it has no playTime, saveDate, userId"},
+            {"no user id",
+             [](const SaveFileTest& t) {
+                 return t.Encrypt(R"({"playTime":"00:00:01","saveDate":"0001-01-01T00:00:00","data":{}})");
+             },
+             LogLevel::Error, "not a save document: it has no userId"},
+            {"no play time",
+             [](const SaveFileTest& t) {
+                 return t.Encrypt(R"({"saveDate":"0001-01-01T00:00:00","data":{},"userId":"u1"})");
+             },
+             LogLevel::Error, "not a save document: it has no playTime"},
         };
         return cases;
     }
@@ -235,13 +294,96 @@ TEST_P(DamagedSaveFileTest, IsKeptAsideAndReportedAndTheBackupLoadsWhenThereIsOn
     EXPECT_NE(Decrypt(Path("u1.sav")).find("\"Version\""), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DamagedSaveFileTest, ::testing::Combine(::testing::Range(0, 8), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedSaveFileTest, ::testing::Combine(::testing::Range(0, static_cast<int>(DamagedSaveFileTest::Cases().size())),
+                                           ::testing::Bool()),
                          [](const auto& info) {
                              std::string name = DamagedSaveFileTest::Cases()[std::get<0>(info.param)].name;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name + (std::get<1>(info.param) ? "_WithBackup" : "_Alone");
                          });
+
+// A save is read by a reader of the document's own shape, and any text it does not take goes
+// to the general JSON reader: for every text, both give the same document or both refuse.
+TEST_F(SaveFileTest, TheDocumentReaderGivesWhatTheGeneralJsonReaderGives) {
+    const std::string dates = R"("playTime":"1.00:00:01","saveDate":"2026-01-01T00:00:00.5Z")";
+    const std::vector<std::string> texts = {
+        " \n{ \"playTime\" : \"00:00:01\" ,\t\"saveDate\":\"2026-01-01T00:00:00\", \"data\" : { \"a\" : \"x\" } , "
+        "\"userId\" : \"u\" } \r\n",
+        R"({"userId":"u","data":{"b":"2","a":"1"},)" + dates + "}",
+        "{" + dates + R"(,"data":{"\u00e9\ud83d\ude00":"\/\b\f\n\r\t\"\\\u0041\u0000"},"userId":"\u00e9"})",
+        "{" + dates + R"(,"data":null,"userId":null})",
+        "{" + dates + R"(,"userId":"a","data":{},"userId":"b"})",
+        "{" + dates + R"(,"data":{"a":"1","b":"2","a":"3"},"userId":"u"})",
+        "{" + dates + R"(,"data":{"a":"1"},"userId":"u","data":{"b":"2"}})",
+        "{" + dates + ",\"data\":{\"caf\xc3\xa9\":\"\xe2\x98\x95\"},\"userId\":\"u\"}",
+        "{" + dates + R"(,"extra":[1,{"x":2.5}],"data":{},"userId":"u"})",
+        "{" + dates + R"(,"data":{"":""},"userId":""})",
+        "\xef\xbb\xbf{" + dates + R"(,"data":{},"userId":"u"})",
+        "{" + dates + R"(,"data":{"a":"\ud800"},"userId":"u"})",
+        "{" + dates + R"(,"data":{"a":"\x"},"userId":"u"})",
+        "{" + dates + ",\"data\":{\"a\":\"raw\ttab\"},\"userId\":\"u\"}",
+        "{" + dates + R"(,"data":{"a":1},"userId":"u"})",
+        "{" + dates + R"(,"data":{},"userId":"u"} trailing)",
+        "{" + dates + R"(,"data":{},"userId":"u",})",
+        R"({"playTime":"bad","saveDate":"2026-01-01T00:00:00","data":{},"userId":"u"})",
+        R"({"playTime":null,"saveDate":"2026-01-01T00:00:00","data":{},"userId":"u"})",
+        R"({"playTime":"00:00:01","saveDate":"2026-01-01T00:00:00+01:00","data":{},"userId":"u"})",
+    };
+    const auto options = Engine::Storage::JsonOptions::Current();
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text);
+        const auto decoded = SaveGameFile::DecodeFile(Encrypt(text), Cipher(), options);
+        SaveGameData general;
+        std::string error;
+        const bool read = Engine::Storage::FromSaveJson(text, general, &error, options);
+        EXPECT_EQ(decoded.kind == SaveGameFile::Decoded::Kind::Document, read) << decoded.reason << " / " << error;
+        if (read) {
+            EXPECT_EQ(decoded.document, general);
+        } else {
+            EXPECT_NE(decoded.reason.find(error), std::string::npos) << decoded.reason << " / " << error;
+        }
+    }
+}
+
+// A document that lost its user id (a cloud copy without one, say) is written with the id
+// of its file: no save ever holds a null user.
+TEST_F(SaveFileTest, ADocumentWithoutAUserIdIsWrittenWithTheUserOfItsFile) {
+    Initialize("u1");
+    file.SaveGameData().userId.reset();
+    EXPECT_NE(AsText(file.SerializeSaveGame()).find(R"("userId":"u1")"), std::string::npos);
+    Save();
+    const std::string text = Decrypt(Path("u1.sav"));
+    EXPECT_NE(text.find(R"("userId":"u1")"), std::string::npos) << text;
+    EXPECT_EQ(text.find("null"), std::string::npos) << text;
+}
+
+// The reasons a damaged save gives quote its text; the log stays valid UTF-8 with no raw
+// control characters, whatever the text held.
+TEST_F(SaveFileTest, TheLogLineOfADamagedSaveIsValidUtf8WithoutControlCharacters) {
+    using namespace std::string_literals;
+    const std::vector<std::pair<const char*, std::string>> texts = {
+        // The parser stops inside a two-byte character and quotes what it read.
+        {"cut character", "{\"playTime\":tr\xc3\xa9}"s},
+        {"control characters", R"({"playTime":"00:00:01","saveDate":"2026\u0001\n\u001b[31m","data":{},"userId":"u1"})"s},
+        {"stray bytes", "{\"playTime\":\x80\xff\x01}"s},
+    };
+    Initialize("u1");
+    for (const auto& [name, text] : texts) {
+        SCOPED_TRACE(name);
+        fs::create_directories(world.SaveFolder());
+        WriteText(Path("u1.sav"), AsText(Encrypt(text)));
+        LogCapture log;
+        Load();
+        ASSERT_TRUE(log.Contains(LogLevel::Error, "cannot be read")) << log.Dump();
+        for (const auto& line : log.Lines()) {
+            EXPECT_TRUE(Engine::Storage::IsValidUtf8(line.text)) << line.text;
+            for (const char c : line.text)
+                EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7f) << line.text;
+        }
+        for (const auto& entry : fs::directory_iterator(world.SaveFolder())) fs::remove(entry.path());
+    }
+}
 
 TEST_F(SaveFileTest, AMissingFileLoadsNothingQuietlyOrItsBackup) {
     Initialize("u1");

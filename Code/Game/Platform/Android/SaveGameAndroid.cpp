@@ -95,7 +95,7 @@ Routine SaveGameAndroid::LoadGameFromGamesService(std::optional<Abstraction::Sav
     const auto r = parsed ? Engine::Storage::FromJson(parsed.Value(), document, Engine::Storage::JsonOptions::Current())
                           : Engine::Storage::Result<void>::Fail(parsed.Error());
     if (!r) {
-        Log::Error("Failed to load game from games service - {}", r.Error());
+        Log::Error("Failed to load game from games service - {}", Engine::Storage::ForLog(r.Error()));
         Log::Error("Failed to read save game binary data");
         co_return;
     }

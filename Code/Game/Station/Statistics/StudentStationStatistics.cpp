@@ -6,6 +6,7 @@
 #include "Game/Abstraction/IGameManager.h"
 #include "Game/Abstraction/Station/IStudentStationState.h"
 #include "Game/Station/Statistics/SerializedStationStatistics.h"
+#include "Engine/Storage/TextEncoding.h"
 
 namespace Game::Station::Statistics {
 
@@ -117,7 +118,7 @@ void StudentStationStatistics::RestoreState() {
             tracked->SetValue(value);
         else
             Engine::Core::Log::Warning("The saved income of '{}' is skipped: that station's income is not tracked",
-                                       name);
+                                       Engine::Storage::ForLog(name));
     }
 }
 
