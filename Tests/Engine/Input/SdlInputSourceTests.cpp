@@ -43,6 +43,13 @@ SDL_Event Wheel(int y, bool flipped = false) {
     return e;
 }
 
+SDL_Event Key(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    return e;
+}
+
 // x and y are fractions of the window from its top-left, as SDL reports fingers.
 SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = 1) {
     SDL_Event e{};
@@ -107,6 +114,21 @@ TEST(SdlInputSource, WheelNotchesAreTheScriptedScrollInEitherScrollDirection) {
                        }},
                       {[](ScriptedInputSource& s) { s.Scroll(1); }, [](ScriptedInputSource& s) { s.Scroll(-1); },
                        [](ScriptedInputSource& s) { s.Scroll(3); }});
+}
+
+TEST(SdlInputSource, PlusAndMinusKeysAreWheelNotchesAndOtherKeysNothing) {
+    ExpectSameActions({[](SdlInputSource& s) { s.OnWindowEvent(Key(SDLK_PLUS)); },
+                       [](SdlInputSource& s) {
+                           s.OnWindowEvent(Key(SDLK_MINUS));
+                           s.OnWindowEvent(Key(SDLK_KP_MINUS));
+                           s.OnWindowEvent(Key(SDLK_a));
+                       },
+                       [](SdlInputSource& s) {
+                           s.OnWindowEvent(Key(SDLK_EQUALS));
+                           s.OnWindowEvent(Key(SDLK_KP_PLUS));
+                       }},
+                      {[](ScriptedInputSource& s) { s.Scroll(1); }, [](ScriptedInputSource& s) { s.Scroll(-2); },
+                       [](ScriptedInputSource& s) { s.Scroll(2); }});
 }
 
 TEST(SdlInputSource, ATwoFingerPinchIsTheScriptedPinch) {
