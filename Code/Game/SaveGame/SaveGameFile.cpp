@@ -180,6 +180,15 @@ Routine SaveGameFile::SaveGameToFile() {
         Log::Error("Save Game Failed - Error:{}, StackTrace:{}", r.Error(), WriteStep);
 }
 
+void SaveGameFile::SaveGameToFileNow() {
+    // In synchronous mode the store runs the write at once and the routine never waits, so it
+    // has ended when Start returns.
+    const bool wasSynchronous = files.Synchronous();
+    files.SetSynchronous(true);
+    Engine::Core::Application::Current().Routines().Start(nullptr, SaveGameToFile());
+    files.SetSynchronous(wasSynchronous);
+}
+
 Routine SaveGameFile::LoadGameFromFile() {
     std::optional<Abstraction::SaveGameData> loaded;
     co_await ReadFileDocument(loaded);
