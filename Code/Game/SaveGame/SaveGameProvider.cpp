@@ -157,9 +157,11 @@ void SaveGameProvider::SaveBeforeExit() {
     auto* instance = Instance();
     if (!instance || !instance->Initialized()) return;
     savedBeforeExit = true;
-    Log::Info("Saving the game before the exit");
     // An autosave under way is overtaken: this one writes every record again.
-    StampDocument(instance->SaveGameData());
+    auto& document = instance->SaveGameData();
+    StampDocument(document);
+    Log::Info("Saving the game before the exit, play time {} s",
+              static_cast<int64_t>(std::trunc(document.playTime.TotalSeconds())));
     for (auto* entity : saveGameEntities)
         if (entity) SaveEntity(entity);
     if (auto* file = dynamic_cast<SaveGameFile*>(instance)) {
