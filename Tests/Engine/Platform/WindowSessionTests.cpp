@@ -12,6 +12,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Platform/WindowSession.h"
+#include "Support/SdlEvents.h"
 
 using namespace Engine;
 
@@ -35,12 +36,7 @@ protected:
         ASSERT_TRUE(videoReady) << SDL_GetError();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
-    static void PushWindowEvent(Uint8 what) {
-        SDL_Event e{};
-        e.type = SDL_WINDOWEVENT;
-        e.window.event = what;
-        ASSERT_EQ(SDL_PushEvent(&e), 1);
-    }
+    static void PushWindowEvent(Uint8 what) { SdlEvents::Push(SdlEvents::Window(what)); }
 
     static inline bool videoReady = false;
     Core::Application app;

@@ -24,6 +24,7 @@
 #include "Game/Core/Clickable/SpriteClickListener.h"
 #include "Game/Input/InteractionTestSupport.h"
 #include "Game/RegisterTypes.h"
+#include "Support/SdlEvents.h"
 
 namespace {
 
@@ -34,44 +35,12 @@ constexpr const char* Scene = R"({"name": "Game", "objects": [
   {"include": "Parts/Interaction.Game.json"}
 ]})";
 
-// Events as the window system reports them: window points from the top-left.
-void Push(SDL_Event e) {
-    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-}
+// Pointer events at window points from the top-left, pushed onto SDL's queue.
 void Mouse(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = x;
-        e.motion.y = y;
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-    }
-    Push(e);
-}
-void Wheel(int notches) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEWHEEL;
-    e.wheel.y = notches;
-    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-    Push(e);
-}
-void Key(SDL_Keycode key) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = key;
-    Push(e);
+    SdlEvents::Push(type == SDL_MOUSEMOTION ? SdlEvents::Motion(x, y) : SdlEvents::Button(type, x, y));
 }
 void Finger(Uint32 type, SDL_FingerID id, float x, float y) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.touchId = 1;
-    e.tfinger.fingerId = id;
-    e.tfinger.x = x;
-    e.tfinger.y = y;
-    Push(e);
+    SdlEvents::Push(SdlEvents::Finger(type, id, x, y));
 }
 
 class WindowInput : public ::testing::Test {
@@ -152,12 +121,12 @@ TEST_F(WindowInput, AMouseDragPansTheCamera) {
 
 TEST_F(WindowInput, TheWheelTheZoomKeysAndAPinchZoom) {
     const float widest = Zoom();
-    Wheel(2);
+    SdlEvents::Push(SdlEvents::Wheel(2));
     for (int i = 0; i < 60; ++i) Frame();
     const float wheeled = Zoom();
     EXPECT_LT(wheeled, widest - 1e-3f);
 
-    Key(SDLK_MINUS);
+    SdlEvents::Push(SdlEvents::Key(SDLK_MINUS));
     for (int i = 0; i < 60; ++i) Frame();
     const float keyed = Zoom();
     EXPECT_GT(keyed, wheeled + 1e-3f);

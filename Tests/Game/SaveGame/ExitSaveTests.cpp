@@ -17,6 +17,7 @@
 #include "Game/Autoplay/HeadlessAcademy.h"
 #include "Game/SaveGame/SaveGameFile.h"
 #include "Game/SaveGame/SaveGameProvider.h"
+#include "Support/SdlEvents.h"
 #include "Support/TempFolder.h"
 
 namespace {
@@ -53,10 +54,7 @@ TEST(ExitSave, ClosingTheWindowSavesThePlayTimeOfTheRun) {
         for (int i = 0; i < 20 * 60; ++i) academy.Step();
         auto& app = academy.App();
         Engine::Platform::WindowSession window(app, nullptr, [] { return Engine::Platform::WindowSession::Screen{}; });
-        SDL_Event close{};
-        close.type = SDL_WINDOWEVENT;
-        close.window.event = SDL_WINDOWEVENT_CLOSE;
-        ASSERT_EQ(SDL_PushEvent(&close), 1);
+        SdlEvents::Push(SdlEvents::Window(SDL_WINDOWEVENT_CLOSE));
         EXPECT_EQ(window.PollEvents(), 1);
         ASSERT_TRUE(app.QuitRequested());
         EXPECT_EQ(app.ExitStatus(), 0);
