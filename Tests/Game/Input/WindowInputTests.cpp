@@ -9,11 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/SceneLoader.h"
-#include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Platform/WindowSession.h"
-#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Document.h"
 #include "Engine/UI/UiRuntime.h"
@@ -21,19 +18,14 @@
 #include "Game/Abstraction/ICamera.h"
 #include "Game/Abstraction/IClickableManager.h"
 #include "Game/Core/Camera/CameraController.h"
-#include "Game/Core/Clickable/SpriteClickListener.h"
 #include "Game/Input/InteractionTestSupport.h"
 #include "Game/RegisterTypes.h"
+#include "Game/Support/ShippedAssets.h"
 #include "Support/SdlEvents.h"
 
 namespace {
 
 using namespace InteractionTests;
-
-constexpr const char* Scene = R"({"name": "Game", "objects": [
-  {"name": "Services", "components": [{"type": "SceneController"}, {"type": "WindowTestSaveGame"}, {"type": "WindowTestMapManager"}]},
-  {"include": "Parts/Interaction.Game.json"}
-]})";
 
 // Pointer events at window points from the top-left, pushed onto SDL's queue.
 void Mouse(Uint32 type, int x, int y) {
@@ -46,13 +38,8 @@ void Finger(Uint32 type, SDL_FingerID id, float x, float y) {
 class WindowInput : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        Game::RegisterTypes();
-        auto& registry = Engine::Assets::TypeRegistry::Instance();
-        registry.RegisterComponent<FakeSaveGame>("WindowTestSaveGame");
-        registry.RegisterComponent<FakeMapManager>("WindowTestMapManager");
-        assets = new Engine::Assets::AssetDatabase();
-        assets->LoadDirectory(Data() / "Assets", Data().parent_path());
-        assets->Resolve();
+        RegisterInteractionFakes();
+        assets = GameTestSupport::LoadShippedAssets().release();
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         videoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     }
@@ -68,7 +55,7 @@ protected:
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         app.Global<Engine::UI::UiRuntime>().Configure(Data());
         Engine::Assets::SceneLoader loader(*assets, Data() / "Scenes");
-        app.AdoptScene(loader.LoadText(app, Scene, "Scenes/Game.json"));
+        app.AdoptScene(loader.LoadText(app, InteractionGameScene, "Scenes/Game.json"));
         auto* services = app.CurrentScene()->FindFirst<Framework::Core::BaseComponent<>>();
         camera = services->Resolve<Game::Abstraction::ICamera>();
         ASSERT_NE(camera, nullptr);
@@ -148,13 +135,7 @@ TEST_F(WindowInput, TheWheelTheZoomKeysAndAPinchZoom) {
 
 TEST_F(WindowInput, ATapClicksTheWorldAndAButtonHearsItsOwnTap) {
     // A sign right under the middle of the screen.
-    const Vec3 centre =
-        main->ScreenToWorldPoint({static_cast<float>(size.x) / 2, static_cast<float>(size.y) / 2, 0});
-    auto& sign = app.CurrentScene()->CreateObject("Sign");
-    sign.GetTransform().SetPosition({centre.x, centre.y, 0});
-    auto& renderer = sign.AddComponent<Engine::Render::SpriteRenderer>();
-    auto& listener = sign.AddComponent<Game::Core::Clickable::SpriteClickListener>();
-    listener.SetSpriteRenderer(&renderer);
+    auto& listener = PlaceSignUnderTheScreensMiddle(app, *main);
     int worldClicks = 0;
     listener.OnClick().Subscribe([&] { ++worldClicks; });
     Frame();
