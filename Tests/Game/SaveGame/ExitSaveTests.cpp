@@ -14,6 +14,7 @@
 #include "Engine/Storage/Guid.h"
 #include "Engine/Storage/JsonRecord.h"
 #include "Game/Abstraction/IPlatformSdk.h"
+#include "Game/Abstraction/ISaveGame.h"
 #include "Game/Autoplay/HeadlessAcademy.h"
 #include "Game/SaveGame/SaveGameFile.h"
 #include "Game/SaveGame/SaveGameProvider.h"
@@ -77,6 +78,31 @@ TEST(ExitSave, AnExitBeforeTheGameHasInitialisedWritesNothing) {
     ASSERT_EQ(academy.Game(), nullptr);
     academy.App().NotifyExit();
     EXPECT_FALSE(SavedDocument());
+}
+
+TEST(ExitSave, WhileSavingIsHeldTheExitWritesNothing) {
+    TestSupport::TempFolder dir;
+    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, dir.Path());
+    ASSERT_TRUE(academy.StartGame());
+    // What the game holds saving for (the intro comic, a tutorial step) is half done.
+    academy.Service<Game::Abstraction::ISaveGame>().PauseSaveGame(true, "test");
+    academy.App().NotifyExit();
+    EXPECT_FALSE(SavedDocument());
+}
+
+TEST(ExitSave, AfterAResetTheExitDoesNotWriteTheGameBack) {
+    TestSupport::TempFolder dir;
+    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, dir.Path());
+    ASSERT_TRUE(academy.StartGame());
+    auto& save = academy.Service<Game::Abstraction::ISaveGame>();
+    academy.Game()->StartRoutine(save.ResetSave());
+    ASSERT_FALSE(academy.StepUntil([] { return false; }, 600));  // the reset ends in a quit
+    ASSERT_TRUE(academy.App().QuitRequested());
+    academy.App().NotifyExit();
+    const auto saved = SavedDocument();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->FindRecord("CameraController"), nullptr) << "the exit wrote the reset game back";
+    EXPECT_EQ(saved->playTime.TotalSeconds(), 0);
 }
 
 TEST(NewPlayers, TwoFreshDataFoldersGetDifferentUserIdsUnderTheSameSeed) {
