@@ -3,10 +3,11 @@
 // background, resize, quit) to its listeners, the UI's pointer router and the game's input
 // source (pointer, wheel, touch and keys into the input system), so a drag pans, the wheel
 // and a pinch zoom, and a tap reaches the UI or the world. Both listeners learn the drawable's
-// size from `screen`, asked at each poll (the window backend's own; tests give theirs).
+// size from `screen`, asked at the start and after every size change (the window backend's
+// own; tests give theirs).
 //
 // In the background (minimised or hidden) the loop draws nothing and steps nothing:
-// WaitInBackground sleeps in SDL's event wait until an event comes or the timeout passes, so
+// WaitForEvents sleeps in SDL's event wait until an event comes or the timeout passes, so
 // the process uses next to no processor time, and the event that brings the window back
 // (restored, shown) returns the application from the background as a phone's return does.
 #include <functional>
