@@ -6,9 +6,9 @@
 #include "Engine/Audio/SdlAudioBackend.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/SystemRandom.h"
 #include "Engine/Platform/FramePresenter.h"
-#include "Engine/Platform/PointerRouter.h"
-#include "Engine/Platform/WindowHost.h"
+#include "Engine/Platform/WindowSession.h"
 #include "Engine/Render/SdlWindowBackend.h"
 #include "Engine/Render/SoftwareRenderBackend.h"
 #include "Engine/Render/TextureCache.h"
@@ -18,6 +18,7 @@ namespace App {
 
 namespace {
 constexpr double FixedFrame = 1.0 / 60.0;
+constexpr const char* WindowIcon = "Art/UI/App/window_icon.svg";
 }
 
 Presentation::Presentation(const Options& o) : options(o) {
@@ -43,7 +44,10 @@ Presentation::~Presentation() = default;
 
 Engine::Core::Application::Options Presentation::ApplicationOptions() const {
     Engine::Core::Application::Options o;
-    if (mode == Mode::Window) o.clock = std::make_unique<Engine::Core::SystemClock>();
+    if (mode != Mode::Window) return o;
+    o.clock = std::make_unique<Engine::Core::SystemClock>();
+    // A player's sessions differ; a headless run repeats itself unless --seed says otherwise.
+    o.random = std::make_unique<Engine::Core::Random>(Engine::Core::SystemRandom().NextU64());
     return o;
 }
 
@@ -60,32 +64,37 @@ void Presentation::Attach(Engine::Core::Application& app, const std::filesystem:
     app.Global<Engine::UI::UiRuntime>().Configure(dataRoot, textures.get());
     if (mode != Mode::Window) return;
     app.Global<Engine::Audio::AudioSystem>().SetBackend(Engine::Audio::SdlAudioBackend::Create());
-    host = std::make_unique<Engine::Platform::WindowHost>(app, window.get());
-    Engine::Render::SdlWindowBackend* w = window.get();
-    router = std::make_unique<Engine::Platform::PointerRouter>(
-        app,
-        [w] {
-            return Engine::Core::Vec2Int{w->Width(), w->Height()};
-        },
-        [w] { return w->PixelScale(); });
-    host->AddListener(router.get());
+    if (std::string error; !window->SetIcon(dataRoot / WindowIcon, error))
+        Engine::Core::Log::Warning("The window keeps the system's icon: {}", error);
+    session = std::make_unique<Engine::Platform::WindowSession>(app, *window);
     lastRealtime = app.Clock().RealtimeSinceStartup();
 }
 
-void Presentation::Step(Engine::Core::Application& app) {
+bool Presentation::Step(Engine::Core::Application& app) {
     if (mode != Mode::Window) {
         app.Step(FixedFrame);
         if (presenter) presenter->Present(app);
         framed = true;
-        return;
+        return true;
     }
-    host->PollEvents();
+    session->PollEvents();
+    if (app.InBackground()) {
+        // Minimised or hidden: nothing to see, so nothing is drawn or stepped; the event that
+        // brings the window back returns the game from the background (its OnBackgroundChanged).
+        session->WaitForEvents(BackgroundWaitMs);
+        wasInBackground = true;
+        return false;
+    }
     const double now = app.Clock().RealtimeSinceStartup();
+    // The first frame back is an ordinary one: the game accounts for the time away itself.
+    if (wasInBackground) lastRealtime = now - FixedFrame;
+    wasInBackground = false;
     app.Step(now - lastRealtime);
     lastRealtime = now;
     // The window paces the loop: vsync, or EndFrame's own 60 Hz wait.
     presenter->Present(app);
     framed = true;
+    return true;
 }
 
 void Presentation::ShowWarning(Engine::Core::Application& app, const std::string& title, const std::string& text) {

@@ -1,8 +1,11 @@
 #pragma once
 // Where the academy's frames go, and how its loop is paced:
-//   a window (when a display is there and --headless is not given): SDL's window, its events
-//     through the window host (focus, background, resize, quit, then pointer input to the UI),
-//     the system clock, real-time steps, SDL_mixer sound, and a drawn frame after every step;
+//   a window (when a display is there and --headless is not given): SDL's window with the
+//     game's icon, its events through the window session (focus, background, resize, quit,
+//     then the pointer to the UI and the pointer, wheel, touches and keys to the game's
+//     input), the system clock, a random source seeded from the system's entropy, real-time
+//     steps, SDL_mixer sound, and a drawn frame after every step; in the background
+//     (minimised or hidden) nothing is stepped or drawn and the loop sleeps in SDL's event wait;
 //   a screenshot (--screenshot FILE): fixed 1/60 s steps, each frame drawn by the software
 //     renderer, the last one written to FILE as a PNG; no display is needed;
 //   nothing (--headless, or no display): fixed 1/60 s steps as fast as the machine allows.
@@ -17,8 +20,7 @@
 
 namespace Engine::Platform {
 class FramePresenter;
-class PointerRouter;
-class WindowHost;
+class WindowSession;
 }  // namespace Engine::Platform
 namespace Engine::Render {
 class IRenderBackend;
@@ -47,15 +49,21 @@ public:
     Presentation& operator=(const Presentation&) = delete;
 
     Mode GetMode() const { return mode; }
-    // The system clock for a window; the simulated one otherwise.
+    // A window in the background waits this long for an event before the loop looks at its
+    // interrupt flag again.
+    static constexpr int BackgroundWaitMs = 250;
+
+    // The system clock and a random source seeded from the system's entropy for a window;
+    // the simulated clock and the fixed seed otherwise.
     Engine::Core::Application::Options ApplicationOptions() const;
     // A screenshot without --frames renders this many.
     void DefaultFrames(std::optional<int>& frames) const;
     // Before the first scene: the UI documents, the sound's data folder and backend, the
     // window's event handling.
     void Attach(Engine::Core::Application& app, const std::filesystem::path& dataRoot);
-    // One frame of the main loop.
-    void Step(Engine::Core::Application& app);
+    // One frame of the main loop; false when the window is in the background, where it
+    // waited for events (at most BackgroundWaitMs) instead of stepping and drawing.
+    bool Step(Engine::Core::Application& app);
     // A window shows the player a message box with this warning and waits until it is closed;
     // the time it was up is not played. Without a window it does nothing.
     void ShowWarning(Engine::Core::Application& app, const std::string& title, const std::string& text);
@@ -70,9 +78,9 @@ private:
     Engine::Render::IRenderBackend* backend = nullptr;
     std::unique_ptr<Engine::Render::TextureCache> textures;
     std::unique_ptr<Engine::Platform::FramePresenter> presenter;
-    std::unique_ptr<Engine::Platform::WindowHost> host;
-    std::unique_ptr<Engine::Platform::PointerRouter> router;
+    std::unique_ptr<Engine::Platform::WindowSession> session;
     double lastRealtime = 0;
+    bool wasInBackground = false;
     bool framed = false;
 };
 

@@ -147,9 +147,12 @@ int main(int argc, char** argv) {
     const bool windowed = presentation.GetMode() == App::Presentation::Mode::Window;
     bool toldSavesFail = false;
     // An interrupt (SIGINT, SIGTERM) ends the run after the frame under way, as a quit does.
-    for (long frame = 0; !app.QuitRequested() && !interrupted; ++frame) {
+    long frame = 0;
+    while (!app.QuitRequested() && !interrupted) {
         if (frames && frame >= *frames) break;
-        presentation.Step(app);
+        // A window in the background steps no frame (Step waited for its events instead).
+        if (!presentation.Step(app)) continue;
+        ++frame;
         if (autoplay) {
             autoplay->AfterFrame(app);
             if (autoplay->Finished()) break;
@@ -174,6 +177,9 @@ int main(int argc, char** argv) {
                      3);
         }
     }
+    // However the run ends, the game's last work runs now: the save service saves.
+    Engine::Core::Log::Info("The run ends after {} frames, {:.3f} s of game time", frame, app.GetTime().time);
+    app.NotifyExit();
     if (std::string error; !presentation.Finish(error)) {
         std::cerr << error << "\n";
         return 2;

@@ -1,6 +1,8 @@
 # Runs the academy headless with no frame limit and interrupts it with SIGNAL once it has run
 # for a while: it must end after the frame under way with status 0, having reached the game
-# scene. (Like the game, it does not save on quit: what the autosave wrote stands.)
+# scene, and save on the way out: the save file holds the play time the exit saved, and that
+# is the run's game time (each save drops the fraction of a second of its interval, so the
+# autosaves before it may have lost up to a second each).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND timeout --preserve-status -s ${SIGNAL} ${AFTER} ${EXE} --headless --data-dir ${WORK}
@@ -13,3 +15,27 @@ string(FIND "${all}" "Game initialisation progress: 100%" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "the run never reached the game:\n${all}")
 endif()
+if(NOT all MATCHES "Saving the game before the exit, play time ([0-9]+) s")
+  message(FATAL_ERROR "the run did not save on its way out:\n${all}")
+endif()
+set(exitSeconds ${CMAKE_MATCH_1})
+if(NOT all MATCHES "The run ends after [0-9]+ frames, ([0-9]+)\\.[0-9]+ s of game time")
+  message(FATAL_ERROR "the run did not say how long it ran:\n${all}")
+endif()
+set(gameSeconds ${CMAKE_MATCH_1})
+string(REGEX MATCHALL "Save Game Routine Save Game" autosaves "${all}")
+list(LENGTH autosaves autosaveCount)
+execute_process(COMMAND ${READ_SAVE} ${WORK} ${GAME_DATA} RESULT_VARIABLE rc OUTPUT_VARIABLE save ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT save MATCHES "playTime ([0-9]+)")
+  message(FATAL_ERROR "no readable save after the run: ${save}${err}")
+endif()
+set(playSeconds ${CMAKE_MATCH_1})
+# The file holds what the exit saved, not the last autosave.
+if(NOT playSeconds EQUAL exitSeconds)
+  message(FATAL_ERROR "the save holds ${playSeconds} s of play, the exit saved ${exitSeconds} s")
+endif()
+math(EXPR lowest "${gameSeconds} - ${autosaveCount} - 1")
+if(playSeconds GREATER gameSeconds OR playSeconds LESS lowest)
+  message(FATAL_ERROR "the save holds ${playSeconds} s of play, the run played ${gameSeconds} s (${autosaveCount} autosaves)")
+endif()
+message(STATUS "saved ${playSeconds} s of play after ${gameSeconds} s of game time and ${autosaveCount} autosaves")

@@ -158,6 +158,16 @@ void Application::Fail(const std::string& message, int status) {
     }
 }
 
+void Application::NotifyExit() {
+    if (exitNotified) return;
+    exitNotified = true;
+    try {
+        exiting.RaiseGuarded();
+    } catch (const FatalError& e) {
+        Fail(e.what(), e.ExitStatus());
+    }
+}
+
 void Application::SetFocus(bool hasFocus) {
     focus = hasFocus;
     try {

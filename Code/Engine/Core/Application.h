@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/Scene.h"
@@ -70,6 +71,13 @@ public:
     // Reports a fatal error: logs it and requests a quit with its status.
     void Fail(const std::string& message, int exitStatus = 1);
 
+    // The end of the run, once, before the process exits, however it ends (a quit, a closed
+    // window, an interrupt, the last of --frames or --minutes): the handlers of Exiting run at
+    // once, each in its own guard, and finish their work before they return, since no frame
+    // follows (the save service saves the game). Later calls do nothing.
+    void NotifyExit();
+    Event<>& Exiting() { return exiting; }
+
     bool HasFocus() const { return focus; }
     bool InBackground() const { return background; }
     void SetFocus(bool hasFocus);
@@ -122,6 +130,8 @@ private:
     std::string quitMessage;
     bool focus = true;
     bool background = false;
+    Event<> exiting;
+    bool exitNotified = false;
 };
 
 }  // namespace Engine::Core

@@ -36,6 +36,15 @@ void SdlInputSource::OnWindowEvent(const SDL_Event& e) {
             if (notches != 0) input.Queue(InputEvent::Wheel(notches));
             break;
         }
+        case SDL_KEYDOWN: {
+            // The keyboard's zoom: + and - are a wheel notch each (held, they repeat).
+            const SDL_Keycode key = e.key.keysym.sym;
+            if (key == SDLK_PLUS || key == SDLK_EQUALS || key == SDLK_KP_PLUS)
+                input.Queue(InputEvent::Wheel(1));
+            else if (key == SDLK_MINUS || key == SDLK_KP_MINUS)
+                input.Queue(InputEvent::Wheel(-1));
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

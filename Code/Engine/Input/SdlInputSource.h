@@ -7,6 +7,8 @@
 // mouse events SDL makes up from touches, and the touches it makes up from the mouse, are
 // dropped, since the input system already lets the first finger drive the pointer. SDL's
 // multi-finger gesture events are ignored: a pinch is read from the two touches themselves.
+// Keys: + (or =) and - are a wheel notch away from and towards the player, the desktop's zoom
+// for a player without a wheel.
 #include "Engine/Platform/IWindowEventListener.h"
 
 namespace Engine::Input {

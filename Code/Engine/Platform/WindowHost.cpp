@@ -46,6 +46,11 @@ void WindowHost::Translate(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_SHOWN:
                     background(false);
                     break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    // The close button: the game has one window, so closing it is quitting
+                    // (SDL's own quit event may follow, and changes nothing then).
+                    app.Quit(0);
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
                     if (window) window->OnResized();

@@ -7,7 +7,7 @@
 //   restored, shown (and "entered foreground")
 //                                          → Application::SetBackground(false)
 //   size changed                           → the window backend reads its drawable size again
-//   quit                                   → Application::Quit(0)
+//   quit, the window's close button        → Application::Quit(0)
 // Focus and background calls are made only when the state changes (SDL reports some twice).
 // Then every listener gets the raw event. Listeners may come and go while events are handed out.
 #include <vector>

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Render/ImageLoader.h"
 
 namespace Engine::Render {
 
@@ -53,6 +54,21 @@ SdlWindowBackend::~SdlWindowBackend() {
 
 uint32_t SdlWindowBackend::WindowId() const {
     return window ? SDL_GetWindowID(window) : 0;
+}
+
+bool SdlWindowBackend::SetIcon(const std::filesystem::path& file, std::string& error) {
+    Image icon;
+    if (!ImageLoader::Load(file, icon, error, IconSize, IconSize)) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        error = std::string("no surface for the icon: ") + SDL_GetError();
+        return false;
+    }
+    // SDL copies the pixels.
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+    return true;
 }
 
 void SdlWindowBackend::OnResized() {

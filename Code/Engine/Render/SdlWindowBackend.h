@@ -4,6 +4,7 @@
 // It draws with the accelerated renderer and vsync where there is a GPU, else with SDL's
 // software renderer; without vsync EndFrame sleeps so frames come at most 60 times a second.
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,11 @@ public:
     int Height() const override { return drawableHeight; }
     float PixelScale() const override { return pixelScale; }
     void EndFrame() override;
+
+    // The picture the system shows for the window (its title bar, the task bar): a picture
+    // file (an SVG is rendered IconSize pixels square). False with the reason.
+    static constexpr int IconSize = 128;
+    bool SetIcon(const std::filesystem::path& file, std::string& error);
 
     // Reads the window's drawable size again (the window host calls it when the size changes).
     void OnResized();

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "Engine/Core/SystemRandom.h"
+
 namespace Engine::Storage {
 
 std::string NewGuid(Core::IRandom& random) {
@@ -21,6 +23,11 @@ std::string NewGuid(Core::IRandom& random) {
         out += hex[bytes[i] & 0xF];
     }
     return out;
+}
+
+std::string NewGuid() {
+    Core::SystemRandom random;
+    return NewGuid(random);
 }
 
 bool IsGuidV4(std::string_view text) {

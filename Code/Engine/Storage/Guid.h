@@ -1,7 +1,7 @@
 #pragma once
 // Random (version 4) GUIDs in their 36-character text form: 32 lowercase hexadecimal digits
-// in groups of 8-4-4-4-12. The bits come from the injected random source, so tests see the
-// same ids every run.
+// in groups of 8-4-4-4-12. The bits come from the random source given, so a test's own source
+// sees the same ids every run; ids that name something (a new player) take the system's.
 #include <string>
 #include <string_view>
 
@@ -10,6 +10,8 @@
 namespace Engine::Storage {
 
 std::string NewGuid(Core::IRandom& random);
+// From the system's random source (Core::SystemRandom): different on every machine and run.
+std::string NewGuid();
 // The text form above, with version nibble 4 and variant bits 10.
 bool IsGuidV4(std::string_view text);
 

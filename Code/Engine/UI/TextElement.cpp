@@ -78,11 +78,21 @@ void TextElement::GenerateVisualContent(MeshContext& mesh) {
     const float scale = mesh.PixelScale() > 0 ? mesh.PixelScale() : 1.0f;
     const Rect content = ContentRect();
     const TextStyle style = MakeTextStyle(scale);
-    const float wrapWidth = style.wrap ? std::ceil(content.width * scale + 0.5f) : -1.0f;
+    UiContext& ctx = *mesh.Context();
+    float wrapWidth = style.wrap ? std::ceil(content.width * scale + 0.5f) : -1.0f;
+    if (style.wrap && scale != 1.0f) {
+        // The layout measured the text at its own size; drawn at the screen's, whole-pixel font
+        // sizes and hinting make it a little wider (or narrower) than scaled. The wrap width
+        // scales alike, so the text breaks where the layout's box expects it and a box sized
+        // for one line never gets two drawn across whatever lies below it.
+        const float measured = ctx.Text().Measure(text, MakeTextStyle()).x;
+        const float drawn = ctx.Text().Measure(text, style).x;
+        if (measured > 0 && drawn > measured * scale)
+            wrapWidth = std::ceil(content.width * (drawn / measured) + 0.5f);
+    }
     std::string key = text;
     key += '\x1f';
     key += TextEngine::LookKey(style) + "|" + std::to_string(wrapWidth) + (rich ? "r" : "p");
-    UiContext& ctx = *mesh.Context();
     if (key != textureKey || !texture) {
         texture = ctx.AcquireText(key, [&](Render::Image& image, TextTexture& out) {
             TextLayout layout;

@@ -403,6 +403,15 @@ Routine SaveGameFile::SaveGameToFile() {
         ++writes.written;
 }
 
+void SaveGameFile::SaveGameToFileNow() {
+    // In synchronous mode the store runs the write at once and the routine never waits, so it
+    // has ended when Start returns.
+    const bool wasSynchronous = files.Synchronous();
+    files.SetSynchronous(true);
+    Engine::Core::Application::Current().Routines().Start(nullptr, SaveGameToFile());
+    files.SetSynchronous(wasSynchronous);
+}
+
 Routine SaveGameFile::LoadGameFromFile() {
     std::optional<Abstraction::SaveGameData> loaded;
     co_await ReadFileDocument(loaded);

@@ -82,6 +82,9 @@ public:
     // The file write and the file read, which SaveGame and LoadGame run here.
     Engine::Core::Routine SaveGameToFile();
     Engine::Core::Routine LoadGameFromFile();
+    // The file write finished before it returns (the file store's queue first): the save on
+    // the way out, which no frame follows.
+    void SaveGameToFileNow();
     // The ASCII bytes of the document's JSON text (the file's plain text). A document without
     // a user id takes the file's first: no save ever holds a null user.
     Engine::Storage::Bytes SerializeSaveGame();

@@ -53,6 +53,7 @@ void SaveGameProvider::OnCreated() {
     });
     auto& slot = Application::Current().Global<BackEndSlot>();
     if (!slot.instance) slot.instance = platformSdk->GetSaveGameModel();
+    exiting = Application::Current().Exiting().Connect([this] { SaveBeforeExit(); });
 }
 
 void SaveGameProvider::OnFirstRun() {
@@ -76,6 +77,7 @@ void SaveGameProvider::OnFirstRun() {
 void SaveGameProvider::OnDestroyed() {
     manualSignIn.Disconnect();
     gameInitialized.Disconnect();
+    exiting.Disconnect();
 }
 
 void SaveGameProvider::OnBackgroundChanged(bool inBackground) {
@@ -123,27 +125,52 @@ Routine SaveGameProvider::SaveGame() {
     if (!instance || !instance->Initialized() || isSaving) co_return;
     isSaving = true;
     saveGameCountDown = saveGameInterval;
-    auto& app = Application::Current();
-    auto& document = instance->SaveGameData();
-    document.saveDate = app.Clock().UtcNow();
+    StampDocument(instance->SaveGameData());
+    // One component per frame, so no frame serialises the whole game.
+    for (auto* entity : saveGameEntities) {
+        if (!entity) continue;
+        SaveEntity(entity);
+        co_await NextFrame{};
+    }
+    co_await instance->SaveGame();
+    isSaving = false;
+}
+
+void SaveGameProvider::StampDocument(Abstraction::SaveGameData& document) {
+    document.saveDate = Application::Current().Clock().UtcNow();
     const double now = GameTime();
     // Whole seconds only: the fraction of each interval is dropped.
     document.playTime += Engine::Core::TimeSpan(static_cast<int64_t>(std::trunc(now - lastSaveTime)) *
                                                 Engine::Core::TimeSpan::TicksPerSecond);
     lastSaveTime = now;
+}
 
-    // One component per frame, so no frame serialises the whole game.
-    for (auto* entity : saveGameEntities) {
-        if (!entity) continue;
-        try {
-            entity->SaveState();
-        } catch (const std::exception& e) {
-            Log::Error("Failed to save state for {}, Error:{}, Stack Trace:{}", EntityName(entity), e.what(), SaveStep);
-        }
-        co_await NextFrame{};
+void SaveGameProvider::SaveEntity(Abstraction::ISaveGameEntity* entity) {
+    try {
+        entity->SaveState();
+    } catch (const std::exception& e) {
+        Log::Error("Failed to save state for {}, Error:{}, Stack Trace:{}", EntityName(entity), e.what(), SaveStep);
     }
-    co_await instance->SaveGame();
-    isSaving = false;
+}
+
+void SaveGameProvider::SaveBeforeExit() {
+    if (savedBeforeExit || !autoSaveStarted || resetting || isPaused || !IsActiveAndEnabled()) return;
+    auto* instance = Instance();
+    if (!instance || !instance->Initialized()) return;
+    savedBeforeExit = true;
+    // An autosave under way is overtaken: this one writes every record again.
+    auto& document = instance->SaveGameData();
+    StampDocument(document);
+    Log::Info("Saving the game before the exit, play time {} s",
+              static_cast<int64_t>(std::trunc(document.playTime.TotalSeconds())));
+    for (auto* entity : saveGameEntities)
+        if (entity) SaveEntity(entity);
+    if (auto* file = dynamic_cast<SaveGameFile*>(instance)) {
+        // The local file only: a cloud copy waits for answers over frames that never come.
+        file->SaveGameToFileNow();
+    } else {
+        StartRoutine(instance->SaveGame());
+    }
 }
 
 Routine SaveGameProvider::LoadGame() {
@@ -200,6 +227,7 @@ Routine SaveGameProvider::ResetSave() {
     while (isSaving) co_await NextFrame{};
     // Stays set: the application quits at the end.
     isSaving = true;
+    resetting = true;
     if (auto* instance = Instance()) {
         auto& document = instance->SaveGameData();
         document.data.clear();

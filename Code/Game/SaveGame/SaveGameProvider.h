@@ -46,6 +46,13 @@ public:
     Engine::Core::DateTime LastSaveDate() const override;
     Engine::Core::TimeSpan PlayTime() const override;
 
+    // The save on the way out (the application's Exiting): every record and the back end's
+    // local file written before it returns, since no frame follows. Only once the game has
+    // initialised (before that nothing was restored that could be saved), not while saving is
+    // held or after a reset, and once per service. On a phone going to the background is the
+    // end of a session; on the desktop the end of the process is, so it saves.
+    void SaveBeforeExit();
+
     // The process's back end, or null before a save service has taken it.
     static Abstraction::ISaveGameComponent* Instance();
 
@@ -63,6 +70,9 @@ protected:
 
 private:
     Engine::Core::Routine AutoSave();
+    // A save's first step: the date and the play time since the last save.
+    void StampDocument(Abstraction::SaveGameData& document);
+    void SaveEntity(Abstraction::ISaveGameEntity* entity);
     std::string EntityName(Abstraction::ISaveGameEntity* entity) const;
     double GameTime() const;
 
@@ -75,12 +85,15 @@ private:
     bool isPaused = false;
     bool isSaving = false;
     bool autoSaveStarted = false;
+    bool resetting = false;
+    bool savedBeforeExit = false;
     std::set<std::string> pauseCallers;
     std::vector<Abstraction::ISaveGameEntity*> saveGameEntities;
     Abstraction::IPlatformSdk* platformSdk = nullptr;
     Abstraction::IGameManager* gameManager = nullptr;
     Engine::Core::Connection manualSignIn;
     Engine::Core::Connection gameInitialized;
+    Engine::Core::Connection exiting;
 };
 
 }  // namespace Game::SaveGame

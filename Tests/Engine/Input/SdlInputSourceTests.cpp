@@ -7,52 +7,16 @@
 
 #include "Engine/Input/InputTestSupport.h"
 #include "Engine/Input/SdlInputSource.h"
+#include "Support/SdlEvents.h"
 
 using namespace InputTests;
 using Engine::Core::Vec2;
+using namespace SdlEvents;
 
 namespace {
 
 // A 400 x 800 pixel window of 200 x 400 points (two pixels a point, as on a high-DPI screen).
 constexpr int Width = 400, Height = 800;
-
-SDL_Event Motion(int x, int y, Uint32 which = 0) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.which = which;
-    e.motion.x = x;
-    e.motion.y = y;
-    return e;
-}
-
-SDL_Event Button(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.which = which;
-    e.button.button = button;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
-}
-
-SDL_Event Wheel(int y, bool flipped = false) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEWHEEL;
-    e.wheel.y = y;
-    e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
-    return e;
-}
-
-// x and y are fractions of the window from its top-left, as SDL reports fingers.
-SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = 1) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.touchId = device;
-    e.tfinger.fingerId = id;
-    e.tfinger.x = x;
-    e.tfinger.y = y;
-    return e;
-}
 
 // Runs the same gesture through both sources, frame by frame, and compares the journals.
 void ExpectSameActions(const std::vector<std::function<void(SdlInputSource&)>>& sdlFrames,
@@ -107,6 +71,21 @@ TEST(SdlInputSource, WheelNotchesAreTheScriptedScrollInEitherScrollDirection) {
                        }},
                       {[](ScriptedInputSource& s) { s.Scroll(1); }, [](ScriptedInputSource& s) { s.Scroll(-1); },
                        [](ScriptedInputSource& s) { s.Scroll(3); }});
+}
+
+TEST(SdlInputSource, PlusAndMinusKeysAreWheelNotchesAndOtherKeysNothing) {
+    ExpectSameActions({[](SdlInputSource& s) { s.OnWindowEvent(Key(SDLK_PLUS)); },
+                       [](SdlInputSource& s) {
+                           s.OnWindowEvent(Key(SDLK_MINUS));
+                           s.OnWindowEvent(Key(SDLK_KP_MINUS));
+                           s.OnWindowEvent(Key(SDLK_a));
+                       },
+                       [](SdlInputSource& s) {
+                           s.OnWindowEvent(Key(SDLK_EQUALS));
+                           s.OnWindowEvent(Key(SDLK_KP_PLUS));
+                       }},
+                      {[](ScriptedInputSource& s) { s.Scroll(1); }, [](ScriptedInputSource& s) { s.Scroll(-2); },
+                       [](ScriptedInputSource& s) { s.Scroll(2); }});
 }
 
 TEST(SdlInputSource, ATwoFingerPinchIsTheScriptedPinch) {

@@ -17,34 +17,19 @@
 #include "Engine/UI/ScrollView.h"
 #include "Engine/UI/UiRuntime.h"
 #include "Engine/UI/UiSystem.h"
+#include "Support/SdlEvents.h"
 
 using namespace Engine;
 
 namespace {
 
 SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = x;
-        e.motion.y = y;
-        e.motion.which = which;
-    } else {
-        e.button.x = x;
-        e.button.y = y;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.which = which;
-    }
-    return e;
+    return type == SDL_MOUSEMOTION ? SdlEvents::Motion(x, y, which)
+                                   : SdlEvents::Button(type, x, y, SDL_BUTTON_LEFT, which);
 }
 
 SDL_Event Finger(Uint32 type, float x, float y, SDL_FingerID id) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.x = x;
-    e.tfinger.y = y;
-    e.tfinger.fingerId = id;
-    return e;
+    return SdlEvents::Finger(type, id, x, y);
 }
 
 class PointerRouterTest : public ::testing::Test {

@@ -70,6 +70,12 @@ TEST_F(WindowHostTest, ThePhonesBackgroundEventsAndQuitReachTheApplication) {
     EXPECT_EQ(app.ExitStatus(), 0);
 }
 
+TEST_F(WindowHostTest, TheWindowsCloseButtonQuits) {
+    host.HandleEvent(WindowEvent(SDL_WINDOWEVENT_CLOSE));
+    EXPECT_TRUE(app.QuitRequested());
+    EXPECT_EQ(app.ExitStatus(), 0);
+}
+
 TEST_F(WindowHostTest, ListenersGetEveryRawEventAndMayLeaveWhileEventsAreHandedOut) {
     Recorder a, b;
     struct Leaver : IWindowEventListener {

@@ -1,6 +1,7 @@
 // Pictures of the shell drawn by the software renderer with the committed font, compared with
-// the committed references: the loading splash at 40 % and a sample screen built from the
-// shared sheets. ACADEMY_UPDATE_SCREENSHOTS=1 writes the references anew.
+// the committed references: the loading splash at 40 %, at the screenshot's size and at the
+// smallest, the default and the largest window it must read at, and a sample screen built from
+// the shared sheets. ACADEMY_UPDATE_SCREENSHOTS=1 writes the references anew.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -24,7 +25,7 @@ namespace {
 
 class ScreenshotTest : public ::testing::Test {
 protected:
-    ScreenshotTest() {
+    explicit ScreenshotTest(int width = 720, int height = 1280) : backend(width, height) {
         app.Global<Engine::UI::UiRuntime>().Configure(ACADEMY_SOURCE_DATA, &pictures);
         scene.BeginBuild();
         scene.CreateObject("SceneController").AddComponent<Framework::Core::SceneController>();
@@ -41,7 +42,20 @@ protected:
         EXPECT_TRUE(r.match) << name << ": " << r.message;
     }
 
-    Engine::Render::SoftwareRenderBackend backend{720, 1280};
+    // The splash at 40 %, its hints and its progress as the start-up reports them.
+    void BuildSplashAt40Percent() {
+        auto& startup = scene.CreateObject("Startup").AddComponent<FakeStartup>();
+        auto& o = scene.CreateObject("Splash");
+        auto& doc = o.AddComponent<Engine::UI::UiDocument>();
+        doc.SetPanelSettingsPath("Panels/Splash.json");
+        doc.SetSourceAsset("Splash/Splash.xml");
+        o.AddComponent<Game::Core::UI::SplashScreen::SplashScreen>().SetHintsFile("Splash/Hints.json");
+        scene.EndBuild();
+        for (int p : {10, 20, 30, 40}) startup.ProgressionChanged().Raise(p);
+        app.StepFrames(1);
+    }
+
+    Engine::Render::SoftwareRenderBackend backend;
     Engine::Render::TextureCache pictures{backend, ACADEMY_SOURCE_DATA};
     Engine::Platform::FramePresenter presenter{backend, pictures};
     Engine::Core::Application app;
@@ -51,17 +65,31 @@ protected:
 }  // namespace
 
 TEST_F(ScreenshotTest, TheLoadingSplashAt40Percent) {
-    auto& startup = scene.CreateObject("Startup").AddComponent<FakeStartup>();
-    auto& o = scene.CreateObject("Splash");
-    auto& doc = o.AddComponent<Engine::UI::UiDocument>();
-    doc.SetPanelSettingsPath("Panels/Splash.json");
-    doc.SetSourceAsset("Splash/Splash.xml");
-    o.AddComponent<Game::Core::UI::SplashScreen::SplashScreen>().SetHintsFile("Splash/Hints.json");
-    scene.EndBuild();
-    for (int p : {10, 20, 30, 40}) startup.ProgressionChanged().Raise(p);
-    app.StepFrames(1);
+    BuildSplashAt40Percent();
     ExpectLike(Render(), "Splash40");
 }
+
+struct WindowSize {
+    int width, height;
+};
+
+class SplashAtWindowSize : public ScreenshotTest, public ::testing::WithParamInterface<WindowSize> {
+protected:
+    SplashAtWindowSize() : ScreenshotTest(GetParam().width, GetParam().height) {}
+};
+
+// The title on one line with the subtitle below it, the progress bar and the hint inside the
+// screen, from the smallest window to a phone's full screen.
+TEST_P(SplashAtWindowSize, ReadsAtThisWindowSize) {
+    BuildSplashAt40Percent();
+    ExpectLike(Render(), "Splash40_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height));
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallestDefaultLargest, SplashAtWindowSize,
+                         ::testing::Values(WindowSize{300, 500}, WindowSize{450, 800}, WindowSize{1080, 1920}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(ScreenshotTest, ASampleScreenOfTheMainDocument) {
     auto& o = scene.CreateObject("UI");

@@ -26,27 +26,17 @@
 #include "Game/Core/Clickable/SpriteClickListener.h"
 #include "Game/Input/InteractionTestSupport.h"
 #include "Game/RegisterTypes.h"
+#include "Game/Support/ShippedAssets.h"
 
 namespace {
 
 using namespace InteractionTests;
 
-constexpr const char* Scene = R"({"name": "Game", "objects": [
-  {"name": "Services", "components": [{"type": "SceneController"}, {"type": "TestSaveGame"}]},
-  {"name": "Map", "components": [{"type": "Grid"}, {"type": "TestMapManager"}]},
-  {"include": "Parts/Interaction.Game.json"}
-]})";
-
 class InteractionScene : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        Game::RegisterTypes();
-        auto& registry = Engine::Assets::TypeRegistry::Instance();
-        registry.RegisterComponent<FakeSaveGame>("TestSaveGame");
-        registry.RegisterComponent<FakeMapManager>("TestMapManager");
-        assets = new Engine::Assets::AssetDatabase();
-        assets->LoadDirectory(Data() / "Assets", Data().parent_path());
-        assets->Resolve();
+        RegisterInteractionFakes();
+        assets = GameTestSupport::LoadShippedAssets().release();
     }
     static void TearDownTestSuite() {
         delete assets;
@@ -56,7 +46,7 @@ protected:
 
     InteractionScene() {
         Engine::Assets::SceneLoader loader(*assets, Data() / "Scenes");
-        app.AdoptScene(loader.LoadText(app, Scene, "Scenes/Game.json"));
+        app.AdoptScene(loader.LoadText(app, InteractionGameScene, "Scenes/Game.json"));
         services = app.CurrentScene()->FindFirst<Framework::Core::BaseComponent<>>();
     }
     template <class T>
@@ -103,13 +93,7 @@ TEST_F(InteractionScene, ATapOnTheScreenClicksWhatLiesUnderItInTheWorld) {
 
     // A sign right under the middle of the screen.
     Engine::Render::Camera* main = camera->MainCamera();
-    const Vec3 centre = main->ScreenToWorldPoint(
-        {static_cast<float>(main->PixelWidth()) / 2, static_cast<float>(main->PixelHeight()) / 2, 0});
-    auto& sign = app.CurrentScene()->CreateObject("Sign");
-    sign.GetTransform().SetPosition({centre.x, centre.y, 0});
-    auto& renderer = sign.AddComponent<Engine::Render::SpriteRenderer>();
-    auto& listener = sign.AddComponent<Game::Core::Clickable::SpriteClickListener>();
-    listener.SetSpriteRenderer(&renderer);
+    auto& listener = PlaceSignUnderTheScreensMiddle(app, *main);
     int clicks = 0;
     listener.OnClick().Subscribe([&] { ++clicks; });
 

@@ -4,11 +4,15 @@
 // (a few cells on a grid), the UI shell, the sound service and the pointer input.
 #include <string>
 
+#include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Framework/Core/BaseComponent.h"
 #include "Framework/Core/SceneController.h"
 #include "Game/Abstraction/IInputManager.h"
+#include "Game/Core/Clickable/SpriteClickListener.h"
 #include "Game/Support/FakeAudioManager.h"
 #include "Game/Support/FakeMapManager.h"
 #include "Game/Support/FakeSaveGame.h"
@@ -73,5 +77,36 @@ public:
     Engine::Core::Application app;
     Engine::Core::Scene& scene = app.CreateScene("game");
 };
+
+// The shipped interaction fragment inside a scene that gives it a save and a map (the fakes
+// above, registered once by RegisterInteractionFakes), at the top level as the game scene has it.
+inline constexpr const char* InteractionGameScene = R"({"name": "Game", "objects": [
+  {"name": "Services", "components": [{"type": "SceneController"}, {"type": "TestSaveGame"}]},
+  {"name": "Map", "components": [{"type": "Grid"}, {"type": "TestMapManager"}]},
+  {"include": "Parts/Interaction.Game.json"}
+]})";
+
+// A clickable sign in the world right under the middle of the camera's screen.
+inline Game::Core::Clickable::SpriteClickListener& PlaceSignUnderTheScreensMiddle(Engine::Core::Application& app,
+                                                                                   const Engine::Render::Camera& camera) {
+    const Vec3 centre = camera.ScreenToWorldPoint(
+        {static_cast<float>(camera.PixelWidth()) / 2, static_cast<float>(camera.PixelHeight()) / 2, 0});
+    auto& sign = app.CurrentScene()->CreateObject("Sign");
+    sign.GetTransform().SetPosition({centre.x, centre.y, 0});
+    auto& renderer = sign.AddComponent<Engine::Render::SpriteRenderer>();
+    auto& listener = sign.AddComponent<Game::Core::Clickable::SpriteClickListener>();
+    listener.SetSpriteRenderer(&renderer);
+    return listener;
+}
+
+inline void RegisterInteractionFakes() {
+    static const bool registered = [] {
+        auto& registry = Engine::Assets::TypeRegistry::Instance();
+        registry.RegisterComponent<FakeSaveGame>("TestSaveGame");
+        registry.RegisterComponent<FakeMapManager>("TestMapManager");
+        return true;
+    }();
+    (void)registered;
+}
 
 }  // namespace InteractionTests

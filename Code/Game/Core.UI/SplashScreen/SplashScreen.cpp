@@ -1,6 +1,7 @@
 #include "Game/Core.UI/SplashScreen/SplashScreen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "Engine/UI/Document.h"
 #include "Engine/UI/ProgressBar.h"
 #include "Engine/UI/TextElement.h"
+#include "Engine/UI/UiContext.h"
 #include "Engine/UI/UiRuntime.h"
 #include "Game/Abstraction/IGameManager.h"
 #include "Game/Abstraction/IStartup.h"
@@ -88,6 +90,10 @@ void SplashScreen::OnCreated() {
         root = top.Q("root");
         hintText = top.Q<Engine::UI::Label>("hint_text");
         progressBar = top.Q<Engine::UI::ProgressBar>("progress_bar");
+        titleText = top.Q<Engine::UI::Label>("title_text");
+        if (titleText)
+            titleFit =
+                titleText->RegisterCallback(Engine::UI::EventType::GeometryChanged, [this](auto&) { FitTitle(); });
     }
     if (auto* startup = Resolve<Abstraction::IStartup>()) {
         progression = startup->ProgressionChanged().Connect([this](int32_t p) { SetProgress(p); });
@@ -101,6 +107,22 @@ void SplashScreen::OnCreated() {
 
 void SplashScreen::OnDestroyed() {
     progression.Disconnect();
+    if (titleText) titleText->UnregisterCallback(titleFit);
+}
+
+void SplashScreen::FitTitle() {
+    Engine::UI::Document* doc = titleText->GetDocument();
+    if (!doc) return;
+    Engine::UI::TextStyle style = titleText->MakeTextStyle();
+    if (titleFontSize <= 0) titleFontSize = style.size;
+    style.size = titleFontSize;
+    style.wrap = false;
+    const float outline = 2 * std::max(0.0f, style.outlineWidth);
+    const float width = doc->Context().Text().Measure(titleText->Text(), style).x + outline;
+    const float box = titleText->ContentRect().width;
+    float size = titleFontSize;
+    if (width > box && box > 0) size = std::max(1.0f, std::floor(titleFontSize * box / width));
+    if (size != titleText->Resolved().fontSize) titleText->Style().SetFontSize(size);
 }
 
 void SplashScreen::SetProgress(int32_t p) {

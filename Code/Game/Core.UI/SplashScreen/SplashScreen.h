@@ -5,6 +5,10 @@
 // game time and its object goes a second later. The hints are one list, read in one pass over
 // both scenes: the position in it lives as long as the process.
 //
+// The title keeps to one line at any window size: when the screen is too narrow for it at its
+// sheet's font size, its font shrinks until it fits (worked out afresh from the sheet's size at
+// every change of its box, so the fit never feeds on itself).
+//
 // The hints are the `strings` of the scene data, or else those of `hintsFile` below Data/UI:
 //   [{"text": "...", "loadingProgression": 20}, ...]   (ascending; the last at least 100)
 #include <string>
@@ -12,6 +16,7 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/UI/UiDocument.h"
+#include "Engine/UI/UiEvent.h"
 #include "Framework/Core/BaseComponent.h"
 #include "Game/Core.UI/SplashScreen/SplashScreenString.h"
 
@@ -51,12 +56,16 @@ protected:
 
 private:
     Engine::Core::Routine FadeOut();
+    void FitTitle();
 
     Engine::UI::UiDocument* document = nullptr;
     std::vector<SplashScreenString> strings;
     std::string hintsFile;
     Engine::UI::Element* root = nullptr;
     Engine::UI::Label* hintText = nullptr;
+    Engine::UI::Label* titleText = nullptr;
+    Engine::UI::CallbackId titleFit{};
+    float titleFontSize = 0;  // the sheet's, read at the first fit
     Engine::UI::ProgressBar* progressBar = nullptr;
     bool fading = false;
     Engine::Core::Connection progression;

@@ -62,7 +62,7 @@ std::string AndroidSdk::GetDefaultUserId() {
     auto& preferences = services.Preferences();
     std::string id = preferences.GetString(std::string(UserIDKey));
     if (!id.empty()) return id;
-    id = Engine::Storage::NewGuid(Application::Current().Random());
+    id = Engine::Storage::NewGuid();
     preferences.SetString(std::string(UserIDKey), id);
     return id;
 }
@@ -99,7 +99,7 @@ void AndroidSdk::AndroidSaveGameOnLoadFinished() {
     auto& preferences = services.Preferences();
     const auto& documentId = androidSaveGame.SaveGameData().userId;
     if (!documentId || documentId->empty()) {
-        userId = Engine::Storage::NewGuid(Application::Current().Random());
+        userId = Engine::Storage::NewGuid();
         androidSaveGame.UpdateUserId(userId);
         preferences.SetString(gamesServiceUid, userId);
         // Also the guest's id, so a start whose sign-in fails still finds this file.
