@@ -93,34 +93,52 @@ int WorldSpritePass::Emit(const Camera& camera, TextureCache& textures, DrawList
     entries.clear();
     runEnds.clear();
     matrices.resize(renderers.size());
+    spriteCorners.resize(renderers.size());
+    Core::Vec2 viewMin, viewMax;
+    camera.VisibleWorldRect(viewMin, viewMax);
     // Sprites usually sit next to their siblings: their parent's matrix is worked out once.
     const Core::Transform* lastParent = nullptr;
     Core::Matrix4x4 parentMatrix;
     constexpr float spriteBack = -std::numeric_limits<float>::infinity();
+    // Culled first, so only what the camera sees is sorted.
     for (uint32_t i = 0; i < renderers.size(); ++i) {
         SpriteRenderer* r = renderers[i];
         r->visible = false;
         if (!r->sprite) continue;
+        const TextureInfo info = textures.Get(r->sprite);
+        if (info.id == NoTexture) continue;
+        const float w = static_cast<float>(info.width) / r->pixelsPerUnit;
+        const float h = static_cast<float>(info.height) / r->pixelsPerUnit;
+        r->size = {w, h};
         const Core::Transform& t = r->GetTransform();
         const Core::Transform* parent = t.Parent();
+        Core::Matrix4x4& m = matrices[i];
         if (!parent) {
-            matrices[i] = t.LocalMatrix();
+            m = t.LocalMatrix();
         } else {
             if (parent != lastParent) {
                 parentMatrix = parent->LocalToWorld();
                 lastParent = parent;
             }
-            matrices[i] = parentMatrix * t.LocalMatrix();
+            m = parentMatrix * t.LocalMatrix();
         }
-        const Core::Vec3 p = matrices[i].GetTranslation();
-        entries.push_back({r->sortingLayer, r->sortingOrder, Core::Vec3::Dot(p, sortAxis), spriteBack, r->serial,
-                           SpriteEntry, i});
+        const float x0 = -r->pivot.x * w, y0 = -r->pivot.y * h;
+        Core::Vec2* c = spriteCorners[i].corners;
+        c[0] = m.MultiplyPoint({x0, y0 + h, 0}).XY();
+        c[1] = m.MultiplyPoint({x0 + w, y0 + h, 0}).XY();
+        c[2] = m.MultiplyPoint({x0 + w, y0, 0}).XY();
+        c[3] = m.MultiplyPoint({x0, y0, 0}).XY();
+        const float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+        const float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+        if (maxX < viewMin.x || minX > viewMax.x || maxY < viewMin.y || minY > viewMax.y) continue;
+        spriteCorners[i].texture = info.id;
+        const Core::Vec3 p = m.GetTranslation();
+        entries.push_back({r->sortingLayer, r->sortingOrder, Core::Vec3::Dot(p, sortAxis) + r->depthOffset, spriteBack,
+                           r->serial, SpriteEntry, i});
     }
     std::sort(entries.begin(), entries.end(), DrawnBefore);
     if (!entries.empty()) runEnds.push_back(entries.size());
 
-    Core::Vec2 viewMin, viewMax;
-    camera.VisibleWorldRect(viewMin, viewMax);
     sourceQuads.resize(sources.size());
     for (uint32_t s = 0; s < sources.size(); ++s) {
         WorldQuadSource& source = *sources[s];
@@ -157,24 +175,15 @@ int WorldSpritePass::Emit(const Camera& camera, TextureCache& textures, DrawList
             continue;
         }
         SpriteRenderer& r = *renderers[e.index];
-        const TextureInfo info = textures.Get(r.sprite);
-        if (info.id == NoTexture) continue;
-        const float w = static_cast<float>(info.width) / r.pixelsPerUnit;
-        const float h = static_cast<float>(info.height) / r.pixelsPerUnit;
-        r.size = {w, h};
+        const SpriteCorners& sc = spriteCorners[e.index];
+        const float w = r.size.x, h = r.size.y;
         const float x0 = -r.pivot.x * w, y0 = -r.pivot.y * h;
         const Core::Matrix4x4& m = matrices[e.index];
-        const Core::Vec2 tl = toDraw(m.MultiplyPoint({x0, y0 + h, 0}).XY());
-        const Core::Vec2 tr = toDraw(m.MultiplyPoint({x0 + w, y0 + h, 0}).XY());
-        const Core::Vec2 br = toDraw(m.MultiplyPoint({x0 + w, y0, 0}).XY());
-        const Core::Vec2 bl = toDraw(m.MultiplyPoint({x0, y0, 0}).XY());
-        const float minX = std::min({tl.x, tr.x, br.x, bl.x}), maxX = std::max({tl.x, tr.x, br.x, bl.x});
-        const float minY = std::min({tl.y, tr.y, br.y, bl.y}), maxY = std::max({tl.y, tr.y, br.y, bl.y});
-        if (maxX < 0 || minX > width || maxY < 0 || minY > height) continue;
         const Core::Vec2 uv0{r.flipX ? 1.0f : 0.0f, r.flipY ? 1.0f : 0.0f};
         const Core::Vec2 uv1{r.flipX ? 0.0f : 1.0f, r.flipY ? 0.0f : 1.0f};
-        list.SetState(info.id, {});
-        list.AddQuad(tl, tr, br, bl, r.color, uv0, uv1);
+        list.SetState(sc.texture, {});
+        list.AddQuad(toDraw(sc.corners[0]), toDraw(sc.corners[1]), toDraw(sc.corners[2]), toDraw(sc.corners[3]), r.color,
+                     uv0, uv1);
         r.visible = true;
         ++drawn;
         if (const int segments = r.VisibleSegments(); segments > 0) {

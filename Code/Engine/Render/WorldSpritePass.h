@@ -4,7 +4,8 @@
 // and so does every shown WorldQuadSource (a tile map), so a pass walks flat lists instead of
 // the scene. Lists are reused: a steady frame allocates nothing.
 //
-// Order: sorting layer, then sorting order, then depth along the sort axis (further first);
+// Order: sorting layer, then sorting order, then depth along the sort axis (further first; a
+// sprite's depth offset added);
 // among a source's quads at equal depth, further up the screen first; a sprite after the quads
 // of its depth; then sprites by the order they were enabled in, sources by the order they were
 // shown in.
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Render/DrawList.h"
 
 namespace Engine::Render {
 
@@ -27,7 +29,8 @@ public:
     static WorldSpritePass& Current();
 
     // Among sprites of the same layer and order, those further along this axis are drawn
-    // first. Default (0, 0, 1): a larger z is further from the camera.
+    // first. Default (0, 1, 0), the isometric world's: the pivot further up the map (the larger
+    // world y) is further back; z takes no part.
     void SetSortAxis(Core::Vec3 axis) { sortAxis = axis; }
     Core::Vec3 SortAxis() const { return sortAxis; }
 
@@ -63,8 +66,13 @@ private:
     std::vector<Entry> scratch;
     std::vector<size_t> runEnds;
     std::vector<const WorldQuad*> sourceQuads;  // each source's quads of this pass
+    struct SpriteCorners {
+        TextureId texture;
+        Core::Vec2 corners[4];  // world x and y, clockwise from the picture's top-left
+    };
     std::vector<Core::Matrix4x4> matrices;  // each sprite's local-to-world, worked out once a pass
-    Core::Vec3 sortAxis{0, 0, 1};
+    std::vector<SpriteCorners> spriteCorners;  // each sprite's corners, worked out with its matrix
+    Core::Vec3 sortAxis{0, 1, 0};
     uint64_t nextSerial = 0;
 };
 
