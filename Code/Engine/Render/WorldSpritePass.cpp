@@ -89,6 +89,71 @@ void WorldSpritePass::MergeRuns() {
     }
 }
 
+namespace {
+
+bool SamePixels(const WorldQuad& a, const WorldQuad& b) {
+    if (a.texture != b.texture || !(a.color == b.color)) return false;
+    for (int i = 0; i < 4; ++i)
+        if (a.corners[i].x != b.corners[i].x || a.corners[i].y != b.corners[i].y) return false;
+    return true;
+}
+
+}  // namespace
+
+size_t WorldSpritePass::EmitCachedLayer(const Camera& camera, TextureCache& textures, DrawList& list) {
+    size_t count = 0;
+    while (count < entries.size() && entries[count].source != SpriteEntry &&
+           sources[entries[count].source]->QuadPixelsFixed())
+        ++count;
+    if (count == 0) return 0;
+    const int width = camera.PixelWidth(), height = camera.PixelHeight();
+    const TextureId target = textures.LayerTarget(width, height);
+    if (target == NoTexture) return 0;
+    const Core::Vec3 eye = camera.Position();
+    const float ppu = camera.PixelsPerUnit();
+    const Core::Color background = camera.BackgroundColor();
+    bool same = layer.target == target && layer.camera == &camera && layer.textures == &textures &&
+                layer.eye.x == eye.x && layer.eye.y == eye.y && layer.pixelsPerUnit == ppu &&
+                layer.width == width && layer.height == height && layer.background == background &&
+                layer.quads.size() == count;
+    for (size_t i = 0; same && i < count; ++i)
+        same = SamePixels(layer.quads[i], sourceQuads[entries[i].source][entries[i].index]);
+    if (!same) {
+        const float w = static_cast<float>(width), h = static_cast<float>(height);
+        layerList.Clear();
+        layer.quads.clear();
+        for (size_t i = 0; i < count; ++i) {
+            const WorldQuad& q = sourceQuads[entries[i].source][entries[i].index];
+            layer.quads.push_back(q);
+            Core::Vec2 c[4];
+            for (int k = 0; k < 4; ++k)
+                c[k] = {(q.corners[k].x - eye.x) * ppu + w * 0.5f, h * 0.5f - (q.corners[k].y - eye.y) * ppu};
+            layerList.SetState(q.texture, {});
+            layerList.AddQuad(c[0], c[1], c[2], c[3], q.color);
+        }
+        IRenderBackend& backend = textures.Backend();
+        if (!backend.SetRenderTarget(target)) {
+            layer.target = NoTexture;
+            return 0;
+        }
+        backend.Clear(background);
+        backend.Draw(layerList);
+        backend.SetRenderTarget(NoTexture);
+        layer.target = target;
+        layer.camera = &camera;
+        layer.textures = &textures;
+        layer.eye = eye;
+        layer.pixelsPerUnit = ppu;
+        layer.width = width;
+        layer.height = height;
+        layer.background = background;
+        ++layer.renders;
+    }
+    list.SetState(target, {});
+    list.AddRect(0, 0, static_cast<float>(width), static_cast<float>(height), Core::Color::White());
+    return count;
+}
+
 int WorldSpritePass::Emit(const Camera& camera, TextureCache& textures, DrawList& list) {
     entries.clear();
     runEnds.clear();
@@ -165,7 +230,13 @@ int WorldSpritePass::Emit(const Camera& camera, TextureCache& textures, DrawList
         return Core::Vec2{(w.x - eye.x) * ppu + width * 0.5f, height * 0.5f - (w.y - eye.y) * ppu};
     };
     int drawn = 0;
-    for (const Entry& e : entries) {
+    size_t first = 0;
+    if (layerCaching && textures.Backend().CachesStaticLayers()) {
+        first = EmitCachedLayer(camera, textures, list);
+        drawn += static_cast<int>(first);
+    }
+    for (size_t n = first; n < entries.size(); ++n) {
+        const Entry& e = entries[n];
         if (e.source != SpriteEntry) {
             const WorldQuad& q = sourceQuads[e.source][e.index];
             list.SetState(q.texture, {});

@@ -9,11 +9,20 @@
 // among a source's quads at equal depth, further up the screen first; a sprite after the quads
 // of its depth; then sprites by the order they were enabled in, sources by the order they were
 // shown in.
+//
+// The cached layer: on a backend that asks for it (IRenderBackend::CachesStaticLayers), the
+// run of tile quads drawn before the first sprite (the floors, under everything) is drawn once
+// into a render target of the camera's pixel size, cleared with the camera's background, and
+// the list gets that one picture instead; the next frame with the same camera place, zoom, size,
+// background and quads (compared one by one) reuses it. The same pixels either way: the layer is
+// opaque and drawn 1:1. Emit then draws into that target itself, so it must be called with the
+// screen as the backend's target, as the frame presenter does.
 #include <cstdint>
 #include <vector>
 
 #include "Engine/Core/Math.h"
 #include "Engine/Render/DrawList.h"
+#include "Engine/Render/WorldQuadSource.h"
 
 namespace Engine::Render {
 
@@ -38,6 +47,10 @@ public:
     int Emit(const Camera& camera, TextureCache& textures, DrawList& list);
     size_t Count() const { return renderers.size(); }
     size_t SourceCount() const { return sources.size(); }
+    // Whether the cached layer is used where the backend asks for it (on by default).
+    void SetLayerCaching(bool on) { layerCaching = on; }
+    // How many times the cached layer was drawn anew.
+    uint64_t LayerRenders() const { return layer.renders; }
 
     void Add(SpriteRenderer* r);
     void Remove(SpriteRenderer* r);
@@ -57,6 +70,8 @@ private:
         uint32_t index;   // into renderers and matrices, or into the source's quads
     };
     static bool DrawnBefore(const Entry& a, const Entry& b);
+    // Draws the leading tile quads of entries as the cached layer into list; how many it covered.
+    size_t EmitCachedLayer(const Camera& camera, TextureCache& textures, DrawList& list);
     // Merges the sorted runs of entries (bounded by runEnds) into one sorted run.
     void MergeRuns();
 
@@ -72,6 +87,20 @@ private:
     };
     std::vector<Core::Matrix4x4> matrices;  // each sprite's local-to-world, worked out once a pass
     std::vector<SpriteCorners> spriteCorners;  // each sprite's corners, worked out with its matrix
+    struct Layer {
+        TextureId target = NoTexture;
+        const Camera* camera = nullptr;
+        const TextureCache* textures = nullptr;
+        Core::Vec3 eye{};
+        float pixelsPerUnit = 0;
+        int width = 0, height = 0;
+        Core::Color background{};
+        std::vector<WorldQuad> quads;  // what the target shows, in draw order
+        uint64_t renders = 0;
+    };
+    Layer layer;
+    DrawList layerList;
+    bool layerCaching = true;
     Core::Vec3 sortAxis{0, 1, 0};
     uint64_t nextSerial = 0;
 };
