@@ -1,5 +1,7 @@
 #include "Presentation.h"
 
+#include <chrono>
+
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Audio/SdlAudioBackend.h"
 #include "Engine/Core/Clock.h"
@@ -7,6 +9,7 @@
 #include "Engine/Platform/FramePresenter.h"
 #include "Engine/Platform/PointerRouter.h"
 #include "Engine/Platform/WindowHost.h"
+#include "Engine/Render/FrameLog.h"
 #include "Engine/Render/SdlWindowBackend.h"
 #include "Engine/Render/SoftwareRenderBackend.h"
 #include "Engine/Render/TextureCache.h"
@@ -19,6 +22,7 @@ constexpr double FixedFrame = 1.0 / 60.0;
 }
 
 Presentation::Presentation(const Options& o) : options(o) {
+    if (options.frameLog) frameLog = std::make_unique<Engine::Render::FrameLog>();
     if (!options.screenshotFile.empty()) {
         mode = Mode::Screenshot;
         software =
@@ -35,6 +39,7 @@ Presentation::Presentation(const Options& o) : options(o) {
     }
     mode = Mode::Window;
     backend = window.get();
+    window->SetFinishBeforePresent(options.frameLog);
 }
 
 Presentation::~Presentation() = default;
@@ -71,6 +76,18 @@ void Presentation::Attach(Engine::Core::Application& app, const std::filesystem:
 }
 
 void Presentation::Step(Engine::Core::Application& app) {
+    if (!frameLog) return StepFrame(app);
+    // The busy part: the whole step and draw less the window's wait for its turn.
+    using clock = std::chrono::steady_clock;
+    const auto start = clock::now();
+    StepFrame(app);
+    const auto end = clock::now();
+    const double wait = window ? window->LastPacingWait() : 0;
+    frameLog->AddFrame(std::chrono::duration<double>(end.time_since_epoch()).count(),
+                       std::chrono::duration<double>(end - start).count() - wait);
+}
+
+void Presentation::StepFrame(Engine::Core::Application& app) {
     if (mode != Mode::Window) {
         app.Step(FixedFrame);
         if (presenter) presenter->Present(app);

@@ -21,6 +21,7 @@ class PointerRouter;
 class WindowHost;
 }  // namespace Engine::Platform
 namespace Engine::Render {
+class FrameLog;
 class IRenderBackend;
 class SdlWindowBackend;
 class SoftwareRenderBackend;
@@ -37,6 +38,8 @@ public:
         std::string screenshotFile;
         int screenshotWidth = 720;
         int screenshotHeight = 1280;
+        // Logs every 10 s the frames per second and the busy part of a frame (--frame-log).
+        bool frameLog = false;
     };
     static constexpr int DefaultScreenshotFrames = 60;
 
@@ -60,6 +63,8 @@ public:
     bool Finish(std::string& error);
 
 private:
+    void StepFrame(Engine::Core::Application& app);
+
     Mode mode = Mode::Headless;
     Options options;
     std::unique_ptr<Engine::Render::SdlWindowBackend> window;
@@ -71,6 +76,7 @@ private:
     std::unique_ptr<Engine::Platform::PointerRouter> router;
     double lastRealtime = 0;
     bool framed = false;
+    std::unique_ptr<Engine::Render::FrameLog> frameLog;
 };
 
 }  // namespace App
