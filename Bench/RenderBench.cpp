@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BenchSupport.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneObject.h"
@@ -39,35 +40,9 @@
 namespace {
 
 using namespace Engine::Render;
+using Bench::Folder;
+using Bench::PaintLastLevel;
 using Game::Autoplay::HeadlessAcademy;
-
-class Folder {
-public:
-    explicit Folder(const std::string& name)
-        : path(std::filesystem::temp_directory_path() / ("academy-bench-" + name + "-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-};
-
-// Every tile layer painted as the last map level paints it.
-void PaintLastLevel(HeadlessAcademy& academy) {
-    auto* loader = academy.App().CurrentScene()->Find("WorldGrid")->GetComponent<Game::Map::MapLoader>();
-    auto& tilemaps = academy.Service<Game::Abstraction::ITilemapManager>();
-    for (const auto& picture : loader->PictureStates()) {
-        if (!picture.isDefault) continue;
-        for (const auto& layer : picture.layers) {
-            auto* map = tilemaps.GetTilemap(layer.tilemap);
-            map->ClearAllTiles();
-            for (const auto& cell : layer.cells) map->SetTile(cell);
-        }
-    }
-}
 
 void SoftwareFrame(benchmark::State& state) {
     Engine::Core::Log::SetConsoleEnabled(false);
