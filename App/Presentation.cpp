@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Audio/SdlAudioBackend.h"
 #include "Engine/Core/Clock.h"
@@ -9,6 +11,7 @@
 #include "Engine/Core/SystemRandom.h"
 #include "Engine/Platform/FramePresenter.h"
 #include "Engine/Platform/WindowSession.h"
+#include "Engine/Render/FrameLog.h"
 #include "Engine/Render/SdlWindowBackend.h"
 #include "Engine/Render/SoftwareRenderBackend.h"
 #include "Engine/Render/TextureCache.h"
@@ -22,6 +25,7 @@ constexpr const char* WindowIcon = "Art/UI/App/window_icon.svg";
 }
 
 Presentation::Presentation(const Options& o) : options(o) {
+    if (options.frameLog) frameLog = std::make_unique<Engine::Render::FrameLog>();
     if (!options.screenshotFile.empty()) {
         mode = Mode::Screenshot;
         software =
@@ -38,6 +42,7 @@ Presentation::Presentation(const Options& o) : options(o) {
     }
     mode = Mode::Window;
     backend = window.get();
+    window->SetFinishBeforePresent(options.frameLog);
 }
 
 Presentation::~Presentation() = default;
@@ -71,6 +76,20 @@ void Presentation::Attach(Engine::Core::Application& app, const std::filesystem:
 }
 
 bool Presentation::Step(Engine::Core::Application& app) {
+    if (!frameLog) return StepFrame(app);
+    // The busy part: the whole step and draw less the window's wait for its turn.
+    using clock = std::chrono::steady_clock;
+    const auto start = clock::now();
+    const bool stepped = StepFrame(app);
+    if (!stepped) return false;
+    const auto end = clock::now();
+    const double wait = window ? window->LastPacingWait() : 0;
+    frameLog->AddFrame(std::chrono::duration<double>(end.time_since_epoch()).count(),
+                       std::chrono::duration<double>(end - start).count() - wait);
+    return true;
+}
+
+bool Presentation::StepFrame(Engine::Core::Application& app) {
     if (mode != Mode::Window) {
         app.Step(FixedFrame);
         if (presenter) presenter->Present(app);

@@ -23,6 +23,7 @@ class FramePresenter;
 class WindowSession;
 }  // namespace Engine::Platform
 namespace Engine::Render {
+class FrameLog;
 class IRenderBackend;
 class SdlWindowBackend;
 class SoftwareRenderBackend;
@@ -39,6 +40,8 @@ public:
         std::string screenshotFile;
         int screenshotWidth = 720;
         int screenshotHeight = 1280;
+        // Logs every 10 s the frames per second and the busy part of a frame (--frame-log).
+        bool frameLog = false;
     };
     static constexpr int DefaultScreenshotFrames = 60;
 
@@ -71,6 +74,8 @@ public:
     bool Finish(std::string& error);
 
 private:
+    bool StepFrame(Engine::Core::Application& app);
+
     Mode mode = Mode::Headless;
     Options options;
     std::unique_ptr<Engine::Render::SdlWindowBackend> window;
@@ -82,6 +87,7 @@ private:
     double lastRealtime = 0;
     bool wasInBackground = false;
     bool framed = false;
+    std::unique_ptr<Engine::Render::FrameLog> frameLog;
 };
 
 }  // namespace App

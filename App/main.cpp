@@ -77,6 +77,8 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", present.screenshotFile,
                    "Render the frames with the software renderer (no display needed) and write the last to FILE as PNG")
         ->check(App::FileToWrite());
+    cli.add_flag("--frame-log", present.frameLog,
+                 "Log every 10 s the frames per second and the median and 99th percentile of a frame's busy part");
     Game::Platform::PlatformCommandLine platform;
     Game::Platform::AddPlatformOptions(cli, platform);
     cli.get_option("--player-id")->check(App::NonEmpty("a player id"));

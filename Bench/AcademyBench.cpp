@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BenchSupport.h"
 #include "Engine/Core/Log.h"
 #include "Game/Abstraction/Station/IStudentSeat.h"
 #include "Game/Abstraction/Station/IStudentStationManager.h"
@@ -29,21 +30,8 @@
 
 namespace {
 
+using Bench::Folder;
 using Game::Autoplay::HeadlessAcademy;
-
-class Folder {
-public:
-    explicit Folder(const std::string& name)
-        : path(std::filesystem::temp_directory_path() / ("academy-bench-" + name + "-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-};
 
 // Every room and every seat, paid with gold given for it.
 void OpenEverything(HeadlessAcademy& academy) {

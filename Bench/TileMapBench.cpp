@@ -9,6 +9,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "BenchSupport.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/Camera.h"
@@ -39,16 +40,7 @@ void TileMapPass(benchmark::State& state) {
             return;
         }
         auto& app = academy.App();
-        auto* loader = app.CurrentScene()->Find("WorldGrid")->GetComponent<Game::Map::MapLoader>();
-        auto& tilemaps = academy.Service<Game::Abstraction::ITilemapManager>();
-        for (const auto& picture : loader->PictureStates()) {
-            if (!picture.isDefault) continue;
-            for (const auto& layer : picture.layers) {
-                auto* map = tilemaps.GetTilemap(layer.tilemap);
-                map->ClearAllTiles();
-                for (const auto& cell : layer.cells) map->SetTile(cell);
-            }
-        }
+        Bench::PaintLastLevel(academy);
         Camera* camera = FindMainCamera(app);
         if (wholeMap) {
             auto& o = app.CurrentScene()->CreateObject("Whole map camera");

@@ -3,7 +3,8 @@
 
 Run from the repository root:  python3 tools/make-academy-map.py [--check]
 Writes Data/Maps/Academy.tmj (a map of the Tiled editor, isometric), the tile pictures in
-Data/Art/Tiles/ and the tile assets in Data/Assets/Tiles/Tiles.json. With --check it also walks
+Data/Art/Tiles/, the tile assets in Data/Assets/Tiles/Tiles.json and the tile layers' sorting
+orders in Data/Scenes/Parts/World.json. With --check it also walks
 every planned leg with the game's greedy walk and reports those that fail (the game's own check,
 academy --check-data, does the same on the written file).
 
@@ -14,6 +15,7 @@ docs/ARCHITECTURE.md, "Map and students"). Only the standard library is used.
 """
 import json
 import os
+import re
 import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
@@ -476,10 +478,32 @@ def write_tiles():
         f.write("\n")
 
 
+# Sorting orders of the tile layers (the art note's world orders): floor tiles under everything
+# at -1; walls and props among what stands on the ground floor at 0; the second floor's at 3.
+# The data layers lie on the floor too (shown only while planning). All in sorting layer 0.
+LAYER_ORDERS = {"Path": -1, "Planning": -1, "Floor": -1, "Walls": 0, "Props1": 0, "Floor2": -1, "Walls2": 3,
+                "Props2": 3, "PoopMap": -1}
+
+
+def write_layer_orders():
+    """Sets each tile layer's sortingOrder in the world scene part, leaving the rest of it as written."""
+    path = os.path.join(DATA, "Scenes", "Parts", "World.json")
+    with open(path) as f:
+        text = f.read()
+    for name, order in LAYER_ORDERS.items():
+        pattern = re.compile(r'(\{"name": "' + name + r'", "components": \[\{"type": "Tilemap", "sortingOrder": )-?\d+')
+        text, n = pattern.subn(lambda m: m.group(1) + str(order), text)
+        if n != 1:
+            raise SystemExit(f"Scenes/Parts/World.json: tile layer {name} found {n} times, expected once")
+    with open(path, "w") as f:
+        f.write(text)
+
+
 def main():
     walk = build_cells()
     info = write_map(walk)
     write_tiles()
+    write_layer_orders()
     print(f"Data/Maps/Academy.tmj: {info['size'][0]} x {info['size'][1]} tiles, origin {info['origin']}, "
           f"cell search range {info['search']}, camera start cell {info['camera']} and bounds {info['bounds']} "
           f"(Data/Assets/Camera/GameCamera.json: startPosition, width, height)")

@@ -55,6 +55,10 @@ public:
     virtual bool SetRenderTarget(TextureId target) { return target == NoTexture; }
     // Fills the current target with one colour.
     virtual void Clear(Core::Color color) { (void)color; }
+    // Whether the world pass should keep the bottom run of tiles, while it is unchanged, as one
+    // picture in a render target: worth it where every pixel drawn costs (the SDL renderers),
+    // not where nothing is drawn and tests read the quads.
+    virtual bool CachesStaticLayers() const { return false; }
 };
 
 }  // namespace Engine::Render

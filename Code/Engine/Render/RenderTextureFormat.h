@@ -66,6 +66,9 @@ struct RenderTextureDescriptor {
     int height = 256;
     ColorFormat colorFormat = ColorFormat::R8G8B8A8_UNorm;
     DepthStencilFormat depthStencilFormat = DepthStencilFormat::None;
+    // Drawn as a copy of its pixels, alpha included, without blending (a layer that already
+    // holds everything under it).
+    bool opaque = false;
 };
 
 }  // namespace Engine::Render

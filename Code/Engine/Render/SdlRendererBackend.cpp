@@ -152,7 +152,7 @@ TextureId SdlRendererBackend::CreateRenderTarget(const RenderTextureDescriptor& 
         Core::Log::Warning("Render target of {}x{} not made: {}", d.width, d.height, SDL_GetError());
         return NoTexture;
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t, d.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const TextureId id = next++;
     textures[id] = t;
     return id;

@@ -32,6 +32,7 @@ public:
     TextureId CreateRenderTarget(const RenderTextureDescriptor& d) override;
     bool SetRenderTarget(TextureId target) override;
     void Clear(Core::Color color) override;
+    bool CachesStaticLayers() const override { return true; }
 
     SDL_Renderer* Renderer() const { return renderer; }
     size_t TextureCount() const { return textures.size(); }

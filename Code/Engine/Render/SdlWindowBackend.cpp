@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <string_view>
 #include <thread>
 
 #include "Engine/Core/Log.h"
@@ -37,6 +38,8 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& 
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r, &info);
     b->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (info.name && std::string_view(info.name).starts_with("opengl"))
+        b->glFinish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     b->Attach(r);
     b->OnResized();
     Core::Log::Info("Window {}x{} pixels (scale {}), renderer {}{}", b->drawableWidth, b->drawableHeight, b->pixelScale,
@@ -81,16 +84,25 @@ void SdlWindowBackend::OnResized() {
 
 void SdlWindowBackend::EndFrame() {
     if (!renderer) return;
+    using clock = std::chrono::steady_clock;
+    if (vsync && finishBeforePresent) {
+        SDL_RenderFlush(renderer);
+        if (glFinish) glFinish();
+    }
+    const auto presented = clock::now();
     SDL_RenderPresent(renderer);
-    if (vsync) return;
+    if (vsync) {
+        lastPacingWait = std::chrono::duration<double>(clock::now() - presented).count();
+        return;
+    }
     // No vsync: pace to 60 frames a second. A frame that ran late starts the count again
     // rather than rushing the next ones.
-    using clock = std::chrono::steady_clock;
     const auto frame = std::chrono::microseconds(16667);
     const auto now = clock::now();
     if (nextFrame == clock::time_point{} || now > nextFrame + frame) nextFrame = now;
     nextFrame += frame;
     std::this_thread::sleep_until(nextFrame);
+    lastPacingWait = std::chrono::duration<double>(clock::now() - now).count();
 }
 
 }  // namespace Engine::Render

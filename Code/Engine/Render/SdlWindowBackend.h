@@ -32,6 +32,13 @@ public:
     int Height() const override { return drawableHeight; }
     float PixelScale() const override { return pixelScale; }
     void EndFrame() override;
+    // Seconds the last EndFrame spent waiting for the frame's turn: the 60 Hz sleep without
+    // vsync, the present (which blocks until the screen takes the frame) with it.
+    double LastPacingWait() const { return lastPacingWait; }
+    // With vsync, finish the frame's drawing before the present (a GL renderer draws when told
+    // to present), so the wait measured is only the wait: for the frame log, at some cost of
+    // overlap between processor and GPU.
+    void SetFinishBeforePresent(bool on) { finishBeforePresent = on; }
 
     // The picture the system shows for the window (its title bar, the task bar): a picture
     // file (an SVG is rendered IconSize pixels square). False with the reason.
@@ -55,6 +62,9 @@ private:
     bool software = false;
     bool vsync = false;
     std::chrono::steady_clock::time_point nextFrame{};
+    double lastPacingWait = 0;
+    bool finishBeforePresent = false;
+    void (*glFinish)() = nullptr;  // the GL renderer's, when it is one
 };
 
 }  // namespace Engine::Render

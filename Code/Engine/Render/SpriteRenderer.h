@@ -3,6 +3,9 @@
 // picture's pixel size over pixelsPerUnit; the pivot (0..1 from the bottom-left of the picture)
 // sits on the object's position. Sprites are drawn by sorting layer, then sorting order, then
 // depth along the world pass's sort axis (further first), then the order they were enabled in.
+// The depth offset (world units along the axis, positive as if further up the map) moves only
+// the sort place: a floor decal at its cell's centre with +0.3 is covered by whatever stands on,
+// beside or before it.
 //
 // Its material holds named numbers its drawing reads (SetFloat / GetFloat). With segments set
 // it is a segmented bar: the picture is the bar's frame, and the segment picture is drawn over
@@ -37,8 +40,8 @@ public:
     template <class V>
     void Fields(V& v) {
         v("sprite", sprite)("color", color)("sortingLayer", sortingLayer)("sortingOrder", sortingOrder)("flipX", flipX)(
-            "flipY", flipY)("pivot", pivot)("pixelsPerUnit", pixelsPerUnit)("material", material)("segments",
-                                                                                               segments);
+            "flipY", flipY)("pivot", pivot)("pixelsPerUnit", pixelsPerUnit)("depthOffset", depthOffset)(
+            "material", material)("segments", segments);
     }
 
     static constexpr std::string_view SegmentCount = "_SegmentCount";
@@ -52,6 +55,8 @@ public:
     void SetSortingLayer(int layer) { sortingLayer = layer; }
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int order) { sortingOrder = order; }
+    float DepthOffset() const { return depthOffset; }
+    void SetDepthOffset(float offset) { depthOffset = offset; }
     bool FlipX() const { return flipX; }
     void SetFlipX(bool f) { flipX = f; }
     bool FlipY() const { return flipY; }
@@ -91,6 +96,7 @@ private:
     bool flipY = false;
     Core::Vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
+    float depthOffset = 0;
     Material material;
     SpriteSegments segments;
 

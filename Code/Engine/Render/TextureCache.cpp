@@ -44,8 +44,23 @@ WorldTextCache& TextureCache::WorldTexts() {
     return *worldTexts;
 }
 
+TextureId TextureCache::LayerTarget(int width, int height) {
+    if (layerTarget != NoTexture && layerWidth == width && layerHeight == height) return layerTarget;
+    if (layerTarget != NoTexture) backend.DestroyTexture(layerTarget);
+    RenderTextureDescriptor d;
+    d.width = width;
+    d.height = height;
+    d.opaque = true;
+    layerTarget = backend.CreateRenderTarget(d);
+    layerWidth = width;
+    layerHeight = height;
+    return layerTarget;
+}
+
 void TextureCache::Clear() {
     worldTexts.reset();
+    if (layerTarget != NoTexture) backend.DestroyTexture(layerTarget);
+    layerTarget = NoTexture;
     for (auto& [k, t] : textures)
         if (t.id != NoTexture) backend.DestroyTexture(t.id);
     textures.clear();

@@ -29,8 +29,11 @@ public:
 
     // svgWidth/svgHeight: the size to render an SVG at (0: its own size); ignored for bitmaps.
     TextureInfo Get(const Sprite* sprite, int svgWidth = 0, int svgHeight = 0);
-    // Also drops the world texts' textures.
+    // Also drops the world texts' textures and the layer target.
     void Clear();
+    // A render target of this size for the world pass's cached map layer, made again at another
+    // size (NoTexture when the backend cannot make one). It lives as long as the cache.
+    TextureId LayerTarget(int width, int height);
     IRenderBackend& Backend() const { return backend; }
     // The rasterised world texts of this backend (made on first use).
     WorldTextCache& WorldTexts();
@@ -43,6 +46,8 @@ private:
     // Pictures at their own size by pointer, so the per-frame lookups of sprites build no key.
     std::unordered_map<const Sprite*, TextureInfo> bySprite;
     std::unique_ptr<WorldTextCache> worldTexts;
+    TextureId layerTarget = NoTexture;
+    int layerWidth = 0, layerHeight = 0;
 };
 
 }  // namespace Engine::Render

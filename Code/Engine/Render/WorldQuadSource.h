@@ -39,6 +39,9 @@ public:
     // The quads in draw order for the axis: depth descending, then back descending. The span
     // stays valid until the next call; a source rebuilds it only when something changed.
     virtual std::span<const WorldQuad> Quads(TextureCache& textures, Core::Vec3 sortAxis) = 0;
+    // Whether equal quads always show equal pixels (a texture is never redrawn under its id), so
+    // the pass may keep them in its cached layer. World texts redraw theirs.
+    virtual bool QuadPixelsFixed() const { return true; }
 
 private:
     friend class WorldSpritePass;

@@ -89,38 +89,121 @@ void WorldSpritePass::MergeRuns() {
     }
 }
 
+namespace {
+
+bool SamePixels(const WorldQuad& a, const WorldQuad& b) {
+    if (a.texture != b.texture || !(a.color == b.color)) return false;
+    for (int i = 0; i < 4; ++i)
+        if (a.corners[i].x != b.corners[i].x || a.corners[i].y != b.corners[i].y) return false;
+    return true;
+}
+
+}  // namespace
+
+size_t WorldSpritePass::EmitCachedLayer(const Camera& camera, TextureCache& textures, DrawList& list) {
+    size_t count = 0;
+    while (count < entries.size() && entries[count].source != SpriteEntry &&
+           sources[entries[count].source]->QuadPixelsFixed())
+        ++count;
+    if (count == 0) return 0;
+    const int width = camera.PixelWidth(), height = camera.PixelHeight();
+    const TextureId target = textures.LayerTarget(width, height);
+    if (target == NoTexture) return 0;
+    const Core::Vec3 eye = camera.Position();
+    const float ppu = camera.PixelsPerUnit();
+    const Core::Color background = camera.BackgroundColor();
+    bool same = layer.target == target && layer.camera == &camera && layer.textures == &textures &&
+                layer.eye.x == eye.x && layer.eye.y == eye.y && layer.pixelsPerUnit == ppu &&
+                layer.width == width && layer.height == height && layer.background == background &&
+                layer.quads.size() == count;
+    for (size_t i = 0; same && i < count; ++i)
+        same = SamePixels(layer.quads[i], sourceQuads[entries[i].source][entries[i].index]);
+    if (!same) {
+        const float w = static_cast<float>(width), h = static_cast<float>(height);
+        layerList.Clear();
+        layer.quads.clear();
+        for (size_t i = 0; i < count; ++i) {
+            const WorldQuad& q = sourceQuads[entries[i].source][entries[i].index];
+            layer.quads.push_back(q);
+            Core::Vec2 c[4];
+            for (int k = 0; k < 4; ++k)
+                c[k] = {(q.corners[k].x - eye.x) * ppu + w * 0.5f, h * 0.5f - (q.corners[k].y - eye.y) * ppu};
+            layerList.SetState(q.texture, {});
+            layerList.AddQuad(c[0], c[1], c[2], c[3], q.color);
+        }
+        IRenderBackend& backend = textures.Backend();
+        if (!backend.SetRenderTarget(target)) {
+            layer.target = NoTexture;
+            return 0;
+        }
+        backend.Clear(background);
+        backend.Draw(layerList);
+        backend.SetRenderTarget(NoTexture);
+        layer.target = target;
+        layer.camera = &camera;
+        layer.textures = &textures;
+        layer.eye = eye;
+        layer.pixelsPerUnit = ppu;
+        layer.width = width;
+        layer.height = height;
+        layer.background = background;
+        ++layer.renders;
+    }
+    list.SetState(target, {});
+    list.AddRect(0, 0, static_cast<float>(width), static_cast<float>(height), Core::Color::White());
+    return count;
+}
+
 int WorldSpritePass::Emit(const Camera& camera, TextureCache& textures, DrawList& list) {
     entries.clear();
     runEnds.clear();
     matrices.resize(renderers.size());
+    spriteCorners.resize(renderers.size());
+    Core::Vec2 viewMin, viewMax;
+    camera.VisibleWorldRect(viewMin, viewMax);
     // Sprites usually sit next to their siblings: their parent's matrix is worked out once.
     const Core::Transform* lastParent = nullptr;
     Core::Matrix4x4 parentMatrix;
     constexpr float spriteBack = -std::numeric_limits<float>::infinity();
+    // Culled first, so only what the camera sees is sorted.
     for (uint32_t i = 0; i < renderers.size(); ++i) {
         SpriteRenderer* r = renderers[i];
         r->visible = false;
         if (!r->sprite) continue;
+        const TextureInfo info = textures.Get(r->sprite);
+        if (info.id == NoTexture) continue;
+        const float w = static_cast<float>(info.width) / r->pixelsPerUnit;
+        const float h = static_cast<float>(info.height) / r->pixelsPerUnit;
+        r->size = {w, h};
         const Core::Transform& t = r->GetTransform();
         const Core::Transform* parent = t.Parent();
+        Core::Matrix4x4& m = matrices[i];
         if (!parent) {
-            matrices[i] = t.LocalMatrix();
+            m = t.LocalMatrix();
         } else {
             if (parent != lastParent) {
                 parentMatrix = parent->LocalToWorld();
                 lastParent = parent;
             }
-            matrices[i] = parentMatrix * t.LocalMatrix();
+            m = parentMatrix * t.LocalMatrix();
         }
-        const Core::Vec3 p = matrices[i].GetTranslation();
-        entries.push_back({r->sortingLayer, r->sortingOrder, Core::Vec3::Dot(p, sortAxis), spriteBack, r->serial,
-                           SpriteEntry, i});
+        const float x0 = -r->pivot.x * w, y0 = -r->pivot.y * h;
+        Core::Vec2* c = spriteCorners[i].corners;
+        c[0] = m.MultiplyPoint({x0, y0 + h, 0}).XY();
+        c[1] = m.MultiplyPoint({x0 + w, y0 + h, 0}).XY();
+        c[2] = m.MultiplyPoint({x0 + w, y0, 0}).XY();
+        c[3] = m.MultiplyPoint({x0, y0, 0}).XY();
+        const float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+        const float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+        if (maxX < viewMin.x || minX > viewMax.x || maxY < viewMin.y || minY > viewMax.y) continue;
+        spriteCorners[i].texture = info.id;
+        const Core::Vec3 p = m.GetTranslation();
+        entries.push_back({r->sortingLayer, r->sortingOrder, Core::Vec3::Dot(p, sortAxis) + r->depthOffset, spriteBack,
+                           r->serial, SpriteEntry, i});
     }
     std::sort(entries.begin(), entries.end(), DrawnBefore);
     if (!entries.empty()) runEnds.push_back(entries.size());
 
-    Core::Vec2 viewMin, viewMax;
-    camera.VisibleWorldRect(viewMin, viewMax);
     sourceQuads.resize(sources.size());
     for (uint32_t s = 0; s < sources.size(); ++s) {
         WorldQuadSource& source = *sources[s];
@@ -147,7 +230,13 @@ int WorldSpritePass::Emit(const Camera& camera, TextureCache& textures, DrawList
         return Core::Vec2{(w.x - eye.x) * ppu + width * 0.5f, height * 0.5f - (w.y - eye.y) * ppu};
     };
     int drawn = 0;
-    for (const Entry& e : entries) {
+    size_t first = 0;
+    if (layerCaching && textures.Backend().CachesStaticLayers()) {
+        first = EmitCachedLayer(camera, textures, list);
+        drawn += static_cast<int>(first);
+    }
+    for (size_t n = first; n < entries.size(); ++n) {
+        const Entry& e = entries[n];
         if (e.source != SpriteEntry) {
             const WorldQuad& q = sourceQuads[e.source][e.index];
             list.SetState(q.texture, {});
@@ -157,24 +246,15 @@ int WorldSpritePass::Emit(const Camera& camera, TextureCache& textures, DrawList
             continue;
         }
         SpriteRenderer& r = *renderers[e.index];
-        const TextureInfo info = textures.Get(r.sprite);
-        if (info.id == NoTexture) continue;
-        const float w = static_cast<float>(info.width) / r.pixelsPerUnit;
-        const float h = static_cast<float>(info.height) / r.pixelsPerUnit;
-        r.size = {w, h};
+        const SpriteCorners& sc = spriteCorners[e.index];
+        const float w = r.size.x, h = r.size.y;
         const float x0 = -r.pivot.x * w, y0 = -r.pivot.y * h;
         const Core::Matrix4x4& m = matrices[e.index];
-        const Core::Vec2 tl = toDraw(m.MultiplyPoint({x0, y0 + h, 0}).XY());
-        const Core::Vec2 tr = toDraw(m.MultiplyPoint({x0 + w, y0 + h, 0}).XY());
-        const Core::Vec2 br = toDraw(m.MultiplyPoint({x0 + w, y0, 0}).XY());
-        const Core::Vec2 bl = toDraw(m.MultiplyPoint({x0, y0, 0}).XY());
-        const float minX = std::min({tl.x, tr.x, br.x, bl.x}), maxX = std::max({tl.x, tr.x, br.x, bl.x});
-        const float minY = std::min({tl.y, tr.y, br.y, bl.y}), maxY = std::max({tl.y, tr.y, br.y, bl.y});
-        if (maxX < 0 || minX > width || maxY < 0 || minY > height) continue;
         const Core::Vec2 uv0{r.flipX ? 1.0f : 0.0f, r.flipY ? 1.0f : 0.0f};
         const Core::Vec2 uv1{r.flipX ? 0.0f : 1.0f, r.flipY ? 0.0f : 1.0f};
-        list.SetState(info.id, {});
-        list.AddQuad(tl, tr, br, bl, r.color, uv0, uv1);
+        list.SetState(sc.texture, {});
+        list.AddQuad(toDraw(sc.corners[0]), toDraw(sc.corners[1]), toDraw(sc.corners[2]), toDraw(sc.corners[3]), r.color,
+                     uv0, uv1);
         r.visible = true;
         ++drawn;
         if (const int segments = r.VisibleSegments(); segments > 0) {

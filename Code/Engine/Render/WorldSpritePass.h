@@ -4,14 +4,25 @@
 // and so does every shown WorldQuadSource (a tile map), so a pass walks flat lists instead of
 // the scene. Lists are reused: a steady frame allocates nothing.
 //
-// Order: sorting layer, then sorting order, then depth along the sort axis (further first);
+// Order: sorting layer, then sorting order, then depth along the sort axis (further first; a
+// sprite's depth offset added);
 // among a source's quads at equal depth, further up the screen first; a sprite after the quads
 // of its depth; then sprites by the order they were enabled in, sources by the order they were
 // shown in.
+//
+// The cached layer: on a backend that asks for it (IRenderBackend::CachesStaticLayers), the
+// run of tile quads drawn before the first sprite (the floors, under everything) is drawn once
+// into a render target of the camera's pixel size, cleared with the camera's background, and
+// the list gets that one picture instead; the next frame with the same camera place, zoom, size,
+// background and quads (compared one by one) reuses it. The same pixels either way: the layer is
+// opaque and drawn 1:1. Emit then draws into that target itself, so it must be called with the
+// screen as the backend's target, as the frame presenter does.
 #include <cstdint>
 #include <vector>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/WorldQuadSource.h"
 
 namespace Engine::Render {
 
@@ -27,7 +38,8 @@ public:
     static WorldSpritePass& Current();
 
     // Among sprites of the same layer and order, those further along this axis are drawn
-    // first. Default (0, 0, 1): a larger z is further from the camera.
+    // first. Default (0, 1, 0), the isometric world's: the pivot further up the map (the larger
+    // world y) is further back; z takes no part.
     void SetSortAxis(Core::Vec3 axis) { sortAxis = axis; }
     Core::Vec3 SortAxis() const { return sortAxis; }
 
@@ -35,6 +47,10 @@ public:
     int Emit(const Camera& camera, TextureCache& textures, DrawList& list);
     size_t Count() const { return renderers.size(); }
     size_t SourceCount() const { return sources.size(); }
+    // Whether the cached layer is used where the backend asks for it (on by default).
+    void SetLayerCaching(bool on) { layerCaching = on; }
+    // How many times the cached layer was drawn anew.
+    uint64_t LayerRenders() const { return layer.renders; }
 
     void Add(SpriteRenderer* r);
     void Remove(SpriteRenderer* r);
@@ -54,6 +70,8 @@ private:
         uint32_t index;   // into renderers and matrices, or into the source's quads
     };
     static bool DrawnBefore(const Entry& a, const Entry& b);
+    // Draws the leading tile quads of entries as the cached layer into list; how many it covered.
+    size_t EmitCachedLayer(const Camera& camera, TextureCache& textures, DrawList& list);
     // Merges the sorted runs of entries (bounded by runEnds) into one sorted run.
     void MergeRuns();
 
@@ -63,8 +81,27 @@ private:
     std::vector<Entry> scratch;
     std::vector<size_t> runEnds;
     std::vector<const WorldQuad*> sourceQuads;  // each source's quads of this pass
+    struct SpriteCorners {
+        TextureId texture;
+        Core::Vec2 corners[4];  // world x and y, clockwise from the picture's top-left
+    };
     std::vector<Core::Matrix4x4> matrices;  // each sprite's local-to-world, worked out once a pass
-    Core::Vec3 sortAxis{0, 0, 1};
+    std::vector<SpriteCorners> spriteCorners;  // each sprite's corners, worked out with its matrix
+    struct Layer {
+        TextureId target = NoTexture;
+        const Camera* camera = nullptr;
+        const TextureCache* textures = nullptr;
+        Core::Vec3 eye{};
+        float pixelsPerUnit = 0;
+        int width = 0, height = 0;
+        Core::Color background{};
+        std::vector<WorldQuad> quads;  // what the target shows, in draw order
+        uint64_t renders = 0;
+    };
+    Layer layer;
+    DrawList layerList;
+    bool layerCaching = true;
+    Core::Vec3 sortAxis{0, 1, 0};
     uint64_t nextSerial = 0;
 };
 

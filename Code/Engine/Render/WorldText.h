@@ -111,6 +111,7 @@ public:
     int QuadSortingLayer() const override { return sortingLayer; }
     int QuadSortingOrder() const override { return sortingOrder; }
     std::span<const WorldQuad> Quads(TextureCache& textures, Core::Vec3 sortAxis) override;
+    bool QuadPixelsFixed() const override { return false; }
 
 protected:
     void OnEnabled() override;

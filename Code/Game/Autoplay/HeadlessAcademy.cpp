@@ -14,7 +14,8 @@
 
 namespace Game::Autoplay {
 
-HeadlessAcademy::HeadlessAcademy(const std::filesystem::path& gameData, const std::filesystem::path& dataDir)
+HeadlessAcademy::HeadlessAcademy(const std::filesystem::path& gameData, const std::filesystem::path& dataDir,
+                                 Engine::Render::TextureCache* pictures)
     : loader(assets, gameData / "Scenes") {
     Game::RegisterTypes();
     assets.LoadDirectory(gameData / "Assets", gameData.parent_path());
@@ -26,7 +27,7 @@ HeadlessAcademy::HeadlessAcademy(const std::filesystem::path& gameData, const st
         throw std::runtime_error(error);
     Platform::SetUpPlatformStandIns(Platform::PlatformServices::Current().Paths().dataFolder, gameData, assets);
     app.Global<Engine::Audio::AudioSystem>().SetDataRoot(gameData);
-    app.Global<Engine::UI::UiRuntime>().Configure(gameData, nullptr);
+    app.Global<Engine::UI::UiRuntime>().Configure(gameData, pictures);
     loader.Install(app);
     app.AdoptScene(loader.LoadByName(app, "Startup"));
 }

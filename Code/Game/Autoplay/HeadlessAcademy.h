@@ -16,14 +16,20 @@
 #include "Game/Abstraction/IResource.h"
 #include "Game/Core/GameManager.h"
 
+namespace Engine::Render {
+class TextureCache;
+}
+
 namespace Game::Autoplay {
 
 class HeadlessAcademy {
 public:
     static constexpr double Frame = 1.0 / 60.0;
 
-    // Throws what a broken data file or a refused folder throws at the executable.
-    HeadlessAcademy(const std::filesystem::path& gameData, const std::filesystem::path& dataDir);
+    // Throws what a broken data file or a refused folder throws at the executable. With pictures,
+    // the UI documents load their pictures into that cache (to be drawn); it must outlive this.
+    HeadlessAcademy(const std::filesystem::path& gameData, const std::filesystem::path& dataDir,
+                    Engine::Render::TextureCache* pictures = nullptr);
 
     Engine::Core::Application& App() { return app; }
     void Step() { app.Step(Frame); }

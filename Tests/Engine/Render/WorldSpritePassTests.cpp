@@ -84,6 +84,7 @@ TEST_F(WorldPassTest, SpritesSitOnTheirPivotAtTheirPixelSizeAndFlip) {
 }
 
 TEST_F(WorldPassTest, DrawOrderIsLayerThenOrderThenDepthThenEnableOrder) {
+    WorldSpritePass::Current().SetSortAxis({0, 0, 1});  // any axis works: first a larger z further
     const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, grey{0.5f, 0.5f, 0.5f, 1}, black{0, 0, 0, 1};
     Add("near", {0, 0, 0}, red);
     Add("far", {0, 0, 5}, green);
@@ -97,7 +98,7 @@ TEST_F(WorldPassTest, DrawOrderIsLayerThenOrderThenDepthThenEnableOrder) {
     EXPECT_EQ(QuadColor(3), blue);
     EXPECT_EQ(QuadColor(4), grey);
 
-    WorldSpritePass::Current().SetSortAxis({0, 1, 0});  // isometric: higher up is further back
+    WorldSpritePass::Current().SetSortAxis({0, 1, 0});  // the default: higher up is further back
     scene.Find("far")->GetTransform().SetPosition({0, -0.5f, 5});
     Emit();
     EXPECT_EQ(QuadColor(0), red);

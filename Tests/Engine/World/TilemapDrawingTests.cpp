@@ -117,6 +117,7 @@ TEST_F(TilemapDrawingTest, APictureStandsOnItsCellsBottomCornerAndFollowsTheCell
 }
 
 TEST_F(TilemapDrawingTest, LayersDrawInTheirOrderAndCellsBackToFrontWithSpritesAmongThem) {
+    WorldSpritePass::Current().SetSortAxis({0, 0, 1});  // any axis works: first a larger z further
     Put(*walls, {0, 0, 0}, wallTile, black);   // order 1: after every floor, though in front
     Put(*floor, {0, 0, 0}, floorTile, red);    // the front cell
     Put(*floor, {0, 1, 0}, floorTile, green);  // a row further back, left
@@ -137,7 +138,7 @@ TEST_F(TilemapDrawingTest, LayersDrawInTheirOrderAndCellsBackToFrontWithSpritesA
     const Color expected[] = {Color{1, 0, 1, 1}, yellow, grey, blue, green, red, Color{0, 1, 1, 1}, black};
     for (size_t i = 0; i < 8; ++i) EXPECT_EQ(QuadColor(i), expected[i]) << "quad " << i;
 
-    // An isometric sort axis makes depth the height up the screen: the sprite at y 0 now stands
+    // The isometric sort axis makes depth the height up the screen: the sprite at y 0 now stands
     // in front of the cells behind it and still on the front cell, whose anchor is higher.
     WorldSpritePass::Current().SetSortAxis({0, 1, 0});
     far.SetActive(false);
@@ -191,4 +192,87 @@ TEST_F(TilemapDrawingTest, AChangedCellOrAMovedGridIsDrawnAnew) {
     scene.Find("Grid")->GetTransform().SetPosition({-0.5f, 0, 0});  // the grid's origin moves its cells
     Emit();
     EXPECT_NEAR(Corner(0, 0).x, 32, 1e-3f);
+}
+
+// The world's own depth rules with the default axis (0, 1, 0): floor tiles at order -1 under
+// everything; walls and what stands on the ground floor at 0, sorted by how far up the map the
+// pivot (a tile's cell centre) lies; a decal's depth offset puts it under what stands on it;
+// the second floor's order 3 over the ground floor; z never matters.
+TEST_F(TilemapDrawingTest, DepthOrderOfTheWorld) {
+    floor->SetSortingOrder(-1);
+    walls->SetSortingOrder(0);
+    auto* upstairs = &scene.CreateObject("Walls2", scene.Find("Grid")).AddComponent<Tilemap>();
+    upstairs->SetSortingOrder(3);
+    enum Kind { Floor, Wall, Wall2, Sprite };
+    struct Thing {
+        const char* name;
+        Kind kind;
+        Vec3Int cell;  // tiles
+        Vec3 at;       // sprites
+        int order;
+        float depthOffset;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Thing> things;  // enabled in this order
+        std::vector<const char*> drawn;
+    };
+    // Cell (x, y) is centred at ((x - y) / 2, (x + y + 1) / 4): (0, 0) at y 0.25, (1, 1) at 0.75.
+    const Case cases[] = {
+        {"behind and before a wall",
+         {{"before", Sprite, {}, {0, 0.1f, 0}, 0, 0},
+          {"wall", Wall, {0, 0, 0}, {}, 0, 0},
+          {"behind", Sprite, {}, {0, 0.6f, 0}, 0, 0},
+          {"floor far back", Floor, {1, 1, 0}, {}, -1, 0}},
+         {"floor far back", "behind", "wall", "before"}},
+        {"on a decal",
+         {{"standing on it", Sprite, {}, {0, 0.25f, 0}, 0, 0},
+          {"decal", Sprite, {}, {0, 0.25f, 0}, 0, 0.3f},
+          {"just behind it", Sprite, {}, {0, 0.45f, 0}, 0, 0},
+          {"wall behind", Wall, {1, 1, 0}, {}, 0, 0}},
+         {"wall behind", "decal", "just behind it", "standing on it"}},
+        {"second floor over first",
+         {{"upstairs wall", Wall2, {1, 1, 0}, {}, 3, 0},
+          {"upstairs", Sprite, {}, {0, 0.9f, 0}, 3, 0},
+          {"downstairs", Sprite, {}, {0, -0.5f, 0}, 0, 0},
+          {"downstairs wall", Wall, {0, 0, 0}, {}, 0, 0}},
+         {"downstairs wall", "downstairs", "upstairs", "upstairs wall"}},
+        {"z takes no part",
+         {{"near the camera", Sprite, {}, {0, 0.2f, -5}, 0, 0},
+          {"far from the camera", Sprite, {}, {0, 0.3f, 5}, 0, 0},
+          {"raised cell", Wall, {0, 0, 2}, {}, 0, 0}},
+         {"far from the camera", "raised cell", "near the camera"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<SceneObject*> made;
+        std::vector<std::pair<Color, const char*>> colours;
+        for (size_t i = 0; i < c.things.size(); ++i) {
+            const Thing& t = c.things[i];
+            const Color colour{static_cast<float>(i + 1) / 8.0f, 0, 0, 1};
+            colours.emplace_back(colour, t.name);
+            if (t.kind == Sprite) {
+                auto& o = scene.CreateObject(t.name);
+                o.GetTransform().SetPosition(t.at);
+                auto& r = o.AddComponent<SpriteRenderer>();
+                r.SetSprite(SpriteLibrary::Get("floor.png"));
+                r.SetColor(colour);
+                r.SetSortingOrder(t.order);
+                r.SetDepthOffset(t.depthOffset);
+                made.push_back(&o);
+            } else {
+                Put(t.kind == Floor ? *floor : t.kind == Wall ? *walls : *upstairs, t.cell,
+                    t.kind == Floor ? floorTile : wallTile, colour);
+            }
+        }
+        ASSERT_EQ(Emit(), static_cast<int>(c.drawn.size()));
+        std::vector<std::string> order;
+        for (size_t q = 0; q < Quads(); ++q)
+            for (const auto& [colour, name] : colours)
+                if (colour == QuadColor(q)) order.emplace_back(name);
+        EXPECT_EQ(order, std::vector<std::string>(c.drawn.begin(), c.drawn.end()));
+        for (SceneObject* o : made) scene.Destroy(*o);
+        for (Tilemap* m : {floor, walls, upstairs}) m->ClearAllTiles();
+        app.Step(1.0 / 60);
+    }
 }
