@@ -112,7 +112,9 @@ void RoutineScheduler::StopOwnedBy(Component* owner) {
 void RoutineScheduler::Step(const Time& now) {
     stepping = true;
     const size_t n = entries.size();
+    constexpr size_t ahead = 8;  // most routines sleep: the walk waits on memory, not on work
     for (size_t i = 0; i < n; ++i) {
+        if (i + ahead < n) __builtin_prefetch(entries[i + ahead].get());
         // Entries are only removed by Compact, never while stepping, so the pointer stays valid
         // even when a resumed routine starts others and the vector grows.
         RoutineEntry* e = entries[i].get();
