@@ -1,6 +1,9 @@
 // One frame of the engine: many components with per-frame steps and many routines waiting on
 // game time. The budget of a 60 Hz frame is 16.7 ms; the engine's own share must stay tiny.
+// Building and tearing down a large scene, which must cost in proportion to its objects.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "AllocationCounter.h"
 #include "Engine/Core/Application.h"
@@ -47,8 +50,52 @@ void FrameStep(benchmark::State& state) {
     state.counters["routines"] = n;
 }
 
+// A scene of n objects with a component each, as a scene file makes it: a quarter of them
+// roots, each with three children; built, then every component created at once.
+void BuildScene(Scene& scene, int n) {
+    scene.BeginBuild();
+    for (int i = 0; i < n; i += 4) {
+        auto& root = scene.CreateObject("room");
+        root.AddComponent<Ticker>();
+        for (int k = 1; k < 4 && i + k < n; ++k) scene.CreateObject("desk", &root).AddComponent<Ticker>();
+    }
+    scene.EndBuild();
+}
+
+void SceneBuild(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    const int n = static_cast<int>(state.range(0));
+    Application app;
+    for (auto _ : state) {
+        auto scene = std::make_unique<Scene>(app, "bench");
+        BuildScene(*scene, n);
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = n;
+}
+
+// Tearing a whole scene down: every object's disable and destroy callbacks, then the objects.
+void SceneTeardown(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    const int n = static_cast<int>(state.range(0));
+    Application app;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<Scene>(app, "bench");
+        BuildScene(*scene, n);
+        state.ResumeTiming();
+        scene->DestroyAll();
+        scene.reset();
+    }
+    state.counters["objects"] = n;
+}
+
 }  // namespace
 
 BENCHMARK(FrameStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SceneBuild)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneTeardown)->Arg(10000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

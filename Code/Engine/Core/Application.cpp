@@ -8,10 +8,6 @@
 
 namespace Engine::Core {
 
-namespace {
-Application* currentApp = nullptr;
-}
-
 Application::Application() : Application(Options{}) {}
 
 Application::Application(Options options) : clock(std::move(options.clock)), random(std::move(options.random)) {
@@ -38,12 +34,7 @@ Application::~Application() {
     currentApp = outer == this ? previous : outer;
 }
 
-Application& Application::Current() {
-    if (!currentApp) throw std::logic_error("no application is running");
-    return *currentApp;
-}
-
-Application* Application::TryCurrent() { return currentApp; }
+void Application::NoApplication() { throw std::logic_error("no application is running"); }
 
 Scene& Application::CreateScene(std::string name) { return AdoptScene(std::make_unique<Scene>(*this, std::move(name))); }
 
@@ -125,7 +116,7 @@ void Application::Step(double realDelta) {
         ForScenes([](Scene& s) { s.RunFirstRuns(); });
         ForScenes([](Scene& s) { s.RunFrame(); });
         PerformSceneLoad();
-        scheduler.Step();
+        scheduler.Step(time);
         ForScenes([](Scene& s) { s.RunAfterFrame(); });
         ForScenes([](Scene& s) { s.FlushDestroyed(); });
         if (replaced) {

@@ -33,8 +33,11 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    static Application& Current();
-    static Application* TryCurrent();
+    static Application& Current() {
+        if (!currentApp) NoApplication();
+        return *currentApp;
+    }
+    static Application* TryCurrent() { return currentApp; }
 
     const Time& GetTime() const { return time; }
     IClock& Clock() const { return *clock; }
@@ -105,6 +108,7 @@ public:
     }
 
 private:
+    [[noreturn]] static void NoApplication();
     void PerformSceneLoad();
     template <class F>
     void ForScenes(F&& f);
@@ -124,6 +128,8 @@ private:
     std::vector<PendingLoad> pendingLoads;
     uint64_t pendingLoadFrame = 0;
     std::unordered_map<std::type_index, std::shared_ptr<void>> globals;
+    // The newest application, or the one stepping (read on every callback, so inline).
+    static inline Application* currentApp = nullptr;
     Application* previous = nullptr;
     bool quitRequested = false;
     int exitStatus = 0;

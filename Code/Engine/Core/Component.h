@@ -3,6 +3,7 @@
 // constructed with its fields filled; created (OnCreated) when its object is first active,
 // after every component of the scene exists; enabled/disabled; first run before its first
 // per-frame step; per-frame; after-frame; fixed steps; destroyed at the end of the frame.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -66,9 +67,6 @@ protected:
     virtual void OnEnabled() {}
     virtual void OnDisabled() {}
     virtual void OnFirstRun() {}
-    virtual void OnFrame() {}
-    virtual void OnAfterFrame() {}
-    virtual void OnFixedStep() {}
     virtual void OnDestroyed() {}
     virtual void OnFocusChanged(bool /*hasFocus*/) {}
     virtual void OnBackgroundChanged(bool /*inBackground*/) {}
@@ -79,13 +77,26 @@ private:
     friend class Application;
     friend class RoutineScheduler;
 
+    // The frame steps a component may have (see Scene: each phase keeps the list of the
+    // components it visits).
+    enum Step : uint8_t { FirstRunStep = 1, FixedStep = 2, FrameStep = 4, AfterFrameStep = 8 };
+
+    // Override these (at any access level) to have the step. The defaults are private, so they
+    // are reached only by the scene's own call, never as an override's base call: reaching one
+    // proves the type has no such step, and the scene stops visiting the component there.
+    virtual void OnFrame() { missingSteps |= FrameStep; }
+    virtual void OnAfterFrame() { missingSteps |= AfterFrameStep; }
+    virtual void OnFixedStep() { missingSteps |= FixedStep; }
+
     SceneObject* object = nullptr;
     std::vector<RoutineEntry*> routines;
+    uint64_t creationNumber = 0;  // its place in the scene's creation order
+    uint8_t missingSteps = 0;     // steps found to be the defaults
+    uint8_t listedSteps = 0;      // the phase lists it is in now
     bool enabledSelf = true;
     bool activeAndEnabled = false;
     bool created = false;
     bool firstRunDone = false;
-    bool firstRunQueued = false;
     bool destroyPending = false;
     bool destroyedCalled = false;
 };

@@ -1,11 +1,13 @@
 #include "Engine/Core/Routine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/FatalError.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
 
 namespace Engine::Core {
 
@@ -22,6 +24,17 @@ void SuspendOn(Routine::Handle h, RoutineWait wait) {
 uint64_t CurrentFrame() { return Application::Current().GetTime().frameCount; }
 double CurrentGameTime() { return Application::Current().GetTime().time; }
 double CurrentRealTime() { return Application::Current().GetTime().realtimeSinceStartup; }
+
+bool RoutineWait::Over(const Time& now) const {
+    switch (kind) {
+        case Kind::None: return false;
+        case Kind::PastFrame: return now.frameCount > frame;
+        case Kind::GameTime: return now.time + 1e-9 >= until;
+        case Kind::RealTime: return now.realtimeSinceStartup + 1e-9 >= until;
+        case Kind::Check: return check(awaiter);
+    }
+    return false;
+}
 
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
@@ -85,23 +98,28 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 
 void RoutineScheduler::StopOwnedBy(Component* owner) {
     if (!owner || owner->routines.empty()) return;
-    // Finish edits the owner's list, so work on a copy.
+    // Finish edits the owner's list, so work on a copy; the list of entries is compacted once.
     auto list = owner->routines;
+    const bool wasStepping = std::exchange(stepping, true);
     for (RoutineEntry* e : list) {
         e->stopped = true;
         if (!e->running) Finish(*e);
     }
+    stepping = wasStepping;
+    if (!stepping && needsCompact) Compact();
 }
 
-void RoutineScheduler::Step() {
+void RoutineScheduler::Step(const Time& now) {
     stepping = true;
     const size_t n = entries.size();
+    constexpr size_t ahead = 8;  // most routines sleep: the walk waits on memory, not on work
     for (size_t i = 0; i < n; ++i) {
+        if (i + ahead < n) __builtin_prefetch(entries[i + ahead].get());
         // Entries are only removed by Compact, never while stepping, so the pointer stays valid
         // even when a resumed routine starts others and the vector grows.
         RoutineEntry* e = entries[i].get();
-        if (e->finished || e->stopped || e->running || !e->wait.check) continue;
-        if (e->wait.check(e->wait.awaiter)) Resume(*e);
+        if (e->finished || e->stopped || e->running) continue;
+        if (e->wait.Over(now)) Resume(*e);
     }
     stepping = false;
     if (needsCompact) Compact();
@@ -116,10 +134,12 @@ void RoutineScheduler::StopAll() {
     // Destroying a frame can run destructors that stop other routines; loop until none is left.
     while (!entries.empty()) {
         auto all = entries;
+        const bool wasStepping = std::exchange(stepping, true);  // one compaction, not one per routine
         for (auto& e : all) {
             e->stopped = true;
             if (!e->running) Finish(*e);
         }
+        stepping = wasStepping;
         Compact();
         if (entries.size() == all.size()) break;  // only running ones remain (stop from inside)
     }

@@ -95,10 +95,23 @@ struct Routine::ChildAwaiter {
 };
 inline Routine::ChildAwaiter Routine::operator co_await() && noexcept { return ChildAwaiter{std::move(*this)}; }
 
-// What a suspended routine waits for: a check the scheduler calls once per frame.
+struct Time;
+
+// What a suspended routine waits for, looked at once per frame: a frame or a moment of game or
+// real time, which the scheduler compares itself, or a check it calls.
 struct RoutineWait {
+    enum class Kind : uint8_t { None, PastFrame, GameTime, RealTime, Check };
+    Kind kind = Kind::None;
+    uint64_t frame = 0;  // PastFrame: over once the frame count is beyond it
+    double until = 0;    // GameTime, RealTime: over once the clock (+ 1e-9) reaches it
     bool (*check)(const void* awaiter) = nullptr;
     const void* awaiter = nullptr;
+
+    static RoutineWait PastFrameOf(uint64_t f) { return {Kind::PastFrame, f, 0, nullptr, nullptr}; }
+    static RoutineWait GameTimeAt(double t) { return {Kind::GameTime, 0, t, nullptr, nullptr}; }
+    static RoutineWait RealTimeAt(double t) { return {Kind::RealTime, 0, t, nullptr, nullptr}; }
+    static RoutineWait Calling(bool (*c)(const void*), const void* a) { return {Kind::Check, 0, 0, c, a}; }
+    bool Over(const Time& now) const;
 };
 
 struct RoutineEntry {
@@ -122,7 +135,7 @@ struct NextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) noexcept {
         frame = CurrentFrame();
-        SuspendOn(h, {[](const void* a) { return CurrentFrame() > static_cast<const NextFrame*>(a)->frame; }, this});
+        SuspendOn(h, RoutineWait::PastFrameOf(frame));
     }
     void await_resume() const noexcept {}
 };
@@ -134,8 +147,7 @@ struct WaitSeconds {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) noexcept {
         until = CurrentGameTime() + seconds;
-        SuspendOn(h, {[](const void* a) { return CurrentGameTime() + 1e-9 >= static_cast<const WaitSeconds*>(a)->until; },
-                      this});
+        SuspendOn(h, RoutineWait::GameTimeAt(until));
     }
     void await_resume() const noexcept {}
 };
@@ -147,10 +159,7 @@ struct WaitRealSeconds {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) noexcept {
         until = CurrentRealTime() + seconds;
-        SuspendOn(h, {[](const void* a) {
-                          return CurrentRealTime() + 1e-9 >= static_cast<const WaitRealSeconds*>(a)->until;
-                      },
-                      this});
+        SuspendOn(h, RoutineWait::RealTimeAt(until));
     }
     void await_resume() const noexcept {}
 };
@@ -166,8 +175,9 @@ struct WaitUntil {
     F predicate;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) noexcept {
-        SuspendOn(h, {[](const void* a) { return static_cast<bool>(static_cast<const WaitUntil*>(a)->predicate()); },
-                      this});
+        SuspendOn(h, RoutineWait::Calling(
+                         [](const void* a) { return static_cast<bool>(static_cast<const WaitUntil*>(a)->predicate()); },
+                         this));
     }
     void await_resume() const noexcept {}
 };
@@ -179,7 +189,8 @@ struct TaskAwaiter {
     Task<T> task;
     bool await_ready() const noexcept { return !task.Valid() || task.IsDone(); }
     void await_suspend(Routine::Handle h) noexcept {
-        SuspendOn(h, {[](const void* a) { return static_cast<const TaskAwaiter*>(a)->task.IsDone(); }, this});
+        SuspendOn(h, RoutineWait::Calling([](const void* a) { return static_cast<const TaskAwaiter*>(a)->task.IsDone(); },
+                                          this));
     }
     decltype(auto) await_resume() const {
         if constexpr (std::is_void_v<T>) {
@@ -215,7 +226,8 @@ struct WaitForRoutine {
     RoutineHandle routine;
     bool await_ready() const noexcept { return !routine.IsRunning(); }
     void await_suspend(Routine::Handle h) noexcept {
-        SuspendOn(h, {[](const void* a) { return !static_cast<const WaitForRoutine*>(a)->routine.IsRunning(); }, this});
+        SuspendOn(h, RoutineWait::Calling(
+                         [](const void* a) { return !static_cast<const WaitForRoutine*>(a)->routine.IsRunning(); }, this));
     }
     void await_resume() const noexcept {}
 };
@@ -231,8 +243,8 @@ public:
     // Runs the first step at once. An owner may be null (the routine then lives until it ends).
     RoutineHandle Start(Component* owner, Routine routine);
     void Stop(const RoutineHandle& handle);
-    // Resumes every routine whose wait is over.
-    void Step();
+    // Resumes every routine whose wait is over at the frame's clocks.
+    void Step(const Time& now);
     // Ends every routine of this owner (owner disabled or destroyed).
     void StopOwnedBy(Component* owner);
     size_t Count() const { return entries.size(); }

@@ -65,6 +65,7 @@ void Scene::Register(Component& c) {
 
 void Scene::Create(Component& c) {
     c.created = true;
+    c.creationNumber = nextCreationNumber++;
     running.push_back(&c);
     try {
         c.OnCreated();
@@ -73,10 +74,33 @@ void Scene::Create(Component& c) {
     } catch (const std::exception& e) {
         Log::Error("{} on '{}' failed while being created: {}", c.ComponentTypeName(), c.object->Name(), e.what());
     }
-    if (!c.firstRunQueued) {
-        c.firstRunQueued = true;
-        pendingFirstRun.push_back(&c);
+}
+
+PhaseList& Scene::PhaseOf(uint8_t step) {
+    switch (step) {
+        case Component::FirstRunStep: return firstRuns;
+        case Component::FixedStep: return fixedSteps;
+        case Component::FrameStep: return frameSteps;
+        default: return afterFrameSteps;
     }
+}
+
+void Scene::UpdatePhases(Component& c) {
+    uint8_t wanted = 0;
+    if (c.created && c.activeAndEnabled && !c.destroyPending) {
+        constexpr uint8_t steps = Component::FixedStep | Component::FrameStep | Component::AfterFrameStep;
+        wanted = c.firstRunDone ? static_cast<uint8_t>(steps & ~c.missingSteps) : uint8_t{Component::FirstRunStep};
+    }
+    const uint8_t changed = wanted ^ c.listedSteps;
+    if (!changed) return;
+    for (uint8_t step = Component::FirstRunStep; step <= Component::AfterFrameStep; step = static_cast<uint8_t>(step << 1)) {
+        if (!(changed & step)) continue;
+        if (wanted & step)
+            PhaseOf(step).Add(c.creationNumber, c);
+        else
+            PhaseOf(step).Remove(c.creationNumber);
+    }
+    c.listedSteps = wanted;
 }
 
 void Scene::ApplyActive(Component& c) {
@@ -88,6 +112,7 @@ void Scene::ApplyActive(Component& c) {
     const bool want = c.enabledSelf && c.object->activeInHierarchy && !c.destroyPending;
     if (want == c.activeAndEnabled) return;
     c.activeAndEnabled = want;
+    UpdatePhases(c);
     try {
         if (want) {
             c.OnEnabled();
@@ -166,6 +191,7 @@ void Scene::MarkDestroy(SceneObject& o) {
     o.destroyPending = true;
     for (auto& c : o.components) {
         c->destroyPending = true;
+        UpdatePhases(*c);
         // A routine never resumes once its owner is on its way out.
         app->Routines().StopOwnedBy(c.get());
     }
@@ -181,6 +207,7 @@ void Scene::Destroy(SceneObject& object) {
 void Scene::Destroy(Component& component) {
     if (component.destroyPending) return;
     component.destroyPending = true;
+    UpdatePhases(component);
     app->Routines().StopOwnedBy(&component);
     componentDestroyQueue.push_back(&component);
 }
@@ -230,25 +257,49 @@ void Scene::FlushDestroyed() {
         auto gone = [](const Component* c) { return c->destroyPending; };
         std::erase_if(components, gone);
         std::erase_if(running, gone);
-        std::erase_if(pendingFirstRun, gone);
 
         for (Component* c : comps) {
             auto& list = c->object->components;
             std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
-        // An object whose ancestor is destroyed too goes with that ancestor.
-        std::vector<SceneObject*> tops;
-        for (SceneObject* o : objects) {
-            bool covered = false;
-            for (SceneObject* p = o->parent; p; p = p->parent)
-                if (std::find(objects.begin(), objects.end(), p) != objects.end()) covered = true;
-            if (!covered) tops.push_back(o);
-        }
-        for (SceneObject* o : tops) {
-            auto& list = o->parent ? o->parent->children : roots;
-            std::erase_if(list, [&](const std::unique_ptr<SceneObject>& p) { return p.get() == o; });
-        }
+        RemoveDestroyedObjects(objects);
     }
+}
+
+void Scene::RemoveDestroyedObjects(const std::vector<SceneObject*>& objects) {
+    // An object whose ancestor is destroyed too goes with that ancestor; the others (the tops)
+    // leave their parent's list. Marks keep this linear: no search of the batch or of a list
+    // per object.
+    for (SceneObject* o : objects) o->flushMark = SceneObject::InBatch;
+    std::vector<SceneObject*> tops;
+    for (SceneObject* o : objects) {
+        bool covered = false;
+        for (SceneObject* p = o->parent; p && !covered; p = p->parent) covered = p->flushMark == SceneObject::InBatch;
+        if (!covered) tops.push_back(o);
+    }
+    for (SceneObject* o : objects) o->flushMark = SceneObject::Unmarked;
+    for (size_t i = 0; i < tops.size(); ++i) {
+        tops[i]->flushMark = SceneObject::Leaving;
+        tops[i]->flushSlot = i;
+    }
+    // Each list the tops leave is swept once; the tops go in the order they were destroyed.
+    std::vector<std::unique_ptr<SceneObject>> leaving(tops.size());
+    for (SceneObject* o : tops) {
+        if (leaving[o->flushSlot]) continue;  // its list was swept with an earlier top's
+        auto& list = o->parent ? o->parent->children : roots;
+        size_t kept = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (list[i]->flushMark == SceneObject::Leaving) {
+                const size_t slot = list[i]->flushSlot;
+                leaving[slot] = std::move(list[i]);
+            } else {
+                if (kept != i) list[kept] = std::move(list[i]);
+                ++kept;
+            }
+        }
+        list.resize(kept);
+    }
+    for (auto& o : leaving) o.reset();
 }
 
 void Scene::DestroyAll() {
@@ -265,43 +316,34 @@ void Scene::ForEachComponent(const std::function<void(Component&)>& fn, bool inc
     }
 }
 
-void Scene::RunFirstRuns() {
-    if (pendingFirstRun.empty()) return;
-    const size_t n = pendingFirstRun.size();
-    bool any = false;
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = pendingFirstRun[i];
-        if (c->destroyPending || !c->activeAndEnabled || c->firstRunDone) continue;
-        c->firstRunDone = true;
-        any = true;
+template <class Hook>
+void Scene::RunSteps(uint8_t step, Hook hook, const char* phase) {
+    PhaseOf(step).Walk(nextCreationNumber, [&](Component& c) {
+        if (step == Component::FirstRunStep) {
+            c.firstRunDone = true;
+            UpdatePhases(c);  // from the first runs to the steps it has
+        }
         try {
-            c->OnFirstRun();
+            hook(c);
         } catch (const FatalError&) {
             throw;
         } catch (const std::exception& e) {
-            Log::Error("{} on '{}' failed in its first run: {}", c->ComponentTypeName(), c->object->Name(), e.what());
+            Log::Error("{} on '{}' failed in its {}: {}", c.ComponentTypeName(), c.object->Name(), phase, e.what());
         }
-    }
-    if (any) std::erase_if(pendingFirstRun, [](const Component* c) { return c->firstRunDone || c->destroyPending; });
+        if (c.missingSteps & c.listedSteps) UpdatePhases(c);
+    });
 }
 
-#define ACADEMY_RUN_PHASE(CALL, PHASE)                                                                 \
-    const size_t n = running.size();                                                                   \
-    for (size_t i = 0; i < n; ++i) {                                                                   \
-        Component* c = running[i];                                                                     \
-        if (!c->firstRunDone || !c->activeAndEnabled || c->destroyPending) continue;                   \
-        try {                                                                                          \
-            c->CALL;                                                                                   \
-        } catch (const FatalError&) {                                                                  \
-            throw;                                                                                     \
-        } catch (const std::exception& e) {                                                            \
-            Log::Error("{} on '{}' failed in its {}: {}", c->ComponentTypeName(), c->object->Name(), PHASE, e.what()); \
-        }                                                                                              \
-    }
+void Scene::RunFirstRuns() {
+    if (firstRuns.Size() == 0) return;
+    RunSteps(Component::FirstRunStep, [](Component& c) { c.OnFirstRun(); }, "first run");
+}
 
-void Scene::RunFixedStep() { ACADEMY_RUN_PHASE(OnFixedStep(), "fixed step") }
-void Scene::RunFrame() { ACADEMY_RUN_PHASE(OnFrame(), "per-frame step") }
-void Scene::RunAfterFrame() { ACADEMY_RUN_PHASE(OnAfterFrame(), "after-frame step") }
+void Scene::RunFixedStep() { RunSteps(Component::FixedStep, [](Component& c) { c.OnFixedStep(); }, "fixed step"); }
+void Scene::RunFrame() { RunSteps(Component::FrameStep, [](Component& c) { c.OnFrame(); }, "per-frame step"); }
+void Scene::RunAfterFrame() {
+    RunSteps(Component::AfterFrameStep, [](Component& c) { c.OnAfterFrame(); }, "after-frame step");
+}
 
 void Scene::RunFocus(bool hasFocus) {
     const size_t n = running.size();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Core/PhaseList.h"
 #include "Engine/Core/SceneObject.h"
 
 namespace Engine::Core {
@@ -98,24 +99,35 @@ private:
     void Create(Component& c);
     void CreateTree(SceneObject& o);
     void ApplyActive(Component& c);
+    // Puts c into the phase lists its state calls for, and out of the others; called whenever
+    // c is created, enabled, disabled, first run, marked for destruction or found without a step.
+    void UpdatePhases(Component& c);
+    PhaseList& PhaseOf(uint8_t step);
+    template <class Hook>
+    void RunSteps(uint8_t step, Hook hook, const char* phase);
     void MarkDestroy(SceneObject& o);
     void DisableNow(Component& c);
     void DestroyNow(Component& c);
-    void RunSafely(Component& c, void (*hook)(Component&), const char* phase);
+    void RemoveDestroyedObjects(const std::vector<SceneObject*>& objects);
     SceneObject& CloneTree(const SceneObject& original, SceneObject* parent, CloneMap& map,
                            std::vector<std::pair<const Component*, std::unique_ptr<Component>>>& made);
 
     Application* app;
     std::string name;
     std::vector<std::unique_ptr<SceneObject>> roots;
-    std::vector<Component*> components;     // attach order, for searches
-    std::vector<Component*> running;        // creation order, for the frame phases
-    std::vector<Component*> pendingFirstRun;
+    std::vector<Component*> components;  // attach order, for searches
+    std::vector<Component*> running;     // creation order, for focus and background changes
+    // What each phase visits, in creation order: the first runs of the active, enabled
+    // components that have not first run; each step of those that have and override it.
+    PhaseList firstRuns;
+    PhaseList fixedSteps;
+    PhaseList frameSteps;
+    PhaseList afterFrameSteps;
+    uint64_t nextCreationNumber = 0;
     std::vector<SceneObject*> destroyQueue;
     std::vector<Component*> componentDestroyQueue;
     bool building = false;
     bool unloading = false;
-    bool dirtyList = false;
 };
 
 template <class T>

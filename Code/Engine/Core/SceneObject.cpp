@@ -41,6 +41,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     from.erase(it);
     parent = newParent;
     (newParent ? newParent->children : scene->roots).push_back(std::move(self));
+    transform.Changed();
     if (worldPositionStays) transform.SetPosition(world);
     UpdateHierarchyActive(parent ? parent->activeInHierarchy : true);
 }

@@ -1,5 +1,7 @@
 #pragma once
 // A node of a scene: a name, an active flag, a transform, children and components.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,6 +78,10 @@ private:
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool destroyPending = false;
+    // Scene::FlushDestroyed's marks while it removes a batch of destroyed objects.
+    enum FlushMark : uint8_t { Unmarked, InBatch, Leaving };
+    FlushMark flushMark = Unmarked;
+    size_t flushSlot = 0;
 };
 
 template <class T>

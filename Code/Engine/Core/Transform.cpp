@@ -9,14 +9,34 @@ Transform* Transform::Parent() const {
     return p ? &p->GetTransform() : nullptr;
 }
 
-Matrix4x4 Transform::LocalToWorld() const {
-    const Transform* p = Parent();
-    return p ? p->LocalToWorld() * LocalMatrix() : LocalMatrix();
+void Transform::Changed() {
+    if (worldStale) return;  // its descendants are marked already
+    worldStale = true;
+    inverseStale = true;
+    for (const auto& child : owner->Children()) child->GetTransform().Changed();
+}
+
+const Matrix4x4& Transform::LocalToWorld() const {
+    if (worldStale) {
+        const Transform* p = Parent();
+        world = p ? p->LocalToWorld() * LocalMatrix() : LocalMatrix();
+        worldStale = false;
+    }
+    return world;
+}
+
+bool Transform::WorldInverse(Matrix4x4& out) const {
+    if (worldStale || inverseStale) {
+        invertible = LocalToWorld().Inverse(worldInverse);
+        inverseStale = false;
+    }
+    if (invertible) out = worldInverse;
+    return invertible;
 }
 
 Matrix4x4 Transform::WorldToLocal() const {
     Matrix4x4 inv;
-    LocalToWorld().Inverse(inv);
+    WorldInverse(inv);
     return inv;
 }
 
@@ -29,11 +49,11 @@ Vec3 Transform::Position() const {
 void Transform::SetPosition(Vec3 world) {
     const Transform* p = Parent();
     if (!p) {
-        localPosition = world;
+        SetLocalPosition(world);
         return;
     }
     Matrix4x4 inv;
-    if (p->LocalToWorld().Inverse(inv)) localPosition = inv.MultiplyPoint(world);
+    if (p->WorldInverse(inv)) SetLocalPosition(inv.MultiplyPoint(world));
 }
 
 float Transform::RotationZ() const {

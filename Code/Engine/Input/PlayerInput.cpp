@@ -30,9 +30,9 @@ void PlayerInput::OnDisabled() {
 
 void PlayerInput::OnFrame() {
     Core::Application& app = GetScene().App();
-    InputSystem& input = app.Global<InputSystem>();
-    input.BeginFrame(app.GetTime().frameCount);
-    Actions().Update(input);
+    if (!input) input = &app.Global<InputSystem>();
+    input->BeginFrame(app.GetTime().frameCount);
+    Actions().Update(*input);
 }
 
 }  // namespace Engine::Input

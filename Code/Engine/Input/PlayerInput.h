@@ -11,6 +11,8 @@
 
 namespace Engine::Input {
 
+class InputSystem;
+
 class PlayerInput : public Core::Component {
 public:
     template <class V>
@@ -36,6 +38,7 @@ protected:
 private:
     InputActionAsset* actions = nullptr;
     std::unique_ptr<InputActionSet> live;
+    InputSystem* input = nullptr;  // the application's, found at the first frame
 };
 
 }  // namespace Engine::Input

@@ -1,5 +1,7 @@
 #include "Game/Core/ActorPath.h"
 
+#include <cstring>
+
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Game/Abstraction/IPathManager.h"
@@ -51,7 +53,13 @@ void ActorPath::PerformMovement(float speed, float deltaTime) {
         const MapCell& next = path[static_cast<size_t>(currentIndex) + 1];
         const Vec3 from = currentCell.cellCenter;
         const Vec3 to = next.cellCenter;
-        const Vec3 dir = VectorUtils::GetMovementVector(from, to);
+        if (!legKnown || std::memcmp(&from, &legFrom, sizeof from) != 0 || std::memcmp(&to, &legTo, sizeof to) != 0) {
+            legFrom = from;
+            legTo = to;
+            legDirection = VectorUtils::GetMovementVector(from, to);
+            legKnown = true;
+        }
+        const Vec3 dir = legDirection;
         const Vec3 pos = agent->Position();
         const Vec3 mid = from + (to - from) * 0.5f;
         // Tested with the direction of the previous frame, before it is replaced below.

@@ -58,6 +58,11 @@ private:
     Abstraction::MapCell targetCell;
     bool isFinished = true;
     Engine::Core::Vec3 movementVector{};
+    // The direction of the leg walked last, kept with the exact ends it was computed from: an
+    // actor walks one leg for many frames, and normalising it again each frame cost a tenth
+    // of a crowded frame.
+    Engine::Core::Vec3 legFrom{}, legTo{}, legDirection{};
+    bool legKnown = false;
     bool pause = false;
 };
 

@@ -9,7 +9,21 @@ namespace Game::Core::Utils {
 using Engine::Core::Vec3;
 
 bool VectorUtils::PassedDestination(Vec3 position, Vec3 destination, Vec3 direction) {
-    const Vec3 n = Engine::Core::Normalize(position - destination);
+    // Every walking actor asks this several times a frame, so the square root and divisions of
+    // normalising are skipped where they cannot change the answer. Normalised, the float dot
+    // product is the exact one divided by the length, give or take less than 3e-7 of the sum of
+    // the products' magnitudes (so divided); computed in double (each product exact), a dot product further
+    // than 1e-5 of that sum from zero therefore has the sign the normalised one has. The
+    // length is certainly above Normalize's 1e-5 when its square is at least 1e-8.
+    const Vec3 v = position - destination;
+    const double px = static_cast<double>(direction.x) * v.x;
+    const double py = static_cast<double>(direction.y) * v.y;
+    const double pz = static_cast<double>(direction.z) * v.z;
+    const double dot = px + py + pz;
+    const double magnitude = std::fabs(px) + std::fabs(py) + std::fabs(pz);
+    if (v.x * v.x + v.y * v.y + v.z * v.z >= 1e-8f && magnitude > 1e-20 && std::fabs(dot) > 1e-5 * magnitude)
+        return dot > 0;
+    const Vec3 n = Engine::Core::Normalize(v);
     return Vec3::Dot(direction, n) >= 0;
 }
 
