@@ -78,8 +78,10 @@ TEST_F(WorldPassTest, SpritesSitOnTheirPivotAtTheirPixelSizeAndFlip) {
     EXPECT_NEAR(v[0].position.y, 0, 1e-3f);
     EXPECT_NEAR(v[2].position.x, 87.5f, 1e-3f);  // bottom-right: (0.75, 0)
     EXPECT_NEAR(v[2].position.y, 50, 1e-3f);
-    EXPECT_FLOAT_EQ(v[0].uv.x, 1);  // flipped: the left edge shows the picture's right edge
-    EXPECT_FLOAT_EQ(v[2].uv.x, 0);
+    // Flipped: the left edge shows the right edge of the picture's rectangle on its page.
+    const AtlasPicture& picture = textures.Picture(r.GetSprite());
+    EXPECT_FLOAT_EQ(v[0].uv.x, picture.uv1.x);
+    EXPECT_FLOAT_EQ(v[2].uv.x, picture.uv0.x);
     EXPECT_NEAR(r.Size().x, 0.5f, 1e-6f);
 }
 
@@ -148,9 +150,12 @@ TEST_F(WorldPassTest, ASegmentedBarDrawsItsFrameAndTheSegmentsNotRemoved) {
         EXPECT_EQ(Emit(), 1);  // one sprite, however many segments
         ASSERT_EQ(list.Vertices().size(), 4u * static_cast<size_t>(1 + c.shown)) << c.count << " - " << c.removed;
         if (c.shown == 0) continue;
-        // The frame first, then the segments with their own picture, bottom up.
-        ASSERT_EQ(list.Batches().size(), 2u);
-        EXPECT_NE(list.Batches()[0].texture, list.Batches()[1].texture);
+        // The frame first, then the segments with their own picture (from the same atlas page,
+        // so in one batch), bottom up.
+        ASSERT_EQ(list.Batches().size(), 1u);
+        const AtlasPicture& segment = textures.Picture(SpriteLibrary::Get("segment.png"));
+        EXPECT_FLOAT_EQ(list.Vertices()[4].uv.y, segment.uv0.y);
+        EXPECT_FLOAT_EQ(list.Vertices()[6].uv.y, segment.uv1.y);
         const auto& last = list.Vertices()[4u * static_cast<size_t>(c.shown)];
         EXPECT_NEAR(last.position.x, 52.5f, 1e-3f);
         EXPECT_NEAR(last.position.y, 50 - (0.1f + 0.2f * static_cast<float>(c.shown - 1) + 0.1f) * 50, 1e-3f);
@@ -162,7 +167,7 @@ TEST_F(WorldPassTest, ASegmentedBarDrawsItsFrameAndTheSegmentsNotRemoved) {
     Emit();
     ASSERT_EQ(list.Vertices().size(), 8u);
     EXPECT_NEAR(list.Vertices()[4].position.x, 50 + 0.35f * 50, 1e-3f);
-    EXPECT_FLOAT_EQ(list.Vertices()[4].uv.x, 1);
+    EXPECT_FLOAT_EQ(list.Vertices()[4].uv.x, textures.Picture(SpriteLibrary::Get("segment.png")).uv1.x);
     EXPECT_EQ(bar.GetFloat("_Missing", -2), -2);
 }
 
