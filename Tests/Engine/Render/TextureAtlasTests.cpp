@@ -1,26 +1,14 @@
-// The world's atlas: packing pictures on pages with their borders, drawing sprites and tiles
-// from a page's rectangle, and rasterising each picture once, before the frame that draws it.
+// The world's atlas: packing pictures on pages with their borders, a new page when one is full,
+// refusing what no page holds. How the world pass draws from it: WorldSpritePassTests.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "Engine/Core/Application.h"
-#include "Engine/Core/SceneObject.h"
-#include "Engine/Render/Camera.h"
-#include "Engine/Render/DrawList.h"
-#include "Engine/Render/ImageLoader.h"
 #include "Engine/Render/NullRenderBackend.h"
-#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextureAtlas.h"
-#include "Engine/Render/TextureCache.h"
-#include "Engine/Render/WorldSpritePass.h"
-#include "Support/TempFolder.h"
 
-using namespace Engine::Core;
 using namespace Engine::Render;
 
 namespace {
@@ -134,99 +122,4 @@ TEST(TextureAtlas, PicturesAreWrittenIntoTheirPageWithTransparentBorders) {
     EXPECT_EQ(atlas.PageCount(), 2);
     atlas.Clear();
     EXPECT_EQ(backend.TextureCount(), 0u);
-}
-
-namespace {
-
-// A 32 x 40 SVG and a 32 x 16 bitmap drawn as sprites at 32 pixels a unit: 1 x 1.25 and 1 x 0.5
-// world units, seen by a 100 x 100 camera over 2 x 2 units.
-class AtlasPassTest : public ::testing::Test {
-protected:
-    AtlasPassTest() {
-        std::ofstream(dir / "actor.svg")
-            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="40" viewBox="0 0 32 40">)"
-               R"(<rect x="0" y="0" width="32" height="40" fill="#E5534B"/></svg>)";
-        Image mark = Filled(32, 16, 200);
-        std::string error;
-        EXPECT_TRUE(ImageLoader::SavePng(mark, dir / "mark.png", error)) << error;
-        auto& camObject = scene.CreateObject("camera");
-        camObject.GetTransform().SetPosition({0, 0, -10});
-        camera = &camObject.AddComponent<Camera>();
-        camera->SetOrthographicSize(1);
-        camera->SetPixelSize(100, 100);
-    }
-    SpriteRenderer& Add(const char* picture, Vec3 at) {
-        auto& r = scene.CreateObject(picture).AddComponent<SpriteRenderer>();
-        r.GetTransform().SetPosition(at);
-        r.SetSprite(SpriteLibrary::Get(picture));
-        r.SetPixelsPerUnit(32);
-        return r;
-    }
-    int Emit() {
-        list.Clear();
-        return WorldSpritePass::Current().Emit(*camera, textures, list);
-    }
-
-    TestSupport::TempFolder folder{"academy-atlas"};
-    std::filesystem::path dir = folder.Path();
-    Application app;
-    Scene& scene = app.CreateScene("s");
-    NullRenderBackend backend;
-    TextureCache textures{backend, dir};
-    Camera* camera = nullptr;
-    DrawList list;
-};
-
-}  // namespace
-
-TEST_F(AtlasPassTest, SpritesDrawTheirRectangleOfOnePageAtTheirAuthoredWorldSize) {
-    SpriteRenderer& actor = Add("actor.svg", {0, 0, 0});
-    SpriteRenderer& mark = Add("mark.png", {0.2f, 0, 0});
-    ASSERT_EQ(Emit(), 2);
-    const AtlasPicture& a = textures.Picture(actor.GetSprite());
-    const AtlasPicture& m = textures.Picture(mark.GetSprite());
-    // The SVG is rasterised at twice its size, the bitmap at its own; world sizes as authored.
-    EXPECT_EQ(a.rect.width, 64);
-    EXPECT_EQ(a.rect.height, 80);
-    EXPECT_EQ(m.rect.width, 32);
-    EXPECT_NEAR(actor.Size().x, 1.0f, 1e-6f);
-    EXPECT_NEAR(actor.Size().y, 1.25f, 1e-6f);
-    EXPECT_NEAR(mark.Size().y, 0.5f, 1e-6f);
-    // Both from one page: one batch, each quad with its own rectangle.
-    ASSERT_EQ(list.Batches().size(), 1u);
-    EXPECT_EQ(list.Batches()[0].texture, textures.Atlas().PageTexture(0));
-    const auto& v = list.Vertices();
-    EXPECT_FLOAT_EQ(v[0].uv.x, a.uv0.x);
-    EXPECT_FLOAT_EQ(v[0].uv.y, a.uv0.y);
-    EXPECT_FLOAT_EQ(v[2].uv.x, a.uv1.x);
-    EXPECT_FLOAT_EQ(v[2].uv.y, a.uv1.y);
-    EXPECT_FLOAT_EQ(v[4].uv.x, m.uv0.x);
-    EXPECT_FLOAT_EQ(v[6].uv.y, m.uv1.y);
-    // The SVG's pixels are on the page already: nothing waits for the list to be drawn.
-    const Image* page = backend.TextureImage(a.texture);
-    ASSERT_NE(page, nullptr);
-    const size_t centre = (static_cast<size_t>(a.rect.y + 40) * 2048 + static_cast<size_t>(a.rect.x + 32)) * 4;
-    EXPECT_EQ(page->rgba[centre], 0xE5);
-    EXPECT_EQ(page->rgba[centre + 3], 255);
-    // Mirrored: the same rectangle with its edges swapped.
-    actor.SetFlipX(true);
-    Emit();
-    EXPECT_FLOAT_EQ(v[0].uv.x, a.uv1.x);
-    EXPECT_FLOAT_EQ(v[2].uv.x, a.uv0.x);
-}
-
-TEST_F(AtlasPassTest, APictureIsRasterisedOnceBeforeTheFirstFrameThatDrawsIt) {
-    SpriteRenderer& outside = Add("actor.svg", {9, 0, 0});  // registered but out of view
-    ASSERT_EQ(Emit(), 0);
-    EXPECT_EQ(textures.Atlas().Rasterizations(), 1u);  // ready before it first comes into view
-    const size_t texturesBefore = backend.TextureCount();
-    Add("actor.svg", {0, 0, 0});
-    outside.GetTransform().SetPosition({0.3f, 0, 0});
-    for (int frame = 0; frame < 3; ++frame) ASSERT_EQ(Emit(), 2);
-    EXPECT_EQ(textures.Atlas().Rasterizations(), 1u);
-    EXPECT_EQ(backend.TextureCount(), texturesBefore);
-    // A missing picture is tried once and draws as nothing.
-    Add("missing.svg", {0, 0, 0});
-    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(Emit(), 2);
-    EXPECT_EQ(textures.Atlas().Rasterizations(), 1u);
 }
