@@ -4,8 +4,9 @@
 //
 // AtlasPacker places rectangles on square pages by shelves: each picture goes on the
 // shortest shelf it fits (its height up to a third taller than the picture), else on a new
-// shelf of the first page with room, else on a new page. Every picture keeps a transparent
-// border on each side, so a filtered sample at its edge never reaches a neighbour.
+// shelf of the first page with room, else on any shelf with room, else on a new page. Every
+// picture keeps a transparent border on each side, so a filtered sample at its edge never
+// reaches a neighbour.
 //
 // TextureAtlas rasterises each picture once, on its first request (the world pass asks while
 // it culls, before anything of the frame is drawn), writes it into its page and uploads only
