@@ -135,6 +135,9 @@ void WorldPassOnTheMap(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(Bench::Allocations() - before) / static_cast<double>(frames));
     state.counters["drawn"] = drawn;
     state.counters["sprites"] = static_cast<double>(pass.Count());
+    // The pictures come from a few atlas pages, so texture changes (batches) stay few.
+    state.counters["batches"] = static_cast<double>(list.Batches().size());
+    state.counters["atlas_pages"] = textures.Atlas().PageCount();
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ public:
 
     virtual TextureId CreateTexture(const Image& image) = 0;
     virtual void UpdateTexture(TextureId id, const Image& image) = 0;
+    // Writes pixels into part of a texture, their top-left at (x, y); they must lie inside it.
+    virtual void UpdateTextureRegion(TextureId id, int x, int y, const Image& pixels) = 0;
     virtual void DestroyTexture(TextureId id) = 0;
 
     virtual void BeginFrame(Core::Color clearColor) = 0;

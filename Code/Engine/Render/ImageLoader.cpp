@@ -26,7 +26,9 @@ bool FromSurface(SDL_Surface* surface, Image& out) {
     return true;
 }
 
-bool LoadSvg(const std::filesystem::path& file, Image& out, std::string& error, int w, int h) {
+// scale > 0: rendered at its own size times scale, which is given back as authored.
+bool LoadSvg(const std::filesystem::path& file, Image& out, std::string& error, int w, int h, float scale = 0,
+             ImageLoader::Size* authored = nullptr) {
     GError* gerror = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &gerror);
     if (!handle) {
@@ -39,7 +41,12 @@ bool LoadSvg(const std::filesystem::path& file, Image& out, std::string& error, 
         iw = 64;
         ih = 64;
     }
-    if (w <= 0 && h <= 0) {
+    if (scale > 0) {
+        const int aw = static_cast<int>(iw + 0.5), ah = static_cast<int>(ih + 0.5);
+        if (authored) *authored = {aw, ah};
+        w = static_cast<int>(static_cast<float>(aw) * scale + 0.5f);
+        h = static_cast<int>(static_cast<float>(ah) * scale + 0.5f);
+    } else if (w <= 0 && h <= 0) {
         w = static_cast<int>(iw + 0.5);
         h = static_cast<int>(ih + 0.5);
     } else if (w <= 0) {
@@ -86,16 +93,32 @@ bool LoadSvg(const std::filesystem::path& file, Image& out, std::string& error, 
     return true;
 }
 
+bool IsPicture(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) return true;
+    error = file.string() + ": no such picture";
+    return false;
+}
+
 }  // namespace
 
 bool ImageLoader::Load(const std::filesystem::path& file, Image& out, std::string& error, int svgWidth,
                        int svgHeight) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        error = file.string() + ": no such picture";
-        return false;
-    }
+    if (!IsPicture(file, error)) return false;
     if (file.extension() == ".svg") return LoadSvg(file, out, error, svgWidth, svgHeight);
+    return LoadBitmap(file, out, error);
+}
+
+bool ImageLoader::LoadScaled(const std::filesystem::path& file, float svgScale, Image& out, Size& authored,
+                             std::string& error) {
+    if (!IsPicture(file, error)) return false;
+    if (file.extension() == ".svg") return LoadSvg(file, out, error, 0, 0, svgScale, &authored);
+    if (!LoadBitmap(file, out, error)) return false;
+    authored = {out.width, out.height};
+    return true;
+}
+
+bool ImageLoader::LoadBitmap(const std::filesystem::path& file, Image& out, std::string& error) {
     SDL_Surface* surface = IMG_Load(file.c_str());
     if (!surface) {
         error = file.string() + ": " + IMG_GetError();

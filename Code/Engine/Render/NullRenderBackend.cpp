@@ -1,5 +1,7 @@
 #include "Engine/Render/NullRenderBackend.h"
 
+#include <cstring>
+
 namespace Engine::Render {
 
 TextureId NullRenderBackend::CreateTexture(const Image& image) {
@@ -11,6 +13,17 @@ TextureId NullRenderBackend::CreateTexture(const Image& image) {
 void NullRenderBackend::UpdateTexture(TextureId id, const Image& image) {
     auto it = textures.find(id);
     if (it != textures.end()) it->second = image;
+}
+
+void NullRenderBackend::UpdateTextureRegion(TextureId id, int x, int y, const Image& pixels) {
+    auto it = textures.find(id);
+    if (it == textures.end()) return;
+    Image& t = it->second;
+    if (x < 0 || y < 0 || x + pixels.width > t.width || y + pixels.height > t.height) return;
+    const size_t row = static_cast<size_t>(pixels.width) * 4;
+    for (int r = 0; r < pixels.height; ++r)
+        std::memcpy(t.rgba.data() + (static_cast<size_t>(y + r) * static_cast<size_t>(t.width) + static_cast<size_t>(x)) * 4,
+                    pixels.rgba.data() + static_cast<size_t>(r) * row, row);
 }
 
 void NullRenderBackend::DestroyTexture(TextureId id) { textures.erase(id); }

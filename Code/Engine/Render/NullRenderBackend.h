@@ -20,6 +20,7 @@ public:
     int Height() const override { return height; }
     TextureId CreateTexture(const Image& image) override;
     void UpdateTexture(TextureId id, const Image& image) override;
+    void UpdateTextureRegion(TextureId id, int x, int y, const Image& pixels) override;
     void DestroyTexture(TextureId id) override;
     void BeginFrame(Core::Color clearColor) override;
     void Draw(const DrawList& list) override;

@@ -70,6 +70,13 @@ void SdlRendererBackend::UpdateTexture(TextureId id, const Image& image) {
     it->second = t;
 }
 
+void SdlRendererBackend::UpdateTextureRegion(TextureId id, int x, int y, const Image& pixels) {
+    auto it = textures.find(id);
+    if (it == textures.end() || pixels.width <= 0 || pixels.height <= 0) return;
+    const SDL_Rect r{x, y, pixels.width, pixels.height};
+    SDL_UpdateTexture(it->second, &r, pixels.rgba.data(), pixels.width * 4);
+}
+
 void SdlRendererBackend::DestroyTexture(TextureId id) {
     auto it = textures.find(id);
     if (it == textures.end()) return;

@@ -23,6 +23,7 @@ public:
 
     TextureId CreateTexture(const Image& image) override;
     void UpdateTexture(TextureId id, const Image& image) override;
+    void UpdateTextureRegion(TextureId id, int x, int y, const Image& pixels) override;
     void DestroyTexture(TextureId id) override;
     void BeginFrame(Core::Color clearColor) override;
     void Draw(const DrawList& list) override;

@@ -7,7 +7,7 @@
 namespace Engine::Render {
 
 TextureCache::TextureCache(IRenderBackend& backend, std::filesystem::path dataRoot)
-    : backend(backend), root(std::move(dataRoot)) {}
+    : backend(backend), root(std::move(dataRoot)), atlas(backend) {}
 
 TextureCache::~TextureCache() { Clear(); }
 
@@ -59,6 +59,7 @@ TextureId TextureCache::LayerTarget(int width, int height) {
 
 void TextureCache::Clear() {
     worldTexts.reset();
+    atlas.Clear();
     if (layerTarget != NoTexture) backend.DestroyTexture(layerTarget);
     layerTarget = NoTexture;
     for (auto& [k, t] : textures)

@@ -9,6 +9,7 @@
 
 #include "Engine/Render/IRenderBackend.h"
 #include "Engine/Render/Sprite.h"
+#include "Engine/Render/TextureAtlas.h"
 
 namespace Engine::Render {
 
@@ -28,8 +29,17 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     // svgWidth/svgHeight: the size to render an SVG at (0: its own size); ignored for bitmaps.
+    // The UI's pictures: a texture each.
     TextureInfo Get(const Sprite* sprite, int svgWidth = 0, int svgHeight = 0);
-    // Also drops the world texts' textures and the layer target.
+    // The world's pictures (sprites, tiles, pictures in world texts): a rectangle of an atlas
+    // page, rasterised on the first request (an SVG at twice its authored size). An empty
+    // picture (NoTexture) for none or one that cannot be read.
+    const AtlasPicture& Picture(const Sprite* sprite) {
+        static const AtlasPicture none;
+        return sprite ? atlas.Get(*sprite, root) : none;
+    }
+    TextureAtlas& Atlas() { return atlas; }
+    // Also drops the atlas, the world texts' textures and the layer target.
     void Clear();
     // A render target of this size for the world pass's cached map layer, made again at another
     // size (NoTexture when the backend cannot make one). It lives as long as the cache.
@@ -45,6 +55,7 @@ private:
     std::unordered_map<std::string, TextureInfo> textures;
     // Pictures at their own size by pointer, so the per-frame lookups of sprites build no key.
     std::unordered_map<const Sprite*, TextureInfo> bySprite;
+    TextureAtlas atlas;
     std::unique_ptr<WorldTextCache> worldTexts;
     TextureId layerTarget = NoTexture;
     int layerWidth = 0, layerHeight = 0;

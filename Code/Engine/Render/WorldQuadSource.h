@@ -17,7 +17,10 @@ namespace Engine::Render {
 class TextureCache;
 
 struct WorldQuad {
+    // The texture and the part of it shown: an atlas page and a picture's rectangle on it
+    // (top-left and bottom-right, 0..1 across the page), or a whole texture.
     TextureId texture = NoTexture;
+    Core::Vec2 uv0{0, 0}, uv1{1, 1};
     // World x and y of the picture's top-left, top-right, bottom-right and bottom-left corners
     // (a mirroring transform swaps where they lie; the picture follows them).
     Core::Vec2 corners[4];

@@ -92,7 +92,9 @@ void WorldSpritePass::MergeRuns() {
 namespace {
 
 bool SamePixels(const WorldQuad& a, const WorldQuad& b) {
-    if (a.texture != b.texture || !(a.color == b.color)) return false;
+    if (a.texture != b.texture || !(a.color == b.color) || a.uv0.x != b.uv0.x || a.uv0.y != b.uv0.y ||
+        a.uv1.x != b.uv1.x || a.uv1.y != b.uv1.y)
+        return false;
     for (int i = 0; i < 4; ++i)
         if (a.corners[i].x != b.corners[i].x || a.corners[i].y != b.corners[i].y) return false;
     return true;
@@ -129,7 +131,7 @@ size_t WorldSpritePass::EmitCachedLayer(const Camera& camera, TextureCache& text
             for (int k = 0; k < 4; ++k)
                 c[k] = {(q.corners[k].x - eye.x) * ppu + w * 0.5f, h * 0.5f - (q.corners[k].y - eye.y) * ppu};
             layerList.SetState(q.texture, {});
-            layerList.AddQuad(c[0], c[1], c[2], c[3], q.color);
+            layerList.AddQuad(c[0], c[1], c[2], c[3], q.color, q.uv0, q.uv1);
         }
         IRenderBackend& backend = textures.Backend();
         if (!backend.SetRenderTarget(target)) {
@@ -170,8 +172,11 @@ int WorldSpritePass::Emit(const Camera& camera, TextureCache& textures, DrawList
         SpriteRenderer* r = renderers[i];
         r->visible = false;
         if (!r->sprite) continue;
-        const TextureInfo info = textures.Get(r->sprite);
-        if (info.id == NoTexture) continue;
+        // Asked for every sprite, not only those in view: a picture is rasterised and uploaded
+        // before the frame that first draws it is handed to the backend.
+        const AtlasPicture& info = textures.Picture(r->sprite);
+        if (info.texture == NoTexture) continue;
+        if (r->segments.sprite) textures.Picture(r->segments.sprite);
         const float w = static_cast<float>(info.width) / r->pixelsPerUnit;
         const float h = static_cast<float>(info.height) / r->pixelsPerUnit;
         r->size = {w, h};
@@ -196,7 +201,7 @@ int WorldSpritePass::Emit(const Camera& camera, TextureCache& textures, DrawList
         const float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
         const float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
         if (maxX < viewMin.x || minX > viewMax.x || maxY < viewMin.y || minY > viewMax.y) continue;
-        spriteCorners[i].texture = info.id;
+        spriteCorners[i].picture = &info;
         const Core::Vec3 p = m.GetTranslation();
         entries.push_back({r->sortingLayer, r->sortingOrder, Core::Vec3::Dot(p, sortAxis) + r->depthOffset, spriteBack,
                            r->serial, SpriteEntry, i});
@@ -241,7 +246,7 @@ int WorldSpritePass::Emit(const Camera& camera, TextureCache& textures, DrawList
             const WorldQuad& q = sourceQuads[e.source][e.index];
             list.SetState(q.texture, {});
             list.AddQuad(toDraw(q.corners[0]), toDraw(q.corners[1]), toDraw(q.corners[2]), toDraw(q.corners[3]),
-                         q.color);
+                         q.color, q.uv0, q.uv1);
             ++drawn;
             continue;
         }
@@ -250,20 +255,26 @@ int WorldSpritePass::Emit(const Camera& camera, TextureCache& textures, DrawList
         const float w = r.size.x, h = r.size.y;
         const float x0 = -r.pivot.x * w, y0 = -r.pivot.y * h;
         const Core::Matrix4x4& m = matrices[e.index];
-        const Core::Vec2 uv0{r.flipX ? 1.0f : 0.0f, r.flipY ? 1.0f : 0.0f};
-        const Core::Vec2 uv1{r.flipX ? 0.0f : 1.0f, r.flipY ? 0.0f : 1.0f};
-        list.SetState(sc.texture, {});
+        // The picture's rectangle on its page, its edges swapped to mirror it.
+        const auto flipped = [&r](const AtlasPicture& p, Core::Vec2& uv0, Core::Vec2& uv1) {
+            uv0 = {r.flipX ? p.uv1.x : p.uv0.x, r.flipY ? p.uv1.y : p.uv0.y};
+            uv1 = {r.flipX ? p.uv0.x : p.uv1.x, r.flipY ? p.uv0.y : p.uv1.y};
+        };
+        Core::Vec2 uv0, uv1;
+        flipped(*sc.picture, uv0, uv1);
+        list.SetState(sc.picture->texture, {});
         list.AddQuad(toDraw(sc.corners[0]), toDraw(sc.corners[1]), toDraw(sc.corners[2]), toDraw(sc.corners[3]), r.color,
                      uv0, uv1);
         r.visible = true;
         ++drawn;
         if (const int segments = r.VisibleSegments(); segments > 0) {
             // A segmented bar: its segments over the frame, laid out in the frame's pixels.
-            const TextureInfo seg = textures.Get(r.segments.sprite);
-            if (seg.id == NoTexture) continue;
+            const AtlasPicture& seg = textures.Picture(r.segments.sprite);
+            if (seg.texture == NoTexture) continue;
             const float sw = static_cast<float>(seg.width) / r.pixelsPerUnit;
             const float sh = static_cast<float>(seg.height) / r.pixelsPerUnit;
-            list.SetState(seg.id, {});
+            flipped(seg, uv0, uv1);
+            list.SetState(seg.texture, {});
             for (int i = 0; i < segments; ++i) {
                 const float ox = (r.segments.origin.x + static_cast<float>(i) * r.segments.step.x) / r.pixelsPerUnit;
                 const float oy = (r.segments.origin.y + static_cast<float>(i) * r.segments.step.y) / r.pixelsPerUnit;

@@ -31,6 +31,7 @@ class DrawList;
 class SpriteRenderer;
 class TextureCache;
 class WorldQuadSource;
+struct AtlasPicture;
 struct WorldQuad;
 
 class WorldSpritePass {
@@ -82,7 +83,7 @@ private:
     std::vector<size_t> runEnds;
     std::vector<const WorldQuad*> sourceQuads;  // each source's quads of this pass
     struct SpriteCorners {
-        TextureId texture;
+        const AtlasPicture* picture;  // held by the texture cache's atlas
         Core::Vec2 corners[4];  // world x and y, clockwise from the picture's top-left
     };
     std::vector<Core::Matrix4x4> matrices;  // each sprite's local-to-world, worked out once a pass

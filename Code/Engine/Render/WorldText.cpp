@@ -125,7 +125,7 @@ std::span<const WorldQuad> WorldText::Quads(TextureCache& textures, Core::Vec3 s
             const auto* names = GetScene().App().FindGlobal<WorldTextSprites>();
             for (const auto& p : image->pictures) {
                 Sprite* sprite = names ? names->Find(p.name) : nullptr;
-                pictureTextures.push_back(sprite ? textures.Get(sprite) : TextureInfo{});
+                pictureTextures.push_back(textures.Picture(sprite));
             }
         }
         quads.resize(image ? 1 + image->pictures.size() : 0);
@@ -141,9 +141,11 @@ std::span<const WorldQuad> WorldText::Quads(TextureCache& textures, Core::Vec3 s
     const Core::Color tint{1, 1, 1, std::clamp(alpha, 0.0f, 1.0f)};
     const float depth = Core::Vec3::Dot(origin, sortAxis);
     size_t n = 0;
-    auto place = [&](TextureId texture, float x, float y, float w, float h) {
+    auto place = [&](TextureId texture, Core::Vec2 uv0, Core::Vec2 uv1, float x, float y, float w, float h) {
         WorldQuad& q = quads[n++];
         q.texture = texture;
+        q.uv0 = uv0;
+        q.uv1 = uv1;
         q.corners[0] = m.MultiplyPoint({left + x, top - y, 0}).XY();
         q.corners[1] = m.MultiplyPoint({left + x + w, top - y, 0}).XY();
         q.corners[2] = m.MultiplyPoint({left + x + w, top - y - h, 0}).XY();
@@ -158,11 +160,12 @@ std::span<const WorldQuad> WorldText::Quads(TextureCache& textures, Core::Vec3 s
         q.back = origin.y;
     };
     if (image->texture != NoTexture)
-        place(image->texture, 0, 0, static_cast<float>(image->width) / ppu, static_cast<float>(image->height) / ppu);
+        place(image->texture, {0, 0}, {1, 1}, 0, 0, static_cast<float>(image->width) / ppu, static_cast<float>(image->height) / ppu);
     for (size_t i = 0; i < image->pictures.size(); ++i) {
-        if (pictureTextures[i].id == NoTexture) continue;
+        const AtlasPicture& picture = pictureTextures[i];
+        if (picture.texture == NoTexture) continue;
         const auto& p = image->pictures[i];
-        place(pictureTextures[i].id, p.x / ppu, p.y / ppu, p.width / ppu, p.height / ppu);
+        place(picture.texture, picture.uv0, picture.uv1, p.x / ppu, p.y / ppu, p.width / ppu, p.height / ppu);
     }
     // A transparent text is not drawn at all.
     if (tint.a <= 0) n = 0;

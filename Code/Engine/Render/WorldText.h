@@ -147,7 +147,7 @@ private:
     uint64_t madeBy = 0;
     std::shared_ptr<const WorldTextImage> image;
     // Each picture's sprite and texture, resolved when the image changes.
-    std::vector<TextureInfo> pictureTextures;
+    std::vector<AtlasPicture> pictureTextures;
     std::vector<WorldQuad> quads;
 };
 

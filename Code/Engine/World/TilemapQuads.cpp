@@ -33,8 +33,8 @@ void TilemapQuads::Build(const Tilemap& map, Render::TextureCache& textures, con
     map.ForEachTile([&](Core::Vec3Int position, const Tilemap::Cell& cell) {
         Render::Sprite* sprite = cell.tile->GetSprite(map, position);
         if (!sprite) return;
-        const Render::TextureInfo info = textures.Get(sprite);
-        if (info.id == Render::NoTexture) return;
+        const Render::AtlasPicture& info = textures.Picture(sprite);
+        if (info.texture == Render::NoTexture) return;
         const float ppu = cell.tile->PixelsPerUnit();
         const float w = static_cast<float>(info.width) / ppu;
         const float h = static_cast<float>(info.height) / ppu;
@@ -45,7 +45,9 @@ void TilemapQuads::Build(const Tilemap& map, Render::TextureCache& textures, con
         Sorted s;
         s.cell = position;
         Render::WorldQuad& q = s.quad;
-        q.texture = info.id;
+        q.texture = info.texture;
+        q.uv0 = info.uv0;
+        q.uv1 = info.uv1;
         q.color = cell.color;
         const Core::Vec3 local[4] = {{x0, y0 + h, 0}, {x0 + w, y0 + h, 0}, {x0 + w, y0, 0}, {x0, y0, 0}};
         for (int i = 0; i < 4; ++i) q.corners[i] = (centre + m.MultiplyPoint(local[i])).XY();

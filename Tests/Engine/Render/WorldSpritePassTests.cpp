@@ -1,8 +1,10 @@
 // The world pass: where sprites land in draw-list pixels, the order they are drawn in, culling,
+// drawing from the atlas's rectangles (rasterised once, before the first frame that draws them),
 // and the follow camera's damping.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/SceneLoader.h"
@@ -26,12 +28,7 @@ namespace {
 class WorldPassTest : public ::testing::Test {
 protected:
     WorldPassTest() {
-        Image img;
-        img.width = 50;
-        img.height = 100;
-        img.rgba.assign(50 * 100 * 4, 255);
-        std::string error;
-        EXPECT_TRUE(ImageLoader::SavePng(img, dir / "tall.png", error)) << error;
+        SaveBitmap("tall.png", 50, 100, 255);
         auto& camObject = scene.CreateObject("camera");
         camObject.GetTransform().SetPosition({0, 0, -10});
         camera = &camObject.AddComponent<Camera>();
@@ -39,12 +36,34 @@ protected:
         camera->SetPixelSize(100, 100);
     }
 
+    void SaveBitmap(const char* name, int w, int h, uint8_t value) {
+        Image img;
+        img.width = w;
+        img.height = h;
+        img.rgba.assign(static_cast<size_t>(w * h * 4), value);
+        std::string error;
+        EXPECT_TRUE(ImageLoader::SavePng(img, dir / name, error)) << error;
+    }
     SpriteRenderer& Add(const char* name, Vec3 at, Color c) {
         auto& o = scene.CreateObject(name);
         o.GetTransform().SetPosition(at);
         auto& r = o.AddComponent<SpriteRenderer>();
         r.SetSprite(SpriteLibrary::Get("tall.png"));
         r.SetColor(c);
+        return r;
+    }
+    // Pictures at 32 pixels a unit from the atlas: a 32 x 40 SVG (1 x 1.25 units) and a 32 x 16
+    // bitmap (1 x 0.5).
+    SpriteRenderer& AddPicture(const char* picture, Vec3 at) {
+        if (!std::filesystem::exists(dir / "actor.svg")) {
+            std::ofstream(dir / "actor.svg")
+                << R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="40" viewBox="0 0 32 40">)"
+                   R"(<rect x="0" y="0" width="32" height="40" fill="#E5534B"/></svg>)";
+            SaveBitmap("mark.png", 32, 16, 200);
+        }
+        SpriteRenderer& r = Add(picture, at, Color::White());
+        r.SetSprite(SpriteLibrary::Get(picture));
+        r.SetPixelsPerUnit(32);
         return r;
     }
     int Emit() {
@@ -78,8 +97,10 @@ TEST_F(WorldPassTest, SpritesSitOnTheirPivotAtTheirPixelSizeAndFlip) {
     EXPECT_NEAR(v[0].position.y, 0, 1e-3f);
     EXPECT_NEAR(v[2].position.x, 87.5f, 1e-3f);  // bottom-right: (0.75, 0)
     EXPECT_NEAR(v[2].position.y, 50, 1e-3f);
-    EXPECT_FLOAT_EQ(v[0].uv.x, 1);  // flipped: the left edge shows the picture's right edge
-    EXPECT_FLOAT_EQ(v[2].uv.x, 0);
+    // Flipped: the left edge shows the right edge of the picture's rectangle on its page.
+    const AtlasPicture& picture = textures.Picture(r.GetSprite());
+    EXPECT_FLOAT_EQ(v[0].uv.x, picture.uv1.x);
+    EXPECT_FLOAT_EQ(v[2].uv.x, picture.uv0.x);
     EXPECT_NEAR(r.Size().x, 0.5f, 1e-6f);
 }
 
@@ -122,11 +143,7 @@ TEST_F(WorldPassTest, SpritesOutOfViewOrDisabledAreNotDrawn) {
 }
 
 TEST_F(WorldPassTest, ASegmentedBarDrawsItsFrameAndTheSegmentsNotRemoved) {
-    Image seg;
-    seg.width = seg.height = 10;
-    seg.rgba.assign(10 * 10 * 4, 200);
-    std::string error;
-    ASSERT_TRUE(ImageLoader::SavePng(seg, dir / "segment.png", error)) << error;
+    SaveBitmap("segment.png", 10, 10, 200);
     // The 0.5 x 1 frame with its bottom-left on the origin (pixel 50, 50); segments of 0.1 x 0.1
     // from (5, 10) frame pixels, 20 pixels apart upwards.
     SpriteRenderer& bar = Add("bar", {0, 0, 0}, Color::White());
@@ -148,9 +165,12 @@ TEST_F(WorldPassTest, ASegmentedBarDrawsItsFrameAndTheSegmentsNotRemoved) {
         EXPECT_EQ(Emit(), 1);  // one sprite, however many segments
         ASSERT_EQ(list.Vertices().size(), 4u * static_cast<size_t>(1 + c.shown)) << c.count << " - " << c.removed;
         if (c.shown == 0) continue;
-        // The frame first, then the segments with their own picture, bottom up.
-        ASSERT_EQ(list.Batches().size(), 2u);
-        EXPECT_NE(list.Batches()[0].texture, list.Batches()[1].texture);
+        // The frame first, then the segments with their own picture (from the same atlas page,
+        // so in one batch), bottom up.
+        ASSERT_EQ(list.Batches().size(), 1u);
+        const AtlasPicture& segment = textures.Picture(SpriteLibrary::Get("segment.png"));
+        EXPECT_FLOAT_EQ(list.Vertices()[4].uv.y, segment.uv0.y);
+        EXPECT_FLOAT_EQ(list.Vertices()[6].uv.y, segment.uv1.y);
         const auto& last = list.Vertices()[4u * static_cast<size_t>(c.shown)];
         EXPECT_NEAR(last.position.x, 52.5f, 1e-3f);
         EXPECT_NEAR(last.position.y, 50 - (0.1f + 0.2f * static_cast<float>(c.shown - 1) + 0.1f) * 50, 1e-3f);
@@ -162,8 +182,60 @@ TEST_F(WorldPassTest, ASegmentedBarDrawsItsFrameAndTheSegmentsNotRemoved) {
     Emit();
     ASSERT_EQ(list.Vertices().size(), 8u);
     EXPECT_NEAR(list.Vertices()[4].position.x, 50 + 0.35f * 50, 1e-3f);
-    EXPECT_FLOAT_EQ(list.Vertices()[4].uv.x, 1);
+    EXPECT_FLOAT_EQ(list.Vertices()[4].uv.x, textures.Picture(SpriteLibrary::Get("segment.png")).uv1.x);
     EXPECT_EQ(bar.GetFloat("_Missing", -2), -2);
+}
+
+TEST_F(WorldPassTest, SpritesDrawTheirRectangleOfOnePageAtTheirAuthoredWorldSize) {
+    SpriteRenderer& actor = AddPicture("actor.svg", {0, 0, 0});
+    SpriteRenderer& mark = AddPicture("mark.png", {0.2f, 0, 0});
+    ASSERT_EQ(Emit(), 2);
+    const AtlasPicture& a = textures.Picture(actor.GetSprite());
+    const AtlasPicture& m = textures.Picture(mark.GetSprite());
+    // The SVG is rasterised at twice its size, the bitmap at its own; world sizes as authored.
+    EXPECT_EQ(a.rect.width, 64);
+    EXPECT_EQ(a.rect.height, 80);
+    EXPECT_EQ(m.rect.width, 32);
+    EXPECT_NEAR(actor.Size().x, 1.0f, 1e-6f);
+    EXPECT_NEAR(actor.Size().y, 1.25f, 1e-6f);
+    EXPECT_NEAR(mark.Size().y, 0.5f, 1e-6f);
+    // Both from one page: one batch, each quad with its own rectangle.
+    ASSERT_EQ(list.Batches().size(), 1u);
+    EXPECT_EQ(list.Batches()[0].texture, textures.Atlas().PageTexture(0));
+    const auto& v = list.Vertices();
+    EXPECT_FLOAT_EQ(v[0].uv.x, a.uv0.x);
+    EXPECT_FLOAT_EQ(v[0].uv.y, a.uv0.y);
+    EXPECT_FLOAT_EQ(v[2].uv.x, a.uv1.x);
+    EXPECT_FLOAT_EQ(v[2].uv.y, a.uv1.y);
+    EXPECT_FLOAT_EQ(v[4].uv.x, m.uv0.x);
+    EXPECT_FLOAT_EQ(v[6].uv.y, m.uv1.y);
+    // The SVG's pixels are on the page already: nothing waits for the list to be drawn.
+    const Image* page = backend.TextureImage(a.texture);
+    ASSERT_NE(page, nullptr);
+    const size_t centre = (static_cast<size_t>(a.rect.y + 40) * 2048 + static_cast<size_t>(a.rect.x + 32)) * 4;
+    EXPECT_EQ(page->rgba[centre], 0xE5);
+    EXPECT_EQ(page->rgba[centre + 3], 255);
+    // Mirrored: the same rectangle with its edges swapped.
+    actor.SetFlipX(true);
+    Emit();
+    EXPECT_FLOAT_EQ(v[0].uv.x, a.uv1.x);
+    EXPECT_FLOAT_EQ(v[2].uv.x, a.uv0.x);
+}
+
+TEST_F(WorldPassTest, APictureIsRasterisedOnceBeforeTheFirstFrameThatDrawsIt) {
+    SpriteRenderer& outside = AddPicture("actor.svg", {9, 0, 0});  // registered but out of view
+    ASSERT_EQ(Emit(), 0);
+    EXPECT_EQ(textures.Atlas().Rasterizations(), 1u);  // ready before it first comes into view
+    const size_t texturesBefore = backend.TextureCount();
+    AddPicture("actor.svg", {0, 0, 0});
+    outside.GetTransform().SetPosition({0.3f, 0, 0});
+    for (int frame = 0; frame < 3; ++frame) ASSERT_EQ(Emit(), 2);
+    EXPECT_EQ(textures.Atlas().Rasterizations(), 1u);
+    EXPECT_EQ(backend.TextureCount(), texturesBefore);
+    // A missing picture is tried once and draws as nothing.
+    AddPicture("missing.svg", {0, 0, 0});
+    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(Emit(), 2);
+    EXPECT_EQ(textures.Atlas().Rasterizations(), 1u);
 }
 
 TEST(SpriteMaterial, ReadsNamedNumbersAndSegmentsFromTheScene) {

@@ -80,7 +80,11 @@ TEST_F(WorldTextTest, SpriteTagsDrawThePicturesRegisteredUnderTheirNames) {
     const auto quads = Quads(t);
     // The text, and the one picture that has a name; an unknown name draws nothing.
     ASSERT_EQ(quads.size(), 2u);
-    EXPECT_EQ(quads[1].texture, textures.Get(SpriteLibrary::Get("Art/Icons/gold.svg")).id);
+    // The picture comes from its rectangle of the world's atlas.
+    const AtlasPicture& gold = textures.Picture(SpriteLibrary::Get("Art/Icons/gold.svg"));
+    EXPECT_EQ(quads[1].texture, gold.texture);
+    EXPECT_FLOAT_EQ(quads[1].uv0.x, gold.uv0.x);
+    EXPECT_FLOAT_EQ(quads[1].uv1.y, gold.uv1.y);
     EXPECT_NE(quads[0].texture, quads[1].texture);
     // A text of one picture only has no texture of its own.
     WorldText& only = Add("only", "<sprite name=\"Gold\">");

@@ -112,7 +112,13 @@ TEST_F(TilemapDrawingTest, APictureStandsOnItsCellsBottomCornerAndFollowsTheCell
         EXPECT_NEAR(Corner(0, 2).x, c.bottomRight.x, 1e-3f);
         EXPECT_NEAR(Corner(0, 2).y, c.bottomRight.y, 1e-3f);
         EXPECT_EQ(QuadColor(0), red);
-        EXPECT_FLOAT_EQ(list.Vertices()[0].uv.x, 0);  // a mirror moves the corners, not the picture's
+        // Its picture's rectangle of an atlas page; a mirror moves the corners, not the picture's.
+        const AtlasPicture& picture = textures.Picture((c.wall ? wallTile : floorTile).GetSprite(*floor, c.cell));
+        EXPECT_EQ(list.Batches()[0].texture, textures.Atlas().PageTexture(0));
+        EXPECT_FLOAT_EQ(list.Vertices()[0].uv.x, picture.uv0.x);
+        EXPECT_FLOAT_EQ(list.Vertices()[0].uv.y, picture.uv0.y);
+        EXPECT_FLOAT_EQ(list.Vertices()[2].uv.x, picture.uv1.x);
+        EXPECT_FLOAT_EQ(list.Vertices()[2].uv.y, picture.uv1.y);
     }
 }
 
