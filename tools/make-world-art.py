@@ -394,9 +394,8 @@ def dog_parts(facing, legs=(0, 0, 0, 0), bob=0.0, tail=0.0, squat=0.0, lift=0.0,
         foot_y = DOG_FOOT - 1.5
         fxo = legs[i]
         if hind and squat:
-            foot = (fx(x + 2.5), foot_y)
-            knee = (fx(x - 2), foot_y - 3)
-            pts_ = [top, knee, foot]
+            # Squatting: the hind end low, the hind feet tucked forward under it.
+            pts_ = [top, (fx(x - 2.5 * squat), foot_y)]
         elif hind and near and lift:
             foot = (fx(x + 6 * lift), foot_y - 7 * lift)
             pts_ = [top, foot]
@@ -419,7 +418,7 @@ def dog_parts(facing, legs=(0, 0, 0, 0), bob=0.0, tail=0.0, squat=0.0, lift=0.0,
     parts.append(Detail("ellipse", cx=fx(20), cy=body_y + 3.5 + hind_drop * 0.4, rx=6, ry=2.2, fill=light(CREAM, 0)))
     parts += near_legs
     # Head.
-    hx, hy = fx(10), 12 + y
+    hx, hy = fx(11.5), 12 + y
     if front:
         parts.append(ellipse(hx - 4.5, hy + 3.5, 4.5, 3.2, CREAM, shaded=False))
         parts.append(circle(hx, hy, 7, coat))
@@ -779,7 +778,7 @@ def sign():
 def barrier():
     """A striped barrier on two feet along a cell's edge running down-left to up-right."""
     svg = Svg(64, 56, "Site barrier along a cell's edge")
-    ground_shadow(svg, 32, 44, 24, 6)
+    ground_shadow(svg, 32, 36, 20, 5)
     # The board runs parallel to the diamond's lower-left edge (slope 1/2).
     x0, y0, x1, y1 = 10, 34, 54, 12
     legs = [Limb([(x0 + 4, y0 - 2), (x0 + 4, y0 + 14)], 3, METAL), Limb([(x1 - 4, y1 + 2), (x1 - 4, y1 + 18)], 3,
@@ -817,34 +816,47 @@ SEAT_W, SEAT_H = 64, 80
 CY = SEAT_H - 16  # the diamond's centre
 
 
-def iso_box(cx, cy, w, d, h, top, left=None, right=None):
-    """A box on the floor centred at (cx, cy): w along the down-right axis, d along down-left,
-    h tall, as three faces (top, left, right) in px. Returns parts."""
-    # Half-extents in screen px along the two isometric axes.
-    ax, ay = w / 2, w / 4  # down-right axis
-    bx, by = -d / 2, d / 4  # down-left axis
-    c = (cx, cy)
-
+def box_faces(cx, cy, w, d, h):
+    """The faces of a box standing on the floor centred at (cx, cy): w px along the down-right
+    axis, d along the down-left one, h tall. Each face lists its corners from its top left,
+    clockwise."""
     def p(u, v, z):
-        return (c[0] + u * ax + v * bx, c[1] + u * ay + v * by - z)
+        return (cx + u * w / 2 - v * d / 2, cy + u * w / 4 + v * d / 4 - z)
 
-    topf = [p(-1, -1, h), p(1, -1, h), p(1, 1, h), p(-1, 1, h)]
-    leftf = [p(-1, 1, h), p(1, 1, h), p(1, 1, 0), p(-1, 1, 0)]
-    rightf = [p(1, -1, h), p(1, 1, h), p(1, 1, 0), p(1, -1, 0)]
-    left = left or shade(top, 1)
-    right = right or shade(top, 2)
-    return [polygon(leftf, left, shaded=False), polygon(rightf, right, shaded=False), polygon(topf, top, shaded=False)]
+    return {"top": [p(-1, -1, h), p(1, -1, h), p(1, 1, h), p(-1, 1, h)],
+            "left": [p(-1, 1, h), p(1, 1, h), p(1, 1, 0), p(-1, 1, 0)],
+            "right": [p(1, 1, h), p(1, -1, h), p(1, -1, 0), p(1, 1, 0)]}
+
+
+def on_face(face, u0, u1, t0, t1):
+    """The part of a face between u0..u1 across and t0..t1 down (0..1 each)."""
+    (ax, ay), (bx, by), (cx_, cy_), (dx, dy) = face
+
+    def at(u, t):
+        top = (ax + (bx - ax) * u, ay + (by - ay) * u)
+        bottom = (dx + (cx_ - dx) * u, dy + (cy_ - dy) * u)
+        return (top[0] + (bottom[0] - top[0]) * t, top[1] + (bottom[1] - top[1]) * t)
+
+    return [at(u0, t0), at(u1, t0), at(u1, t1), at(u0, t1)]
+
+
+def iso_box(cx, cy, w, d, h, top, left=None, right=None):
+    """A box as three parts: the lit left face one step, the right face two steps darker."""
+    f = box_faces(cx, cy, w, d, h)
+    return [polygon(f["left"], left or shade(top, 1), shaded=False),
+            polygon(f["right"], right or shade(top, 2), shaded=False), polygon(f["top"], top, shaded=False)]
 
 
 def seat_svg(kind):
     svg = Svg(SEAT_W, SEAT_H, "Seat picture: %s" % kind.replace("_", " "))
     wood, wood_dark = "#C8A27A", "#A1887F"
     if kind == "desk_counter":
-        ground_shadow(svg, 32, CY + 2, 26, 9)
-        render(svg, iso_box(32, CY, 44, 22, 30, wood) + [
-            polygon([(10, CY - 30 + 1), (32, CY - 30 + 12), (32, CY - 30 + 15), (10, CY - 30 + 4)], shade(RED), shaded=False)])
+        ground_shadow(svg, 32, CY + 2, 24, 8)
+        f = box_faces(32, CY, 34, 20, 30)
+        render(svg, iso_box(32, CY, 34, 20, 30, wood) + [polygon(on_face(f["left"], 0, 1, 0.12, 0.3), RED,
+                                                                     shaded=False)])
         # The bell on the counter.
-        bx, by = 38, CY - 36
+        bx, by = 34, CY - 36
         svg.add("ellipse", cx=bx, cy=by + 4, rx=6, ry=2.2, fill=shade(METAL), stroke=INK, stroke_width=1.4)
         svg.add("path", d="M%s %s a5.5 5.5 0 0 1 11 0 z" % (num(bx - 5.5), num(by + 3.5)), fill=GOLD, stroke=INK,
                 stroke_width=1.4)
@@ -854,24 +866,25 @@ def seat_svg(kind):
     elif kind == "classroom_desk":
         ground_shadow(svg, 32, CY + 2, 24, 8)
         stool = iso_box(20, CY + 8, 12, 12, 14, wood_dark)
-        desk_legs = [Limb([(x, y - 18), (x, y)], 2.5, shade(METAL)) for x, y in ((30, CY - 10), (52, CY + 1),
-                                                                             (18, CY - 4))]
-        desk_top = iso_box(36, CY - 4, 36, 20, 4, wood)
+        desk_legs = [Limb([(x, y - 18), (x, y)], 2.5, shade(METAL)) for x, y in ((29, CY - 14), (55, CY - 1),
+                                                                             (13, CY - 7))]
+        desk_top = iso_box(34, CY - 4, 32, 18, 4, wood)
         for pt in desk_top:
             pt.geometry["transform"] = "translate(0 -18)"
         render(svg, desk_legs + desk_top + stool)
         svg.add("polygon", points=pts([(33, CY - 28), (42, CY - 23.5), (38, CY - 21.5), (29, CY - 26)]), fill=WHITE,
                 stroke=INK, stroke_width=1)
     elif kind == "mid_exam_booth":
-        ground_shadow(svg, 32, CY + 2, 28, 10)
-        booth = iso_box(32, CY, 46, 40, 50, light(SLATE, 2))
-        render(svg, booth)
-        # The door on the front-left face.
-        svg.add("polygon", points=pts([(17, CY + 1.5 - 40), (29, CY + 7.5 - 40), (29, CY + 7.5), (17, CY + 1.5)]),
-                fill=light(BROWN, 1), stroke=INK, stroke_width=1.4, stroke_linejoin="round")
-        svg.add("circle", cx=26.5, cy=CY - 14, r=1.2, fill=GOLD, stroke=INK, stroke_width=0.8)
-        svg.add("polygon", points=pts([(36, CY + 5.5 - 44), (44, CY + 1.5 - 44), (44, CY + 1.5 - 36), (36, CY + 5.5 - 36)]),
-                fill=light("#4A90D9", 3), stroke=INK, stroke_width=1)
+        ground_shadow(svg, 32, CY + 2, 26, 9)
+        f = box_faces(32, CY, 30, 26, 44)
+        render(svg, iso_box(32, CY, 30, 26, 44, light(SLATE, 2)))
+        # The door on the front-left face, a window on the right one.
+        svg.add("polygon", points=pts(on_face(f["left"], 0.25, 0.75, 0.18, 1)), fill=light(BROWN, 1), stroke=INK,
+                stroke_width=1.4, stroke_linejoin="round")
+        knob = on_face(f["left"], 0.66, 0.66, 0.6, 0.6)[0]
+        svg.add("circle", cx=knob[0], cy=knob[1], r=1.2, fill=GOLD, stroke=INK, stroke_width=0.8)
+        svg.add("polygon", points=pts(on_face(f["right"], 0.3, 0.7, 0.15, 0.35)), fill=light("#4A90D9", 3), stroke=INK,
+                stroke_width=1)
     elif kind == "final_exam_lane":
         # A lane piece: the floor strip with a hurdle bar, and a low door frame at its far end.
         svg.add("polygon", points=pts([(32, CY - 16), (64, CY), (32, CY + 16), (0, CY)]), fill=light(GREEN, 2),
@@ -895,17 +908,20 @@ def seat_svg(kind):
             svg.add("ellipse", cx=bx, cy=by - 1, rx=5, ry=2, fill=food)
     elif kind == "changing_booth":
         ground_shadow(svg, 32, CY + 2, 26, 9)
-        booth = iso_box(32, CY, 40, 36, 54, light("#F39C3D", 3))
-        render(svg, booth)
-        # A curtain on the front-left face.
+        f = box_faces(32, CY, 30, 26, 46)
+        render(svg, iso_box(32, CY, 30, 26, 46, light("#F39C3D", 3)))
+        # A curtain on the front-left face, folds as darker stripes, on its rail.
+        curtain = on_face(f["left"], 0.12, 0.88, 0.1, 1)
         cid = svg.new_id()
-        face_ = [(14, CY + 1 - 50), (32, CY + 10 - 50), (32, CY + 10), (14, CY + 1)]
-        svg.defs.append('<clipPath id="%s"><polygon points="%s"/></clipPath>' % (cid, pts(face_)))
+        svg.defs.append('<clipPath id="%s"><polygon points="%s"/></clipPath>' % (cid, pts(curtain)))
+        svg.add("polygon", points=pts(curtain), fill=RED)
         for k in range(4):
-            x = 14 + k * 4.5
-            svg.add("rect", x=x, y=CY - 60, width=2.25, height=70, fill=shade(RED), clip_path="url(#%s)" % cid)
-        svg.add("polygon", points=pts(face_), fill=RED, fill_opacity=0.75, stroke=INK, stroke_width=1.4)
-        svg.add("path", d="M13 %s L33 %s" % (num(CY - 50), num(CY - 40)), stroke=METAL, stroke_width=2)
+            fold = on_face(f["left"], 0.2 + k * 0.18, 0.28 + k * 0.18, 0, 1)
+            svg.add("polygon", points=pts(fold), fill=shade(RED), clip_path="url(#%s)" % cid)
+        svg.add("polygon", points=pts(curtain), fill="none", stroke=INK, stroke_width=1.4, stroke_linejoin="round")
+        rail = on_face(f["left"], 0.06, 0.94, 0.08, 0.08)
+        svg.add("path", d="M%s %s L%s %s" % (num(rail[0][0]), num(rail[0][1]), num(rail[1][0]), num(rail[1][1])),
+                stroke=METAL, stroke_width=2, stroke_linecap="round")
     elif kind == "generation_bench":
         ground_shadow(svg, 32, CY + 2, 26, 8)
         legs = [Limb([(x, y - 14), (x, y)], 3, shade(METAL)) for x, y in ((12, CY - 2), (46, CY + 6), (22, CY - 8),
