@@ -986,73 +986,55 @@ class Writer:
                 f.write(text)
 
 
+def write_all(w, pictures):
+    """Writes (relative path, picture) pairs; returns the paths in order."""
+    for rel, svg in pictures:
+        w.svg(rel, svg)
+    return [rel for rel, _ in pictures]
+
+
+def write_actor(w, folder, label, row_label, clips, draw):
+    """Every frame of every clip, front and back; returns the sheet's rows."""
+    rows = []
+    for state, _, _, _, poses in clips:
+        for facing in ("front", "back"):
+            row = write_all(w, [("%s/%s_%s_%02d.svg" % (folder, state, facing, i), draw(
+                facing, "%s, %s %s, frame %d of %d" % (label, state, facing, i + 1, len(poses)), pose))
+                for i, pose in enumerate(poses)])
+            rows.append(("%s %s %s" % (row_label, state, facing), row))
+    return rows
+
+
 def build():
     w = Writer()
     families = {}  # family -> [(label, [relative paths in order])]
-    # Students.
-    rows = []
+    families["Students"] = []
     for look in LOOKS:
         folder = "Students/%s" % look["name"].lower()
-        for state, state_name, length, loop, poses in student_clips():
-            for facing in ("front", "back"):
-                row = []
-                for i, pose in enumerate(poses):
-                    rel = "%s/%s_%s_%02d.svg" % (folder, state, facing, i)
-                    w.svg(rel, student_svg(look, facing, "%s student, %s %s, frame %d of %d" % (
-                        look["name"], state, facing, i + 1, len(poses)), **pose))
-                    row.append(rel)
-                rows.append(("%s %s %s" % (look["name"].lower(), state, facing), row))
+        families["Students"] += write_actor(w, folder, "%s student" % look["name"], look["name"].lower(),
+                                            student_clips(),
+                                            lambda facing, comment, pose: student_svg(look, facing, comment, **pose))
         w.json(os.path.join(ANIMATORS, "Students", "%s.json" % look["name"]),
                controller("Animator.Student.%s" % look["name"], folder, student_clips(), []))
-    families["Students"] = rows
-    # The student dog.
-    rows = []
     folder = "Dogs/student_dog"
-    for state, state_name, length, loop, poses in dog_clips():
-        for facing in ("front", "back"):
-            row = []
-            for i, pose in enumerate(poses):
-                rel = "%s/%s_%s_%02d.svg" % (folder, state, facing, i)
-                w.svg(rel, dog_svg(facing, "Student dog, %s %s, frame %d of %d" % (state, facing, i + 1, len(poses)),
-                                   **pose))
-                row.append(rel)
-            rows.append(("dog %s %s" % (state, facing), row))
+    families["Dogs"] = write_actor(w, folder, "Student dog", "dog", dog_clips(),
+                                   lambda facing, comment, pose: dog_svg(facing, comment, **pose))
     w.json(os.path.join(ANIMATORS, "Dogs", "StudentDog.json"),
            controller("Animator.Dog.StudentDog", folder, dog_clips(), ["Poop", "Pee"]))
-    families["Dogs"] = rows
-    # Emotions.
-    row = []
-    for name in EMOTIONS:
-        rel = "Emotions/%s.svg" % name
-        w.svg(rel, emotion_svg(name))
-        row.append(rel)
+    row = write_all(w, [("Emotions/%s.svg" % name, emotion_svg(name)) for name in EMOTIONS])
     families["Emotions"] = [("emotions", row[:9]), ("", row[9:])]
-    # Effects and construction.
-    effects = [("Effects/bar/frame_00.svg", bar_frame()), ("Effects/bar/segment_00.svg", bar_segment(GREEN, "green")),
-               ("Effects/bar/segment_hyped_00.svg", bar_segment(AMBER, "amber, hyped")),
-               ("Effects/bar/segment_lazy_00.svg", bar_segment(SLATE, "slate, lazy")),
-               ("Effects/bar/sleep_00.svg", sleep_mark()), ("Effects/popup/plate_00.svg", popup_plate())]
-    for rel, svg in effects:
-        w.svg(rel, svg)
-    taps = []
-    slaps = []
-    for i in range(6):
-        w.svg("Effects/tap/ring_%02d.svg" % i, tap_ring(i))
-        taps.append("Effects/tap/ring_%02d.svg" % i)
-        w.svg("Effects/slap/slap_%02d.svg" % i, slap(i))
-        slaps.append("Effects/slap/slap_%02d.svg" % i)
-    construction = [("Construction/sign/idle_00.svg", sign()), ("Construction/site/barrier_00.svg", barrier()),
-                    ("Construction/site/cone_00.svg", cone())]
-    for rel, svg in construction:
-        w.svg(rel, svg)
-    families["Effects"] = [("bar, popup", [r for r, _ in effects]), ("tap", taps), ("slap", slaps),
-                           ("construction", [r for r, _ in construction])]
-    # Seats.
-    row = []
-    for kind in SEATS:
-        rel = "Seats/%s/idle_00.svg" % kind
-        w.svg(rel, seat_svg(kind))
-        row.append(rel)
+    effects = write_all(w, [
+        ("Effects/bar/frame_00.svg", bar_frame()), ("Effects/bar/segment_00.svg", bar_segment(GREEN, "green")),
+        ("Effects/bar/segment_hyped_00.svg", bar_segment(AMBER, "amber, hyped")),
+        ("Effects/bar/segment_lazy_00.svg", bar_segment(SLATE, "slate, lazy")),
+        ("Effects/bar/sleep_00.svg", sleep_mark()), ("Effects/popup/plate_00.svg", popup_plate())])
+    taps = write_all(w, [("Effects/tap/ring_%02d.svg" % i, tap_ring(i)) for i in range(6)])
+    slaps = write_all(w, [("Effects/slap/slap_%02d.svg" % i, slap(i)) for i in range(6)])
+    construction = write_all(w, [("Construction/sign/idle_00.svg", sign()),
+                                 ("Construction/site/barrier_00.svg", barrier()),
+                                 ("Construction/site/cone_00.svg", cone())])
+    families["Effects"] = [("bar, popup", effects), ("tap", taps), ("slap", slaps), ("construction", construction)]
+    row = write_all(w, [("Seats/%s/idle_00.svg" % kind, seat_svg(kind)) for kind in SEATS])
     families["Seats"] = [("seats", row[:5]), ("", row[5:])]
     return w, families
 
