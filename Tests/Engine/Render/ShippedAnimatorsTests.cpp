@@ -1,0 +1,138 @@
+// The shipped actors' animators (Data/Assets/Animators, written by tools/make-world-art.py): every
+// controller loads, every picture its clips show exists, the faced states carry a front and a
+// back clip, the clips keep the art note's lengths and frame counts, and a walking student turns
+// and stops as the actor pictures drive it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Assets/TypeRegistry.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Render/Animator.h"
+#include "Engine/Render/AnimatorController.h"
+#include "Engine/Render/SpriteRenderer.h"
+
+using namespace Engine::Render;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Data(ACADEMY_SOURCE_DATA);
+
+class ShippedAnimatorsTest : public ::testing::Test {
+protected:
+    ShippedAnimatorsTest() {
+        Engine::Assets::TypeRegistry::Instance().RegisterAsset<AnimatorController>("AnimatorController");
+        assets.LoadDirectory(Data / "Assets" / "Animators", Data.parent_path());
+        assets.Resolve();
+        assets.FindAll(controllers);
+    }
+    Engine::Assets::AssetDatabase assets;
+    std::vector<AnimatorController*> controllers;
+};
+
+std::vector<const AnimationClip*> ClipsOf(const AnimatorState& state) {
+    std::vector<const AnimationClip*> clips;
+    if (!state.Blends()) clips.push_back(&state.clip);
+    for (const auto& m : state.clips) clips.push_back(&m.clip);
+    return clips;
+}
+
+TEST_F(ShippedAnimatorsTest, EveryClipShowsPicturesThatExistAndFacedStatesHaveFrontAndBack) {
+    ASSERT_GE(controllers.size(), 6u);  // five student looks and the student dog
+    for (const auto* c : controllers) {
+        SCOPED_TRACE(c->AssetName());
+        EXPECT_NE(c->DefaultState(), nullptr);
+        for (const auto& state : c->States()) {
+            SCOPED_TRACE(state.name);
+            if (state.Blends()) {
+                EXPECT_EQ(state.blendParameter, "Direction");
+                ASSERT_EQ(state.clips.size(), 2u);
+                EXPECT_EQ(state.clips[0].threshold, 0);
+                EXPECT_EQ(state.clips[1].threshold, 1);
+                // Front and back play alike, so a turn mid-clip keeps its pose in time.
+                EXPECT_EQ(state.clips[0].clip.frames.size(), state.clips[1].clip.frames.size());
+                EXPECT_EQ(state.clips[0].clip.length, state.clips[1].clip.length);
+            }
+            for (const auto* clip : ClipsOf(state)) {
+                EXPECT_FALSE(clip->frames.empty());
+                for (const auto* frame : clip->frames) {
+                    ASSERT_NE(frame, nullptr);
+                    EXPECT_TRUE(fs::is_regular_file(Data / frame->Path())) << frame->Path();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ShippedAnimatorsTest, ClipsKeepTheArtNotesLengthsAndFrameCounts) {
+    struct Clip {
+        float length;
+        size_t frames;
+        bool loop;
+    };
+    const std::map<std::string, Clip> student{{"Idle", {1.2f, 4, true}}, {"Walk", {0.5f, 8, true}},
+                                              {"Sit", {1.0f, 2, true}}};
+    const std::map<std::string, Clip> dog{{"Idle", {1.0f, 4, true}},
+                                          {"Walk", {0.4f, 6, true}},
+                                          {"Poop", {2.0f, 8, false}},
+                                          {"Pee", {2.0f, 6, false}}};
+    const std::map<std::string, const std::map<std::string, Clip>*> table{
+        {"Animator.Student.Applicant", &student}, {"Animator.Student.Rookie", &student},
+        {"Animator.Student.Cadet", &student},     {"Animator.Student.Handler", &student},
+        {"Animator.Student.Trainer", &student},   {"Animator.Dog.StudentDog", &dog}};
+    for (const auto& [name, clips] : table) {
+        SCOPED_TRACE(name);
+        const auto* c = assets.Find<AnimatorController>(name);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->States().size(), clips->size());
+        for (const auto& [stateName, want] : *clips) {
+            SCOPED_TRACE(stateName);
+            const auto* state = c->FindState(stateName);
+            ASSERT_NE(state, nullptr);
+            for (const auto* clip : ClipsOf(*state)) {
+                EXPECT_FLOAT_EQ(clip->length, want.length);
+                EXPECT_EQ(clip->frames.size(), want.frames);
+                EXPECT_EQ(clip->loop, want.loop);
+            }
+        }
+    }
+}
+
+TEST_F(ShippedAnimatorsTest, AStudentWalksTurnsAndStopsAndTheDogsMessReturnsToIdle) {
+    Engine::Core::Application app;
+    auto& scene = app.CreateScene("s");
+    auto& object = scene.CreateObject("student");
+    auto& renderer = object.AddComponent<SpriteRenderer>();
+    auto& animator = object.AddComponent<Animator>();
+    animator.SetController(assets.Find<AnimatorController>("Animator.Student.Cadet"));
+    auto shows = [&] { return renderer.GetSprite() ? renderer.GetSprite()->Path() : std::string(); };
+    EXPECT_EQ(shows(), "Art/World/Students/cadet/idle_front_00.svg");
+
+    animator.SetBool("IsWalking", true);
+    animator.Step(0.01f);
+    EXPECT_TRUE(animator.CurrentState().IsName("Walk"));
+    animator.SetFloat("Direction", 1);
+    animator.Step(0.0625f);  // an eighth of the walk: its second picture, now from behind
+    EXPECT_EQ(shows(), "Art/World/Students/cadet/walk_back_01.svg");
+    animator.SetBool("IsWalking", false);
+    animator.Step(0.01f);
+    EXPECT_TRUE(animator.CurrentState().IsName("Idle"));
+    EXPECT_EQ(shows(), "Art/World/Students/cadet/idle_back_00.svg");
+
+    auto& dogObject = scene.CreateObject("dog");
+    dogObject.AddComponent<SpriteRenderer>();
+    auto& dog = dogObject.AddComponent<Animator>();
+    dog.SetController(assets.Find<AnimatorController>("Animator.Dog.StudentDog"));
+    dog.Play("Poop");
+    dog.Step(1.9f);
+    EXPECT_TRUE(dog.CurrentState().IsName("Poop"));
+    dog.Step(0.2f);
+    EXPECT_TRUE(dog.CurrentState().IsName("Idle"));
+}
+
+}  // namespace

@@ -1,0 +1,1104 @@
+#!/usr/bin/env python3
+"""Writes the world's pictures (SVG) and the actors' animator controllers.
+
+Run from anywhere:  python3 tools/make-world-art.py [--sheets DIR]
+Writes, following the art note (look, palette, canvases, pivots, clips):
+  Data/Art/World/Students/<look>/<state>_<facing>_<nn>.svg   48 x 80, idle 4, walk 8, sit 2
+  Data/Art/World/Dogs/student_dog/<state>_<facing>_<nn>.svg  40 x 36, idle 4, walk 6, poop 8, pee 6
+  Data/Art/World/Emotions/<Name>.svg                          48 x 48, one per StudentEmotion
+  Data/Art/World/Effects/...                                  bar, popup, tap ring, slap
+  Data/Art/World/Construction/...                             sign, site barrier and cone
+  Data/Art/World/Seats/<room>/idle_00.svg                     one per room family
+  Data/Assets/Animators/Students/<Look>.json, Data/Assets/Animators/Dogs/StudentDog.json
+Pivots: actors and signs stand on their foot point, centred, 6 px above the bottom; seats are
+one cell wide (64 px) with the cell's diamond at the bottom, pivot at the diamond's centre
+(16 px above the bottom); bubbles, rings and the slap are centred. The bar's segments are drawn
+by the segmented-bar material at SEGMENT_ORIGIN + i * SEGMENT_STEP (pixels from the frame's
+bottom-left).
+
+With --sheets DIR it also writes one art sheet per family (every frame of every clip in a
+labelled grid, at the widest zoom's 40 px a cell and at 2x) as SVG into DIR; rsvg-convert
+turns them into PNGs. The sheets are for looking at and are not committed.
+
+Only the standard library is used, and nothing is random: every run writes the same bytes.
+"""
+import json
+import math
+import os
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+DATA = os.path.join(ROOT, "Data")
+ART = os.path.join(DATA, "Art", "World")
+ANIMATORS = os.path.join(DATA, "Assets", "Animators")
+
+# Palette (the art note's).
+INK = "#2E2A35"
+WHITE = "#FFFFFF"
+SKIN = ("#F2C9A0", "#D59A6A", "#8D5A3B")
+HAIR = ("#3A2A20", "#C98A3C")
+METAL = "#B0BEC5"
+TAN, CREAM, BROWN = "#C8874A", "#F4E9D8", "#6D4C41"
+GOLD, RED, GREEN, AMBER, SLATE = "#F5C242", "#E5534B", "#43A047", "#FFB300", "#7986CB"
+GREY_LIGHT, GREY_DARK = "#BDBDBD", "#757575"
+SHADOW_OPACITY = 0.22
+
+SEGMENT_ORIGIN = (4, 3)
+SEGMENT_STEP = (9, 0)
+
+
+def mix(colour, other, amount):
+    """colour moved `amount` (0..1) of the way to other, as #RRGGBB."""
+    a = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(other[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join("%02X" % round(x + (y - x) * amount) for x, y in zip(a, b))
+
+
+def shade(colour, steps=1):
+    """The shade step away from the light: 20 % ink per step."""
+    return mix(colour, INK, 0.2 * steps)
+
+
+def light(colour, steps=1):
+    return mix(colour, WHITE, 0.2 * steps)
+
+
+def num(v):
+    """Numbers written the same way on every run: at most two decimals, no trailing zeros."""
+    s = "%.2f" % v
+    s = s.rstrip("0").rstrip(".")
+    return "0" if s in ("-0", "") else s
+
+
+def attrs(**kw):
+    out = []
+    for k, v in kw.items():
+        if v is None:
+            continue
+        k = k.rstrip("_").replace("_", "-")
+        out.append('%s="%s"' % (k, num(v) if isinstance(v, (int, float)) else v))
+    return " ".join(out)
+
+
+def pts(points):
+    return " ".join("%s,%s" % (num(x), num(y)) for x, y in points)
+
+
+class Svg:
+    """One picture: its canvas and its elements, with ids numbered per picture."""
+
+    def __init__(self, w, h, comment):
+        self.w, self.h, self.comment = w, h, comment
+        self.defs, self.body, self.ids = [], [], 0
+
+    def add(self, tag, **kw):
+        self.body.append("<%s %s/>" % (tag, attrs(**kw)))
+
+    def raw(self, text):
+        self.body.append(text)
+
+    def new_id(self):
+        self.ids += 1
+        return "c%d" % self.ids
+
+    def text(self):
+        head = '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (
+            self.w, self.h, self.w, self.h)
+        lines = [head, "  <!-- %s -->" % self.comment]
+        if self.defs:
+            lines.append("  <defs>" + "".join(self.defs) + "</defs>")
+        lines += ["  " + b for b in self.body]
+        lines.append("</svg>")
+        return "\n".join(lines) + "\n"
+
+
+# ---------------------------------------------------------------------------------------------
+# Parts: a figure is a list of parts drawn in two passes. The first strokes every part 4 px wide
+# in ink, so the silhouette gets its 2-px outline; the second fills each part in turn with a 1-px
+# ink line, which only shows where a part overlaps another.
+
+class Shape:
+    def __init__(self, tag, fill, bbox, shaded=True, line=True, **geometry):
+        self.tag, self.fill, self.bbox, self.shaded, self.line, self.geometry = tag, fill, bbox, shaded, line, geometry
+
+    def outline(self, svg):
+        svg.add(self.tag, fill=INK, stroke=INK, stroke_width=4, stroke_linejoin="round", **self.geometry)
+
+    def draw(self, svg):
+        svg.add(self.tag, fill=self.fill, **self.geometry)
+        if self.shaded:
+            # The side away from the light (top left) one step darker: the right third.
+            cid = svg.new_id()
+            svg.defs.append('<clipPath id="%s"><%s %s/></clipPath>' % (cid, self.tag, attrs(**self.geometry)))
+            x0, y0, x1, y1 = self.bbox
+            sx = x0 + (x1 - x0) * 0.64
+            svg.add("rect", x=sx, y=y0 - 1, width=x1 - sx + 1, height=y1 - y0 + 2, fill=shade(self.fill),
+                    clip_path="url(#%s)" % cid)
+        if self.line:
+            svg.add(self.tag, fill="none", stroke=INK, stroke_width=1, stroke_linejoin="round", **self.geometry)
+
+
+def circle(cx, cy, r, fill, **kw):
+    return Shape("circle", fill, (cx - r, cy - r, cx + r, cy + r), cx=cx, cy=cy, r=r, **kw)
+
+
+def ellipse(cx, cy, rx, ry, fill, **kw):
+    return Shape("ellipse", fill, (cx - rx, cy - ry, cx + rx, cy + ry), cx=cx, cy=cy, rx=rx, ry=ry, **kw)
+
+
+def rrect(x, y, w, h, r, fill, **kw):
+    return Shape("rect", fill, (x, y, x + w, y + h), x=x, y=y, width=w, height=h, rx=r, **kw)
+
+
+def path(d, bbox, fill, **kw):
+    return Shape("path", fill, bbox, d=d, **kw)
+
+
+def polygon(points, fill, **kw):
+    xs, ys = [p[0] for p in points], [p[1] for p in points]
+    return Shape("polygon", fill, (min(xs), min(ys), max(xs), max(ys)), points=pts(points), **kw)
+
+
+class Limb:
+    """A rounded stroke along points (arms, legs, tails, cords)."""
+
+    def __init__(self, points, width, colour, outline=True):
+        self.points, self.width, self.colour, self.has_outline = points, width, colour, outline
+
+    def d(self):
+        return "M" + " L".join("%s %s" % (num(x), num(y)) for x, y in self.points)
+
+    def outline(self, svg):
+        if self.has_outline:
+            svg.add("path", d=self.d(), fill="none", stroke=INK, stroke_width=self.width + 4, stroke_linecap="round",
+                    stroke_linejoin="round")
+
+    def draw(self, svg):
+        if self.has_outline:
+            svg.add("path", d=self.d(), fill="none", stroke=INK, stroke_width=self.width + 2, stroke_linecap="round",
+                    stroke_linejoin="round")
+        svg.add("path", d=self.d(), fill="none", stroke=self.colour, stroke_width=self.width, stroke_linecap="round",
+                stroke_linejoin="round")
+
+
+class Detail:
+    """Marks inside the silhouette (faces, stripes): drawn as they are, in the second pass."""
+
+    def __init__(self, tag, **kw):
+        self.tag, self.kw = tag, kw
+
+    def outline(self, svg):
+        pass
+
+    def draw(self, svg):
+        svg.add(self.tag, **self.kw)
+
+
+def render(svg, parts):
+    for p in parts:
+        p.outline(svg)
+    for p in parts:
+        p.draw(svg)
+
+
+def ground_shadow(svg, cx, cy, rx, ry):
+    svg.add("ellipse", cx=cx, cy=cy, rx=rx, ry=ry, fill="#000000", fill_opacity=SHADOW_OPACITY)
+
+
+# ---------------------------------------------------------------------------------------------
+# Students: 48 x 80, the foot point at (24, 74); 64 px tall (1.0 unit), the head 2/5 of it.
+
+STUDENT_W, STUDENT_H, FOOT_Y = 48, 80, 74
+
+LOOKS = [
+    # name, type colour, trousers, skin, hair, extras
+    dict(name="Applicant", colour="#9AA3AD", legs=shade("#9AA3AD", 2), skin=SKIN[0], hair=HAIR[0], wear="plain"),
+    dict(name="Rookie", colour="#6DBE6A", legs="#6DBE6A", skin=SKIN[1], hair=HAIR[1], wear="tracksuit"),
+    dict(name="Cadet", colour="#4A90D9", legs=shade("#4A90D9", 2), skin=SKIN[2], hair=HAIR[0], wear="cap"),
+    dict(name="Handler", colour="#F39C3D", legs=BROWN, skin=SKIN[0], hair=HAIR[1], wear="vest"),
+    dict(name="Trainer", colour="#8E5BD0", legs=shade("#8E5BD0", 3), skin=SKIN[1], hair=HAIR[0], wear="coat"),
+]
+
+
+def student_parts(look, facing, bob=0.0, step=0.0, swing=0.0, sit=False, blink=False):
+    """step: -1..1, which foot is forward (lifted); swing: arm swing -1..1; bob: body lift in px."""
+    front = facing == "front"
+    c, skin, hair = look["colour"], look["skin"], look["hair"]
+    wear = look["wear"]
+    shirt = CREAM if wear == "vest" else c
+    parts = []
+    y = -bob  # body offset (up is negative)
+    hip = 56 + y + (7 if sit else 0)
+    # Legs: the nearer (left, lit) one and the further (right, shaded) one.
+    for side, lift in ((-1, max(0.0, step)), (1, max(0.0, -step))):
+        x = 24 + side * 4
+        colour = look["legs"] if side < 0 else shade(look["legs"])
+        if sit:
+            # Seated, facing the viewer: thighs come forward (short), shins hang to the floor.
+            knee = (x + side * 1, hip + 6)
+            foot = (x + side * 1, FOOT_Y - 3)
+            parts.append(Limb([(x, hip), knee, foot], 7, colour))
+            shoe = (foot[0], foot[1] + 1)
+        else:
+            foot = (x + side * 0.5 - step * side * 1.5, FOOT_Y - 3 - lift * 3)
+            parts.append(Limb([(x, hip), foot], 7, colour))
+            shoe = (foot[0], foot[1] + 1)
+        if wear == "tracksuit":
+            parts.append(Detail("path", d="M%s %s L%s %s" % (num(x + side * 2.5), num(hip + 1), num(shoe[0] + side * 2.5),
+                                                               num(shoe[1] - 3)),
+                                stroke=WHITE, stroke_width=1.2, stroke_linecap="round", fill="none"))
+        parts.append(ellipse(shoe[0] + (-0.5 if front else 0.5), shoe[1], 4.5, 2.6, BROWN if side < 0 else shade(BROWN),
+                             shaded=False))
+    # Arms behind the torso's edges: shoulder to hand, swinging opposite to the legs.
+    arm_colour = c if wear in ("plain", "tracksuit", "cap", "coat") else CREAM
+    for side in (-1, 1):
+        sx, sy = 24 + side * 9, 39 + y + (7 if sit else 0)
+        s = swing * side
+        hand = (sx + side * 2.5 + s * 1.5, sy + (10 if sit else 14) - abs(s) * 0.8)
+        colour = arm_colour if side < 0 else shade(arm_colour)
+        parts.append(Limb([(sx, sy), hand], 5.5, colour))
+        if wear == "tracksuit":
+            parts.append(Detail("path", d="M%s %s L%s %s" % (num(sx + side * 2), num(sy + 1), num(hand[0] + side * 2),
+                                                               num(hand[1] - 2.5)),
+                                stroke=WHITE, stroke_width=1, stroke_linecap="round", fill="none"))
+        parts.append(circle(hand[0], hand[1] + 1, 2.8, skin if side < 0 else shade(skin), shaded=False))
+    # Torso.
+    ty = 34 + y + (7 if sit else 0)
+    th = 23 if not sit else 19
+    if wear == "coat":
+        # A long coat: wider at the hem, down to the knees (over the lap when seated).
+        hem = ty + (31 if not sit else 22)
+        parts.append(path("M15 %s Q14 %s 12.5 %s L35.5 %s Q34 %s 33 %s Z" % (
+            num(ty + 3), num(ty + 14), num(hem), num(hem), num(ty + 14), num(ty + 3)), (12.5, ty, 35.5, hem), c))
+        parts.append(rrect(14, ty, 20, 12, 6, c, line=False))
+        if front:
+            parts.append(Detail("path", d="M24 %s L24 %s" % (num(ty + 8), num(hem - 1)), stroke=shade(c, 2),
+                                stroke_width=1, fill="none"))
+            parts.append(Detail("path", d="M19 %s L24 %s L29 %s" % (num(ty + 1), num(ty + 8), num(ty + 1)),
+                                stroke=INK, stroke_width=1, fill=CREAM, stroke_linejoin="round"))
+    else:
+        parts.append(rrect(14, ty, 20, th, 6, shirt))
+    if wear == "vest":
+        # Orange vest over a cream shirt: open at the front, whole at the back.
+        if front:
+            parts.append(path("M14.5 %s Q14 %s 15 %s L21.5 %s L21.5 %s Z" % (
+                num(ty + 4), num(ty + 12), num(ty + th - 1), num(ty + th - 1), num(ty + 2)), (14, ty, 21.5, ty + th), c))
+            parts.append(path("M33.5 %s Q34 %s 33 %s L26.5 %s L26.5 %s Z" % (
+                num(ty + 4), num(ty + 12), num(ty + th - 1), num(ty + th - 1), num(ty + 2)), (26.5, ty, 34, ty + th), c))
+            parts.append(Detail("rect", x=15.5, y=ty + 12, width=5, height=1.6, fill=light(c, 3)))
+            parts.append(Detail("rect", x=27.5, y=ty + 12, width=5, height=1.6, fill=light(c, 3)))
+        else:
+            parts.append(rrect(14.5, ty + 1, 19, th - 2, 5, c))
+            parts.append(Detail("rect", x=15.5, y=ty + 12, width=17, height=1.6, fill=light(c, 3)))
+    if wear == "tracksuit" and front:
+        parts.append(Detail("path", d="M24 %s L24 %s" % (num(ty + 3), num(ty + th - 1)), stroke=shade(c, 2),
+                            stroke_width=1, fill="none"))
+        parts.append(Detail("rect", x=14.5, y=ty + th - 4, width=19, height=2, fill=shade(c)))
+    if wear == "coat":
+        # The whistle on its cord (red), hanging at the chest: symmetric, so it reads mirrored.
+        if front:
+            parts.append(Limb([(19.5, ty + 0.5), (24, ty + 9), (28.5, ty + 0.5)], 1, RED, outline=False))
+            parts.append(rrect(22, ty + 8.5, 4, 5.5, 1.5, GOLD, shaded=False))
+            parts.append(Detail("circle", cx=24, cy=ty + 12.5, r=0.9, fill=INK))
+        else:
+            parts.append(Limb([(19.5, ty + 0.5), (24, ty + 2.5), (28.5, ty + 0.5)], 1, RED, outline=False))
+    # Head: 26 px of the 64 (2.5 heads tall), ears, hair.
+    hx, hy, r = 24, 22 + y + (7 if sit else 0), 12.5
+    parts.append(circle(hx - 11.5, hy + 2, 2.6, skin, shaded=False))
+    parts.append(circle(hx + 11.5, hy + 2, 2.6, shade(skin), shaded=False))
+    if front:
+        parts.append(circle(hx, hy, r, skin))
+        # Hair: a cap of hair over the top with a side fringe (toward the walking side, left).
+        parts.append(path("M%s %s A%s %s 0 0 1 %s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+            num(hx - r - 0.3), num(hy + 1), num(r + 0.3), num(r + 0.3), num(hx + r + 0.3), num(hy + 1),
+            num(hx + 8), num(hy - 5), num(hx - 1), num(hy - 4.5), num(hx - 7), num(hy - 4), num(hx - r - 0.3), num(hy + 1)),
+            (hx - r, hy - r, hx + r, hy + 1), hair))
+        ex = hx - 1.8  # the face turned a little toward down-left
+        if blink:
+            for dx in (-4, 4):
+                parts.append(Detail("path", d="M%s %s h3" % (num(ex + dx - 1.5), num(hy + 3)), stroke=INK,
+                                    stroke_width=1.4, stroke_linecap="round", fill="none"))
+        else:
+            for dx in (-4, 4):
+                parts.append(Detail("ellipse", cx=ex + dx, cy=hy + 3, rx=1.7, ry=2.3, fill=INK))
+                parts.append(Detail("circle", cx=ex + dx - 0.6, cy=hy + 2.2, r=0.6, fill=WHITE))
+        parts.append(Detail("ellipse", cx=ex - 6.5, cy=hy + 6.5, rx=1.8, ry=1.1, fill=RED, fill_opacity=0.35))
+        parts.append(Detail("ellipse", cx=ex + 6.5, cy=hy + 6.5, rx=1.8, ry=1.1, fill=RED, fill_opacity=0.35))
+        parts.append(Detail("path", d="M%s %s Q%s %s %s %s" % (num(ex - 2), num(hy + 7.5), num(ex), num(hy + 9),
+                                                               num(ex + 2), num(hy + 7.5)),
+                            stroke=INK, stroke_width=1, stroke_linecap="round", fill="none"))
+    else:
+        parts.append(circle(hx, hy, r, hair))
+        parts.append(Detail("path", d="M%s %s Q%s %s %s %s" % (num(hx - 6), num(hy + r - 3), num(hx), num(hy + r - 1),
+                                                               num(hx + 6), num(hy + r - 3)),
+                            stroke=shade(hair), stroke_width=1, fill="none"))
+    if wear == "cap":
+        cap = c
+        parts.append(path("M%s %s A%s %s 0 0 1 %s %s Z" % (num(hx - r - 0.5), num(hy - 1), num(r + 0.5), num(r + 0.5),
+                                                          num(hx + r + 0.5), num(hy - 1)),
+                          (hx - r, hy - r, hx + r, hy - 1), cap))
+        if front:
+            parts.append(path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+                num(hx - 12), num(hy - 1), num(hx - 2), num(hy + 4), num(hx + 8), num(hy - 1),
+                num(hx - 2), num(hy - 3), num(hx - 12), num(hy - 1)), (hx - 12, hy - 3, hx + 8, hy + 4), shade(cap),
+                shaded=False))
+        else:
+            parts.append(Detail("rect", x=hx - 3, y=hy - 2.5, width=6, height=2, rx=1, fill=WHITE))
+        parts.append(Detail("circle", cx=hx, cy=hy - r - 0.2, r=1.6, fill=GOLD, stroke=INK, stroke_width=1))
+    return parts
+
+
+def student_svg(look, facing, comment, **pose):
+    svg = Svg(STUDENT_W, STUDENT_H, comment)
+    ground_shadow(svg, 24, FOOT_Y, 12, 3.5)
+    render(svg, student_parts(look, facing, **pose))
+    return svg
+
+
+def student_clips():
+    """Per state: (frame count, length, loop, pose per frame)."""
+    idle = [dict(bob=b, blink=(i == 3)) for i, b in enumerate((0, 0.6, 1.0, 0.6))]
+    walk = []
+    for i in range(8):
+        a = 2 * math.pi * i / 8
+        walk.append(dict(step=math.sin(a), swing=math.sin(a), bob=abs(math.cos(a)) * 1.2))
+    sit = [dict(sit=True, bob=0), dict(sit=True, bob=0.7)]
+    return [("idle", "Idle", 1.2, True, idle), ("walk", "Walk", 0.5, True, walk), ("sit", "Sit", 1.0, True, sit)]
+
+
+# ---------------------------------------------------------------------------------------------
+# The student dog: 40 x 36, the foot point at (20, 30), 0.45 units (29 px) tall. Front: walking
+# down-left, seen from the side with its face; back: up-right, seen from behind.
+
+DOG_W, DOG_H, DOG_FOOT = 40, 36, 30
+DOG_COLLAR = "#4A90D9"
+
+
+def dog_parts(facing, legs=(0, 0, 0, 0), bob=0.0, tail=0.0, squat=0.0, lift=0.0, breathe=0.0):
+    """legs: forward swing of each leg (near front, far front, near hind, far hind) in px;
+    squat: how far the hind end sinks (0..1); lift: the near hind leg raised (0..1)."""
+    front = facing == "front"
+    coat, ear = TAN, BROWN
+    parts = []
+    y = -bob
+    # Seen from the side, head to the left; from behind (back) the head is away up-right, so the
+    # same body is flipped and the face hidden.
+    fx = (lambda x: x) if front else (lambda x: 40 - x)
+    body_y = 19 + y
+    hind_drop = squat * 4
+    leg_specs = [(12.5, 0, True), (15.5, 1, False), (25.5, 2, True), (28.5, 3, False)]
+    far_legs, near_legs = [], []
+    for x, i, near in leg_specs:
+        hind = i >= 2
+        top = (fx(x), body_y + 2 + (hind_drop if hind else 0))
+        foot_y = DOG_FOOT - 1.5
+        fxo = legs[i]
+        if hind and squat:
+            # Squatting: the hind end low, the hind feet tucked forward under it.
+            pts_ = [top, (fx(x - 2.5 * squat), foot_y)]
+        elif hind and near and lift:
+            foot = (fx(x + 6 * lift), foot_y - 7 * lift)
+            pts_ = [top, foot]
+        else:
+            pts_ = [top, (fx(x + fxo), foot_y - (max(0.0, fxo) * 0.8))]
+        limb = Limb(pts_, 4, coat if near else shade(coat))
+        (near_legs if near else far_legs).append(limb)
+    parts += far_legs
+    # Tail: up from the rump, wagging.
+    tail_base = (fx(31), body_y - 2 + hind_drop * 0.5)
+    tail_tip = (fx(35 + tail * 1.5), body_y - 9 - (3 if squat or lift else 0) + abs(tail) * 0.8)
+    parts.append(Limb([tail_base, ((tail_base[0] + tail_tip[0]) / 2 + (1.5 if front else -1.5), tail_base[1] - 4),
+                       tail_tip], 3, coat))
+    # Body: an ellipse tilted down at the hind end when squatting.
+    rot = -squat * 12 if front else squat * 12
+    b = ellipse(fx(21), body_y + hind_drop * 0.4 - breathe * 0.4, 11, 6.5 + breathe * 0.4, coat)
+    if rot:
+        b.geometry["transform"] = "rotate(%s %s %s)" % (num(rot), num(fx(21)), num(body_y))
+    parts.append(b)
+    parts.append(Detail("ellipse", cx=fx(20), cy=body_y + 3.5 + hind_drop * 0.4, rx=6, ry=2.2, fill=light(CREAM, 0)))
+    parts += near_legs
+    # Head.
+    hx, hy = fx(11.5), 12 + y
+    if front:
+        parts.append(ellipse(hx - 4.5, hy + 3.5, 4.5, 3.2, CREAM, shaded=False))
+        parts.append(circle(hx, hy, 7, coat))
+        parts.append(ellipse(hx - 4.8, hy + 3.8, 4, 2.8, CREAM, shaded=False, line=False))
+        parts.append(Detail("ellipse", cx=hx - 8.2, cy=hy + 2.6, rx=1.7, ry=1.3, fill=INK))
+        parts.append(Detail("ellipse", cx=hx - 2.5, cy=hy - 0.8, rx=1.3, ry=1.7, fill=INK))
+        parts.append(Detail("circle", cx=hx - 2.9, cy=hy - 1.4, r=0.5, fill=WHITE))
+        parts.append(Detail("path", d="M%s %s q1.5 1 3 0" % (num(hx - 7), num(hy + 5.6)), stroke=INK, stroke_width=0.9,
+                            fill="none", stroke_linecap="round"))
+        # Collar, then the ear hanging over it.
+        parts.append(Limb([(hx + 1.5, hy + 5.5), (hx + 5.5, hy + 4)], 2.2, DOG_COLLAR, outline=False))
+        parts.append(Detail("circle", cx=hx + 3.5, cy=hy + 6.8, r=1.1, fill=GOLD, stroke=INK, stroke_width=0.7))
+        parts.append(ellipse(hx + 3.2, hy + 0.5, 2.8, 5, ear, shaded=False))
+        parts[-1].geometry["transform"] = "rotate(-15 %s %s)" % (num(hx + 3.2), num(hy + 0.5))
+    else:
+        parts.append(circle(hx, hy, 6.8, coat))
+        parts.append(Limb([(hx - 5.5, hy + 4), (hx - 1, hy + 6)], 2.2, DOG_COLLAR, outline=False))
+        # Both ears seen from behind, the snout's tip peeking out beyond the head.
+        parts.append(ellipse(hx + 7, hy + 2.5, 2.5, 2, CREAM, shaded=False))
+        for ex, rot_ in ((hx - 4.5, 15), (hx + 3.5, -15)):
+            e = ellipse(ex, hy - 1, 2.6, 4.6, ear, shaded=False)
+            e.geometry["transform"] = "rotate(%s %s %s)" % (rot_, num(ex), num(hy - 1))
+            parts.append(e)
+    return parts
+
+
+def dog_svg(facing, comment, **pose):
+    svg = Svg(DOG_W, DOG_H, comment)
+    ground_shadow(svg, 20, DOG_FOOT, 14, 3)
+    render(svg, dog_parts(facing, **pose))
+    return svg
+
+
+def dog_clips():
+    idle = [dict(tail=t, breathe=b) for t, b in ((-1, 0), (0, 0.5), (1, 1), (0, 0.5))]
+    walk = []
+    for i in range(6):
+        s = math.sin(2 * math.pi * i / 6)
+        walk.append(dict(legs=(2.5 * s, -2.5 * s, -2.5 * s, 2.5 * s), bob=abs(s) * 0.8, tail=s))
+    poop = [dict(squat=q, tail=0) for q in (0.3, 0.7, 1, 1, 1, 1, 0.6, 0.2)]
+    pee = [dict(lift=q, tail=0.5) for q in (0.4, 1, 1, 1, 1, 0.4)]
+    return [("idle", "Idle", 1.0, True, idle), ("walk", "Walk", 0.4, True, walk), ("poop", "Poop", 2.0, False, poop),
+            ("pee", "Pee", 2.0, False, pee)]
+
+
+# ---------------------------------------------------------------------------------------------
+# Animator controllers (Engine/Render/AnimatorController.h): each state's clips by "Direction",
+# 0 front and 1 back; "IsWalking" switches idle and walk.
+
+def facing_clips(folder, state, length, loop, count):
+    clips = []
+    for threshold, facing in ((0, "front"), (1, "back")):
+        frames = ["Art/World/%s/%s_%s_%02d.svg" % (folder, state, facing, i) for i in range(count)]
+        clips.append({"threshold": threshold, "clip": {"length": length, "loop": loop, "frames": frames}})
+    return clips
+
+
+def controller(name, folder, clips, back_to_idle):
+    states = []
+    for state, state_name, length, loop, frames in clips:
+        states.append({"name": state_name, "blendParameter": "Direction",
+                       "clips": facing_clips(folder, state, length, loop, len(frames))})
+    walking = [{"parameter": "IsWalking", "mode": "If"}]
+    standing = [{"parameter": "IsWalking", "mode": "IfNot"}]
+    transitions = [{"from": "Idle", "to": "Walk", "conditions": walking},
+                   {"from": "Walk", "to": "Idle", "conditions": standing}]
+    for state in back_to_idle:
+        transitions.append({"from": state, "to": "Idle", "hasExitTime": True, "exitTime": 1})
+    for state_name in [c[1] for c in clips if c[1] not in ("Idle", "Walk") and c[1] not in back_to_idle]:
+        transitions.append({"from": state_name, "to": "Walk", "conditions": walking})
+    return {"type": "AnimatorController", "name": name, "defaultState": "Idle",
+            "parameters": [{"name": "Direction", "type": "Float", "defaultFloat": 0},
+                           {"name": "IsWalking", "type": "Bool"}],
+            "states": states, "transitions": transitions}
+
+
+# ---------------------------------------------------------------------------------------------
+# Emotions: 48 x 48 round bubbles, centred, one symbol each, named after StudentEmotion.
+
+def face(svg, cx, cy, r, fill, eyes, mouth, extra=None):
+    svg.add("circle", cx=cx, cy=cy, r=r, fill=fill, stroke=INK, stroke_width=1.5)
+    svg.add("path", d="M%s %s A%s %s 0 0 0 %s %s" % (num(cx + r * 0.2), num(cy - r), num(r), num(r), num(cx + r * 0.2),
+                                                    num(cy + r)),
+            fill=shade(fill), fill_opacity=0.0)
+    ink = dict(stroke=INK, stroke_width=1.6, stroke_linecap="round", stroke_linejoin="round", fill="none")
+    for dx in (-4, 4):
+        ex, ey = cx + dx, cy - 2
+        if eyes == "dot":
+            svg.add("ellipse", cx=ex, cy=ey, rx=1.4, ry=1.9, fill=INK)
+        elif eyes == "happy":
+            svg.add("path", d="M%s %s q2 -2.5 4 0" % (num(ex - 2), num(ey + 1)), **ink)
+        elif eyes == "closed":
+            svg.add("path", d="M%s %s q2 2 4 0" % (num(ex - 2), num(ey)), **ink)
+        elif eyes == "angry":
+            svg.add("ellipse", cx=ex, cy=ey + 0.5, rx=1.3, ry=1.6, fill=INK)
+            svg.add("path", d="M%s %s L%s %s" % (num(ex - 2.5 * (dx / 4)), num(ey - 4), num(ex + 2 * (dx / 4)),
+                                                 num(ey - 2.5)), **ink)
+        elif eyes == "spiral":
+            svg.add("path", d="M%s %s a1 1 0 1 1 1.5 1.2 a2.2 2.2 0 1 1 -3 -2.5" % (num(ex), num(ey)), **ink)
+        elif eyes == "line":
+            svg.add("path", d="M%s %s h4" % (num(ex - 2), num(ey)), **ink)
+    if mouth == "smile":
+        svg.add("path", d="M%s %s q4 4 8 0" % (num(cx - 4), num(cy + 3)), **ink)
+    elif mouth == "frown":
+        svg.add("path", d="M%s %s q4 -3.5 8 0" % (num(cx - 4), num(cy + 6)), **ink)
+    elif mouth == "open":
+        svg.add("path", d="M%s %s h9 q-4.5 7 -9 0 z" % (num(cx - 4.5), num(cy + 2.5)), fill=RED, stroke=INK,
+                stroke_width=1.4, stroke_linejoin="round")
+    elif mouth == "wobble":
+        svg.add("path", d="M%s %s q2 -2 4 0 q2 2 4 0" % (num(cx - 4), num(cy + 5)), **ink)
+    elif mouth == "flat":
+        svg.add("path", d="M%s %s h6" % (num(cx - 3), num(cy + 5)), **ink)
+    elif mouth == "o":
+        svg.add("ellipse", cx=cx, cy=cy + 5, rx=1.8, ry=2.2, fill=INK)
+
+
+def drop(svg, x, y, size, fill):
+    svg.add("path", d="M%s %s q%s %s 0 %s a%s %s 0 0 1 0 %s z" % (
+        num(x), num(y), num(size * 1.1), num(size * 1.4), num(size * 2.2), num(size * 0.01), num(size * 0.01), 0),
+        fill=fill, stroke=INK, stroke_width=1)
+    svg.add("path", d="M%s %s q%s %s %s %s a%s %s 0 0 1 %s %s q%s %s %s %s z" % (
+        num(x), num(y), num(size * 1.2), num(size * 1.6), num(size * 0.9), num(size * 2.3), num(size * 0.9),
+        num(size * 0.9), num(-size * 1.8), 0, num(-size * 0.3), num(-size * 0.7), num(size * 0.9), num(-size * 2.3)),
+        fill=fill, stroke=INK, stroke_width=1.2, stroke_linejoin="round")
+
+
+def heart(svg, cx, cy, s, fill):
+    svg.add("path", d="M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % (
+        num(cx), num(cy + s * 0.9), num(cx - s * 1.4), num(cy), num(cx - s * 0.8), num(cy - s * 1.1), num(cx),
+        num(cy - s * 0.45), num(cx + s * 0.8), num(cy - s * 1.1), num(cx + s * 1.4), num(cy), num(cx), num(cy + s * 0.9)),
+        fill=fill, stroke=INK, stroke_width=1.6, stroke_linejoin="round")
+    svg.add("ellipse", cx=cx - s * 0.45, cy=cy - s * 0.35, rx=s * 0.18, ry=s * 0.12, fill=WHITE, fill_opacity=0.8)
+
+
+def star(svg, cx, cy, r, fill, stroke_width=1.6):
+    p = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.45
+        p.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    svg.add("polygon", points=pts(p), fill=fill, stroke=INK, stroke_width=stroke_width, stroke_linejoin="round")
+
+
+def thumb(svg, cx, cy, up, fill):
+    sgn = 1 if up else -1
+    # Hand as a fist with the thumb pointing up (or down: the same shape turned over).
+    g = '<g transform="translate(%s %s) scale(1 %d)">' % (num(cx), num(cy), sgn)
+    svg.raw(g)
+    svg.add("path", d="M-6 -1 h3 l2 -6 q1 -3 3 -2 q1.5 1 0.5 4 l-0.8 3 h5.3 q2 0 2 2 q0 1 -0.8 1.5 q1 0.6 0.8 1.7 "
+                      "q-0.2 1 -1 1.3 q0.8 0.6 0.5 1.6 q-0.3 1.2 -1.6 1.2 h-5.6 q-2.5 0 -4.3 -1.2 h-2 z",
+            fill=fill, stroke=INK, stroke_width=1.5, stroke_linejoin="round")
+    svg.add("rect", x=-9, y=-1.5, width=4, height=11, rx=1, fill=shade(fill), stroke=INK, stroke_width=1.5)
+    svg.raw("</g>")
+
+
+def poop_pile(svg, cx, cy, s):
+    c = BROWN
+    svg.add("path", d="M%s %s h%s q%s 0 %s %s q0 %s %s %s h%s q%s 0 %s %s q0 %s %s %s z" % (
+        num(cx - s * 1.2), num(cy + s * 0.9), num(s * 2.4), num(s * 0.5), num(s * 0.5), num(-s * 0.55), num(-s * 0.55),
+        num(-s * 0.5), num(-s * 0.55), num(-s * 2.4), num(-s * 0.5), num(-s * 0.5), num(s * 0.55), num(s * 0.55),
+        num(s * 0.5), num(s * 0.55)), fill=c, stroke=INK, stroke_width=1.5, stroke_linejoin="round")
+    svg.add("rect", x=cx - s * 0.95, y=cy - s * 0.2, width=s * 1.9, height=s * 0.7, rx=s * 0.35, fill=c, stroke=INK,
+            stroke_width=1.5)
+    svg.add("rect", x=cx - s * 0.65, y=cy - s * 0.85, width=s * 1.3, height=s * 0.66, rx=s * 0.33, fill=c, stroke=INK,
+            stroke_width=1.5)
+    svg.add("path", d="M%s %s q%s %s %s %s" % (num(cx - s * 0.2), num(cy - s * 0.85), num(s * 0.3), num(-s * 0.4),
+                                               num(s * 0.05), num(-s * 0.75)),
+            fill="none", stroke=INK, stroke_width=1.5, stroke_linecap="round")
+    svg.add("ellipse", cx=cx - s * 0.4, cy=cy - s * 0.6, rx=s * 0.15, ry=s * 0.1, fill=WHITE, fill_opacity=0.6)
+
+
+def exclamation(svg, cx, cy, fill, h=14):
+    svg.add("path", d="M%s %s l-2.3 0 l1 %s h2.6 l1 -%s z" % (num(cx - 1), num(cy - h / 2), num(h * 0.68),
+                                                             num(h * 0.68)),
+            fill=fill, stroke=INK, stroke_width=1.4, stroke_linejoin="round")
+    svg.add("circle", cx=cx, cy=cy + h / 2 - 0.5, r=2, fill=fill, stroke=INK, stroke_width=1.4)
+
+
+def zed(svg, x, y, s, fill, stroke_width=1.4):
+    svg.add("path", d="M%s %s h%s l%s %s h%s" % (num(x), num(y), num(s), num(-s), num(s), num(s)), fill="none",
+            stroke=INK, stroke_width=stroke_width + 2.2, stroke_linecap="round", stroke_linejoin="round")
+    svg.add("path", d="M%s %s h%s l%s %s h%s" % (num(x), num(y), num(s), num(-s), num(s), num(s)), fill="none",
+            stroke=fill, stroke_width=stroke_width, stroke_linecap="round", stroke_linejoin="round")
+
+
+EMOTIONS = ["Happy", "Sad", "Angry", "Alert", "Embarrassed", "Stinky", "Attention", "Cry", "Dazed", "Laugh", "Heart",
+            "Smile", "Star", "Poop", "Like", "Dislike", "Tired"]
+
+
+def emotion_svg(name):
+    svg = Svg(48, 48, "Emotion bubble: %s" % name)
+    # The bubble: white, ink outline, a tail down to the student.
+    svg.add("path", d="M20 38 L24 46 L28 38 Z", fill=WHITE, stroke=INK, stroke_width=2, stroke_linejoin="round")
+    svg.add("circle", cx=24, cy=22, r=19, fill=WHITE, stroke=INK, stroke_width=2)
+    svg.add("path", d="M21 39.5 L24 44 L27 39.5", fill=WHITE, stroke="none")
+    svg.add("path", d="M33 9 A16 16 0 0 1 39 27", fill="none", stroke=shade(WHITE), stroke_width=2.5,
+            stroke_linecap="round")
+    cx, cy = 24, 22
+    yellow = "#FFD54F"
+    if name == "Happy":
+        face(svg, cx, cy, 11, yellow, "dot", "smile")
+    elif name == "Sad":
+        face(svg, cx, cy, 11, light(SLATE, 2), "dot", "frown")
+    elif name == "Angry":
+        face(svg, cx, cy, 11, RED, "angry", "frown")
+    elif name == "Alert":
+        exclamation(svg, cx, cy, RED, 18)
+    elif name == "Embarrassed":
+        face(svg, cx, cy, 11, yellow, "line", "wobble")
+        for dx in (-6, 6):
+            svg.add("ellipse", cx=cx + dx, cy=cy + 2, rx=2.5, ry=1.5, fill=RED, fill_opacity=0.6)
+        drop(svg, cx + 9, cy - 11, 2.6, light("#4A90D9", 2))
+    elif name == "Stinky":
+        for dx in (-7, 0, 7):
+            d = "M%s %s q-3 -3.5 0 -7 q3 -3.5 0 -7" % (num(cx + dx), num(cy + 10))
+            svg.add("path", d=d, fill="none", stroke=INK, stroke_width=4.6, stroke_linecap="round")
+            svg.add("path", d=d, fill="none", stroke="#8BC34A", stroke_width=2.4, stroke_linecap="round")
+    elif name == "Attention":
+        # A ringing bell: someone is called.
+        svg.add("path", d="M%s %s q0 -9 8 -9 q8 0 8 9 v4 l2.5 3 h-21 l2.5 -3 z" % (num(cx - 8), num(cy + 1)), fill=GOLD,
+                stroke=INK, stroke_width=1.6, stroke_linejoin="round")
+        svg.add("circle", cx=cx, cy=cy + 10, r=2.4, fill=GOLD, stroke=INK, stroke_width=1.4)
+        svg.add("circle", cx=cx, cy=cy - 9, r=1.6, fill=GOLD, stroke=INK, stroke_width=1.2)
+        for s in (-1, 1):
+            svg.add("path", d="M%s %s q%s 4 0 8" % (num(cx + s * 12), num(cy - 4), num(s * 2.5)), fill="none",
+                    stroke=INK, stroke_width=1.5, stroke_linecap="round")
+    elif name == "Cry":
+        face(svg, cx, cy, 11, light(SLATE, 2), "closed", "open")
+        for dx in (-4, 4):
+            svg.add("path", d="M%s %s v9" % (num(cx + dx), num(cy)), stroke="#4A90D9", stroke_width=2.4,
+                    stroke_linecap="round", fill="none")
+    elif name == "Dazed":
+        face(svg, cx, cy, 11, yellow, "spiral", "o")
+        star(svg, cx + 10, cy - 11, 3.5, GOLD, 1.1)
+    elif name == "Laugh":
+        face(svg, cx, cy, 11, yellow, "happy", "open")
+        drop(svg, cx - 13, cy - 6, 2.2, light("#4A90D9", 2))
+    elif name == "Heart":
+        heart(svg, cx, cy + 1, 11, RED)
+    elif name == "Smile":
+        face(svg, cx, cy, 11, yellow, "happy", "smile")
+        svg.add("ellipse", cx=cx - 6.5, cy=cy + 2, rx=2, ry=1.2, fill=RED, fill_opacity=0.45)
+        svg.add("ellipse", cx=cx + 6.5, cy=cy + 2, rx=2, ry=1.2, fill=RED, fill_opacity=0.45)
+    elif name == "Star":
+        star(svg, cx, cy + 1, 12.5, GOLD)
+    elif name == "Poop":
+        poop_pile(svg, cx, cy + 3, 9)
+    elif name == "Like":
+        thumb(svg, cx + 1.5, cy + 1, True, GREEN)
+    elif name == "Dislike":
+        thumb(svg, cx + 1.5, cy - 1, False, RED)
+    elif name == "Tired":
+        face(svg, cx - 3, cy + 3, 9, light(SLATE, 2), "line", "flat")
+        zed(svg, cx + 6, cy - 13, 6, SLATE, 1.6)
+        zed(svg, cx + 12, cy - 6, 4, SLATE, 1.3)
+    return svg
+
+
+# ---------------------------------------------------------------------------------------------
+# Feedback: the bar, the popup plate, the tap ring, the slap, the sign and the site.
+
+def bar_frame():
+    svg = Svg(52, 12, "Progress bar frame; segments at x %d + %d i, y %d from the bottom" % (
+        SEGMENT_ORIGIN[0], SEGMENT_STEP[0], SEGMENT_ORIGIN[1]))
+    svg.add("rect", x=1, y=1, width=50, height=10, rx=4, fill=shade(INK, -2) if False else "#4A4552", stroke=INK,
+            stroke_width=2)
+    svg.add("rect", x=3, y=3, width=46, height=6, rx=2.5, fill=INK, fill_opacity=0.6)
+    return svg
+
+
+def bar_segment(colour, label):
+    svg = Svg(8, 6, "Progress bar segment: %s" % label)
+    svg.add("rect", x=0, y=0, width=8, height=6, rx=1.6, fill=colour)
+    svg.add("rect", x=1, y=0.8, width=6, height=1.6, rx=0.8, fill=light(colour, 2))
+    svg.add("rect", x=0, y=4.4, width=8, height=1.6, rx=0.8, fill=shade(colour))
+    return svg
+
+
+def sleep_mark():
+    svg = Svg(20, 20, "The lazy bar's sleep mark, beside the bar")
+    svg.add("circle", cx=10, cy=10, r=8.5, fill=light(SLATE, 3), stroke=INK, stroke_width=2)
+    zed(svg, 6, 6, 7, SLATE, 1.8)
+    return svg
+
+
+def popup_plate():
+    svg = Svg(96, 32, "Tuition popup plate; the amount is world text over it")
+    svg.add("rect", x=2, y=4, width=92, height=26, rx=13, fill="#000000", fill_opacity=SHADOW_OPACITY)
+    svg.add("rect", x=2, y=2, width=92, height=26, rx=13, fill=CREAM, stroke=INK, stroke_width=2)
+    svg.add("path", d="M8 24 Q48 30 88 24", fill="none", stroke=shade(CREAM), stroke_width=2.5, stroke_linecap="round")
+    svg.add("circle", cx=17, cy=15, r=8, fill=GOLD, stroke=INK, stroke_width=2)
+    svg.add("circle", cx=17, cy=15, r=4.5, fill="none", stroke=shade(GOLD), stroke_width=1.5)
+    svg.add("path", d="M13.5 11.5 a5 5 0 0 1 4 -1.8", fill="none", stroke=WHITE, stroke_width=1.4,
+            stroke_linecap="round")
+    return svg
+
+
+def tap_ring(i, n=6):
+    t = i / (n - 1)
+    svg = Svg(48, 48, "Tap ring, frame %d of %d" % (i + 1, n))
+    r = 6 + 15 * t
+    alpha = 1 - t * 0.85
+    svg.add("circle", cx=24, cy=24, r=r, fill="none", stroke=INK, stroke_width=4.5 - 2 * t, stroke_opacity=alpha * 0.6)
+    svg.add("circle", cx=24, cy=24, r=r, fill="none", stroke=WHITE, stroke_width=2.5 - t, stroke_opacity=alpha)
+    if i < 3:
+        svg.add("circle", cx=24, cy=24, r=4 - i * 1.2, fill=GOLD, stroke=INK, stroke_width=1, fill_opacity=1 - i * 0.3)
+    for k in range(4):
+        a = math.pi / 4 + k * math.pi / 2
+        d0, d1 = r + 2, r + 2 + 4 * (1 - t)
+        if i >= 1 and i <= 4:
+            svg.add("path", d="M%s %s L%s %s" % (num(24 + d0 * math.cos(a)), num(24 + d0 * math.sin(a)),
+                                                 num(24 + d1 * math.cos(a)), num(24 + d1 * math.sin(a))),
+                    stroke=GOLD, stroke_width=2, stroke_linecap="round", stroke_opacity=alpha)
+    return svg
+
+
+def slap(i):
+    """The slap that wakes a lazy student: a hand swings in (0-1), lands at frame 2 (0.2 s of 0.5)
+    with a burst, and fades."""
+    svg = Svg(48, 48, "Slap, frame %d of 6" % (i + 1))
+    angle = (-50, -25, 0, 5, 5, 5)[i]
+    alpha = (1, 1, 1, 0.9, 0.6, 0.3)[i]
+    if i >= 2:
+        burst = (1, 1.25, 1.4, 1.5)[i - 2]
+        star(svg, 24, 30, 14 * burst, light(AMBER, 1), 2)
+        svg.body[-1] = svg.body[-1].replace("/>", ' fill-opacity="%s" stroke-opacity="%s"/>' % (
+            num(alpha * 0.9), num(alpha)))
+    svg.raw('<g transform="rotate(%s 24 44)" opacity="%s">' % (num(angle), num(alpha)))
+    skin = SKIN[0]
+    # An open hand, palm toward the viewer: palm, four fingers, thumb (symmetric enough to mirror).
+    parts = [rrect(16, 18, 16, 16, 6, skin), Limb([(31, 27), (36, 22)], 4.5, shade(skin))]
+    for k, x in enumerate((18.5, 22.5, 26.5, 30)):
+        parts.insert(0, Limb([(x, 20), (x - 0.5, 10 + abs(k - 1.5) * 1.6)], 4, skin))
+    parts.append(Limb([(24, 34), (24, 42)], 9, CREAM))
+    render(svg, parts)
+    svg.raw("</g>")
+    return svg
+
+
+def sign():
+    svg = Svg(48, 80, "Locked room's sign: a board on a post; its price is world text on the board")
+    ground_shadow(svg, 24, 74, 10, 3)
+    wood = "#A1887F"
+    parts = [Limb([(24, 40), (24, 73)], 4, shade(BROWN, 0)),
+             rrect(4, 12, 40, 30, 4, CREAM),
+             Detail("rect", x=8, y=16, width=32, height=22, rx=2, fill=light(CREAM, 2), stroke=shade(CREAM), stroke_width=1),
+             Detail("circle", cx=8, cy=16, r=1.2, fill=METAL, stroke=INK, stroke_width=0.7),
+             Detail("circle", cx=40, cy=16, r=1.2, fill=METAL, stroke=INK, stroke_width=0.7),
+             rrect(10, 6, 28, 8, 3, wood, shaded=False)]
+    render(svg, parts)
+    # A padlock on the header strip: the room is locked.
+    svg.add("path", d="M21.5 8 v-2.5 a2.5 2.5 0 0 1 5 0 V8", fill="none", stroke=INK, stroke_width=1.6)
+    svg.add("rect", x=20, y=7.5, width=8, height=6, rx=1.4, fill=GOLD, stroke=INK, stroke_width=1.4)
+    return svg
+
+
+def barrier():
+    """A striped barrier on two feet along a cell's edge running down-left to up-right."""
+    svg = Svg(64, 56, "Site barrier along a cell's edge")
+    ground_shadow(svg, 32, 36, 20, 5)
+    # The board runs parallel to the diamond's lower-left edge (slope 1/2).
+    x0, y0, x1, y1 = 10, 34, 54, 12
+    legs = [Limb([(x0 + 4, y0 - 2), (x0 + 4, y0 + 14)], 3, METAL), Limb([(x1 - 4, y1 + 2), (x1 - 4, y1 + 18)], 3,
+                                                                         shade(METAL))]
+    board = polygon([(x0, y0 - 10), (x1, y1 - 10), (x1, y1), (x0, y0)], WHITE)
+    render(svg, legs + [board])
+    cid = svg.new_id()
+    svg.defs.append('<clipPath id="%s"><polygon points="%s"/></clipPath>' % (
+        cid, pts([(x0, y0 - 10), (x1, y1 - 10), (x1, y1), (x0, y0)])))
+    for k in range(5):
+        sx = x0 + 2 + k * 10
+        sy = y0 - (sx - x0) / 2
+        svg.add("polygon", points=pts([(sx, sy - 12), (sx + 5, sy - 14.5), (sx + 5, sy + 2.5), (sx, sy + 5)]), fill=RED,
+                clip_path="url(#%s)" % cid)
+    svg.add("polygon", points=pts([(x0, y0 - 10), (x1, y1 - 10), (x1, y1), (x0, y0)]), fill="none", stroke=INK,
+            stroke_width=1.4, stroke_linejoin="round")
+    return svg
+
+
+def cone():
+    svg = Svg(24, 32, "Site cone")
+    ground_shadow(svg, 12, 26, 9, 3)
+    parts = [polygon([(3, 27), (21, 27), (21, 24), (3, 24)], shade(AMBER, 1), shaded=False),
+             path("M12 4 Q10.5 4 10 6 L5 25 H19 L14 6 Q13.5 4 12 4 Z", (5, 4, 19, 25), "#FF7043")]
+    render(svg, parts)
+    svg.add("path", d="M8.3 14 H15.7 L16.6 18 H7.4 Z", fill=WHITE, stroke="none")
+    return svg
+
+
+# ---------------------------------------------------------------------------------------------
+# Seats: one cell (64 px wide), the cell's diamond at the bottom (centre 16 px above the bottom).
+# A desk stands 0.5 units (32 px) tall.
+
+SEAT_W, SEAT_H = 64, 80
+CY = SEAT_H - 16  # the diamond's centre
+
+
+def box_faces(cx, cy, w, d, h):
+    """The faces of a box standing on the floor centred at (cx, cy): w px along the down-right
+    axis, d along the down-left one, h tall. Each face lists its corners from its top left,
+    clockwise."""
+    def p(u, v, z):
+        return (cx + u * w / 2 - v * d / 2, cy + u * w / 4 + v * d / 4 - z)
+
+    return {"top": [p(-1, -1, h), p(1, -1, h), p(1, 1, h), p(-1, 1, h)],
+            "left": [p(-1, 1, h), p(1, 1, h), p(1, 1, 0), p(-1, 1, 0)],
+            "right": [p(1, 1, h), p(1, -1, h), p(1, -1, 0), p(1, 1, 0)]}
+
+
+def on_face(face, u0, u1, t0, t1):
+    """The part of a face between u0..u1 across and t0..t1 down (0..1 each)."""
+    (ax, ay), (bx, by), (cx_, cy_), (dx, dy) = face
+
+    def at(u, t):
+        top = (ax + (bx - ax) * u, ay + (by - ay) * u)
+        bottom = (dx + (cx_ - dx) * u, dy + (cy_ - dy) * u)
+        return (top[0] + (bottom[0] - top[0]) * t, top[1] + (bottom[1] - top[1]) * t)
+
+    return [at(u0, t0), at(u1, t0), at(u1, t1), at(u0, t1)]
+
+
+def iso_box(cx, cy, w, d, h, top, left=None, right=None):
+    """A box as three parts: the lit left face one step, the right face two steps darker."""
+    f = box_faces(cx, cy, w, d, h)
+    return [polygon(f["left"], left or shade(top, 1), shaded=False),
+            polygon(f["right"], right or shade(top, 2), shaded=False), polygon(f["top"], top, shaded=False)]
+
+
+def seat_svg(kind):
+    svg = Svg(SEAT_W, SEAT_H, "Seat picture: %s" % kind.replace("_", " "))
+    wood, wood_dark = "#C8A27A", "#A1887F"
+    if kind == "desk_counter":
+        ground_shadow(svg, 32, CY + 2, 24, 8)
+        f = box_faces(32, CY, 34, 20, 30)
+        render(svg, iso_box(32, CY, 34, 20, 30, wood) + [polygon(on_face(f["left"], 0, 1, 0.12, 0.3), RED,
+                                                                     shaded=False)])
+        # The bell on the counter.
+        bx, by = 34, CY - 36
+        svg.add("ellipse", cx=bx, cy=by + 4, rx=6, ry=2.2, fill=shade(METAL), stroke=INK, stroke_width=1.4)
+        svg.add("path", d="M%s %s a5.5 5.5 0 0 1 11 0 z" % (num(bx - 5.5), num(by + 3.5)), fill=GOLD, stroke=INK,
+                stroke_width=1.4)
+        svg.add("circle", cx=bx, cy=by - 2.8, r=1.3, fill=GOLD, stroke=INK, stroke_width=1)
+        svg.add("path", d="M%s %s a3 3 0 0 1 2.5 -2.5" % (num(bx - 3), num(by + 1.5)), fill="none", stroke=WHITE,
+                stroke_width=1, stroke_linecap="round")
+    elif kind == "classroom_desk":
+        ground_shadow(svg, 32, CY + 2, 24, 8)
+        stool = iso_box(20, CY + 8, 12, 12, 14, wood_dark)
+        desk_legs = [Limb([(x, y - 18), (x, y)], 2.5, shade(METAL)) for x, y in ((29, CY - 14), (55, CY - 1),
+                                                                             (13, CY - 7))]
+        desk_top = iso_box(34, CY - 4, 32, 18, 4, wood)
+        for pt in desk_top:
+            pt.geometry["transform"] = "translate(0 -18)"
+        render(svg, desk_legs + desk_top + stool)
+        svg.add("polygon", points=pts([(33, CY - 28), (42, CY - 23.5), (38, CY - 21.5), (29, CY - 26)]), fill=WHITE,
+                stroke=INK, stroke_width=1)
+    elif kind == "mid_exam_booth":
+        ground_shadow(svg, 32, CY + 2, 26, 9)
+        f = box_faces(32, CY, 30, 26, 44)
+        render(svg, iso_box(32, CY, 30, 26, 44, light(SLATE, 2)))
+        # The door on the front-left face, a window on the right one.
+        svg.add("polygon", points=pts(on_face(f["left"], 0.25, 0.75, 0.18, 1)), fill=light(BROWN, 1), stroke=INK,
+                stroke_width=1.4, stroke_linejoin="round")
+        knob = on_face(f["left"], 0.66, 0.66, 0.6, 0.6)[0]
+        svg.add("circle", cx=knob[0], cy=knob[1], r=1.2, fill=GOLD, stroke=INK, stroke_width=0.8)
+        svg.add("polygon", points=pts(on_face(f["right"], 0.3, 0.7, 0.15, 0.35)), fill=light("#4A90D9", 3), stroke=INK,
+                stroke_width=1)
+    elif kind == "final_exam_lane":
+        # A lane piece: the floor strip with a hurdle bar, and a low door frame at its far end.
+        svg.add("polygon", points=pts([(32, CY - 16), (64, CY), (32, CY + 16), (0, CY)]), fill=light(GREEN, 2),
+                stroke=shade(GREEN), stroke_width=1)
+        svg.add("path", d="M16 %s L48 %s M16 %s L48 %s" % (num(CY - 8), num(CY + 8), num(CY - 10), num(CY + 6)),
+                stroke=WHITE, stroke_width=1.2, fill="none")
+        posts = [Limb([(14, CY - 2), (14, CY - 20)], 3, WHITE), Limb([(34, CY + 8), (34, CY - 10)], 3, shade(WHITE))]
+        render(svg, posts + [Limb([(14, CY - 16), (34, CY - 6)], 3, RED)])
+        frame = [Limb([(40, CY - 14), (40, CY - 46)], 4, wood_dark), Limb([(58, CY - 5), (58, CY - 37)], 4, shade(wood_dark)),
+                 Limb([(40, CY - 46), (58, CY - 37)], 4, wood)]
+        render(svg, frame)
+    elif kind == "feeding_mat":
+        svg.add("polygon", points=pts([(32, CY - 12), (56, CY), (32, CY + 12), (8, CY)]), fill=light(RED, 2), stroke=INK,
+                stroke_width=2, stroke_linejoin="round")
+        svg.add("polygon", points=pts([(32, CY - 8), (48, CY), (32, CY + 8), (16, CY)]), fill="none",
+                stroke=WHITE, stroke_width=1, stroke_dasharray="2 2")
+        for bx, food in ((22, TAN), (42, "#4FC3F7")):
+            by = CY
+            svg.add("ellipse", cx=bx, cy=by + 1.5, rx=7, ry=3.5, fill=shade(METAL), stroke=INK, stroke_width=1.6)
+            svg.add("ellipse", cx=bx, cy=by - 1, rx=7, ry=3.2, fill=METAL, stroke=INK, stroke_width=1.4)
+            svg.add("ellipse", cx=bx, cy=by - 1, rx=5, ry=2, fill=food)
+    elif kind == "changing_booth":
+        ground_shadow(svg, 32, CY + 2, 26, 9)
+        f = box_faces(32, CY, 30, 26, 46)
+        render(svg, iso_box(32, CY, 30, 26, 46, light("#F39C3D", 3)))
+        # A curtain on the front-left face, folds as darker stripes, on its rail.
+        curtain = on_face(f["left"], 0.12, 0.88, 0.1, 1)
+        cid = svg.new_id()
+        svg.defs.append('<clipPath id="%s"><polygon points="%s"/></clipPath>' % (cid, pts(curtain)))
+        svg.add("polygon", points=pts(curtain), fill=RED)
+        for k in range(4):
+            fold = on_face(f["left"], 0.2 + k * 0.18, 0.28 + k * 0.18, 0, 1)
+            svg.add("polygon", points=pts(fold), fill=shade(RED), clip_path="url(#%s)" % cid)
+        svg.add("polygon", points=pts(curtain), fill="none", stroke=INK, stroke_width=1.4, stroke_linejoin="round")
+        rail = on_face(f["left"], 0.06, 0.94, 0.08, 0.08)
+        svg.add("path", d="M%s %s L%s %s" % (num(rail[0][0]), num(rail[0][1]), num(rail[1][0]), num(rail[1][1])),
+                stroke=METAL, stroke_width=2, stroke_linecap="round")
+    elif kind == "generation_bench":
+        ground_shadow(svg, 32, CY + 2, 26, 8)
+        legs = [Limb([(x, y - 14), (x, y)], 3, shade(METAL)) for x, y in ((12, CY - 2), (46, CY + 6), (22, CY - 8),
+                                                                      (52, CY - 2))]
+        top = iso_box(32, CY - 2, 44, 14, 4, light(GREEN, 1))
+        for pt in top:
+            pt.geometry["transform"] = "translate(0 -14)"
+        render(svg, legs + top)
+        # A tool box on the bench: the workshop's.
+        svg.add("rect", x=33, y=CY - 27, width=10, height=6, rx=1, fill=RED, stroke=INK, stroke_width=1.2)
+        svg.add("path", d="M36 %s v-2 h4 v2" % num(CY - 27), fill="none", stroke=INK, stroke_width=1.2)
+    elif kind == "grooming_tub":
+        ground_shadow(svg, 32, CY + 2, 24, 9)
+        svg.add("path", d="M8 %s Q8 %s 32 %s Q56 %s 56 %s V%s Q56 %s 32 %s Q8 %s 8 %s Z" % (
+            num(CY - 14), num(CY + 6), num(CY + 8), num(CY + 6), num(CY - 14), num(CY - 14), num(CY - 22), num(CY - 24),
+            num(CY - 22), num(CY - 14)), fill=INK, stroke=INK, stroke_width=4)
+        svg.add("path", d="M8 %s Q8 %s 32 %s Q56 %s 56 %s Z" % (num(CY - 14), num(CY + 6), num(CY + 8), num(CY + 6),
+                                                              num(CY - 14)), fill=WHITE)
+        svg.add("path", d="M42 %s Q54 %s 56 %s L56 %s Z" % (num(CY + 2), num(CY - 2), num(CY - 14), num(CY - 14)),
+                fill=shade(WHITE))
+        svg.add("ellipse", cx=32, cy=CY - 14, rx=24, ry=9, fill=METAL, stroke=INK, stroke_width=1.4)
+        svg.add("ellipse", cx=32, cy=CY - 14, rx=20, ry=6.5, fill="#4FC3F7", stroke=INK, stroke_width=1)
+        for bx, by, r in ((24, CY - 16, 3), (30, CY - 18, 2.2), (38, CY - 15, 3.4), (43, CY - 18, 2)):
+            svg.add("circle", cx=bx, cy=by, r=r, fill=WHITE, stroke=INK, stroke_width=0.8)
+        svg.add("path", d="M52 %s V%s q0 -4 -4 -4 h-3" % (num(CY - 16), num(CY - 30)), fill="none", stroke=INK,
+                stroke_width=4, stroke_linecap="round")
+        svg.add("path", d="M52 %s V%s q0 -4 -4 -4 h-3" % (num(CY - 16), num(CY - 30)), fill="none", stroke=METAL,
+                stroke_width=2, stroke_linecap="round")
+    elif kind == "yard_bench":
+        ground_shadow(svg, 32, CY + 2, 26, 8)
+        legs = [Limb([(x, y - 12), (x, y)], 3, INK) for x, y in ((12, CY - 4), (48, CY + 6))]
+        seat = iso_box(32, CY - 2, 44, 12, 3, "#A1887F")
+        for pt in seat:
+            pt.geometry["transform"] = "translate(0 -12)"
+        back = [Limb([(16, CY - 26), (52, CY - 8)], 3, shade("#A1887F")), Limb([(16, CY - 20), (52, CY - 2)], 3,
+                                                                            "#A1887F")]
+        render(svg, back + legs + seat)
+    return svg
+
+
+SEATS = ["desk_counter", "classroom_desk", "mid_exam_booth", "final_exam_lane", "feeding_mat", "changing_booth",
+         "generation_bench", "grooming_tub", "yard_bench"]
+
+
+# ---------------------------------------------------------------------------------------------
+# Writing.
+
+class Writer:
+    def __init__(self):
+        self.files = {}  # absolute path -> text
+
+    def svg(self, rel, svg):
+        self.files[os.path.join(ART, rel)] = svg.text()
+
+    def json(self, path, value):
+        self.files[path] = json.dumps(value, indent=1) + "\n"
+
+    def commit(self):
+        for p, text in sorted(self.files.items()):
+            os.makedirs(os.path.dirname(p), exist_ok=True)
+            with open(p, "w", encoding="utf-8", newline="\n") as f:
+                f.write(text)
+
+
+def write_all(w, pictures):
+    """Writes (relative path, picture) pairs; returns the paths in order."""
+    for rel, svg in pictures:
+        w.svg(rel, svg)
+    return [rel for rel, _ in pictures]
+
+
+def write_actor(w, folder, label, row_label, clips, draw):
+    """Every frame of every clip, front and back; returns the sheet's rows."""
+    rows = []
+    for state, _, _, _, poses in clips:
+        for facing in ("front", "back"):
+            row = write_all(w, [("%s/%s_%s_%02d.svg" % (folder, state, facing, i), draw(
+                facing, "%s, %s %s, frame %d of %d" % (label, state, facing, i + 1, len(poses)), pose))
+                for i, pose in enumerate(poses)])
+            rows.append(("%s %s %s" % (row_label, state, facing), row))
+    return rows
+
+
+def build():
+    w = Writer()
+    families = {}  # family -> [(label, [relative paths in order])]
+    families["Students"] = []
+    for look in LOOKS:
+        folder = "Students/%s" % look["name"].lower()
+        families["Students"] += write_actor(w, folder, "%s student" % look["name"], look["name"].lower(),
+                                            student_clips(),
+                                            lambda facing, comment, pose: student_svg(look, facing, comment, **pose))
+        w.json(os.path.join(ANIMATORS, "Students", "%s.json" % look["name"]),
+               controller("Animator.Student.%s" % look["name"], folder, student_clips(), []))
+    folder = "Dogs/student_dog"
+    families["Dogs"] = write_actor(w, folder, "Student dog", "dog", dog_clips(),
+                                   lambda facing, comment, pose: dog_svg(facing, comment, **pose))
+    w.json(os.path.join(ANIMATORS, "Dogs", "StudentDog.json"),
+           controller("Animator.Dog.StudentDog", folder, dog_clips(), ["Poop", "Pee"]))
+    row = write_all(w, [("Emotions/%s.svg" % name, emotion_svg(name)) for name in EMOTIONS])
+    families["Emotions"] = [("emotions", row[:9]), ("", row[9:])]
+    effects = write_all(w, [
+        ("Effects/bar/frame_00.svg", bar_frame()), ("Effects/bar/segment_00.svg", bar_segment(GREEN, "green")),
+        ("Effects/bar/segment_hyped_00.svg", bar_segment(AMBER, "amber, hyped")),
+        ("Effects/bar/segment_lazy_00.svg", bar_segment(SLATE, "slate, lazy")),
+        ("Effects/bar/sleep_00.svg", sleep_mark()), ("Effects/popup/plate_00.svg", popup_plate())])
+    taps = write_all(w, [("Effects/tap/ring_%02d.svg" % i, tap_ring(i)) for i in range(6)])
+    slaps = write_all(w, [("Effects/slap/slap_%02d.svg" % i, slap(i)) for i in range(6)])
+    construction = write_all(w, [("Construction/sign/idle_00.svg", sign()),
+                                 ("Construction/site/barrier_00.svg", barrier()),
+                                 ("Construction/site/cone_00.svg", cone())])
+    families["Effects"] = [("bar, popup", effects), ("tap", taps), ("slap", slaps), ("construction", construction)]
+    row = write_all(w, [("Seats/%s/idle_00.svg" % kind, seat_svg(kind)) for kind in SEATS])
+    families["Seats"] = [("seats", row[:5]), ("", row[5:])]
+    return w, families
+
+
+def sheet(family, rows, scale, art_root):
+    """A labelled grid of every picture of the family, each scaled (1: 64 px a cell)."""
+    sizes = {}
+    for _, row in rows:
+        for rel in row:
+            with open(os.path.join(art_root, rel), encoding="utf-8") as f:
+                head = f.read(200)
+            ww = int(head.split('width="')[1].split('"')[0])
+            hh = int(head.split('height="')[1].split('"')[0])
+            sizes[rel] = (ww, hh)
+    label_w = 150
+    cell_w = max(s[0] for s in sizes.values()) * scale + 8
+    row_h = [max([sizes[r][1] for r in row] + [10]) * scale + 8 for _, row in rows]
+    width = int(label_w + cell_w * max(len(r) for _, r in rows) + 8)
+    height = int(sum(row_h) + 8)
+    out = ['<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="%d" height="%d">'
+           % (width, height), '<rect width="100%" height="100%" fill="#D7CCC8"/>']
+    y = 4
+    for (label, row), h in zip(rows, row_h):
+        out.append('<text x="4" y="%s" font-family="sans-serif" font-size="11" fill="%s">%s</text>' % (
+            num(y + h / 2), INK, label))
+        for i, rel in enumerate(row):
+            sw, sh = sizes[rel]
+            x = label_w + i * cell_w
+            out.append('<rect x="%s" y="%s" width="%s" height="%s" fill="#EFEBE9"/>' % (
+                num(x), num(y), num(sw * scale), num(sh * scale)))
+            # Inlined (a renderer may refuse to load files from elsewhere), ids made unique.
+            with open(os.path.join(art_root, rel), encoding="utf-8") as f:
+                text = f.read()
+            prefix = "p%d_%d_" % (len(out), i)
+            text = text.replace('id="', 'id="' + prefix).replace("url(#", "url(#" + prefix)
+            text = text.replace("<svg ", '<svg x="%s" y="%s" ' % (num(x), num(y)), 1)
+            text = text.replace('width="%d" height="%d"' % (sw, sh), 'width="%s" height="%s"' % (
+                num(sw * scale), num(sh * scale)), 1)
+            out.append(text)
+        y += h
+    out.append("</svg>")
+    return "\n".join(out) + "\n"
+
+
+def main(argv):
+    sheets = None
+    if len(argv) == 2 and argv[0] == "--sheets":
+        sheets = argv[1]
+    elif argv:
+        print(__doc__)
+        return 2
+    w, families = build()
+    w.commit()
+    print("wrote %d files" % len(w.files))
+    if sheets:
+        os.makedirs(sheets, exist_ok=True)
+        for family, rows in families.items():
+            for label, scale in (("40px", 40 / 64), ("2x", 2)):
+                p = os.path.join(sheets, "%s_%s.svg" % (family, label))
+                with open(p, "w", encoding="utf-8") as f:
+                    f.write(sheet(family, rows, scale, ART))
+        print("sheets in %s" % sheets)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
