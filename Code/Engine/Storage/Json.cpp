@@ -15,40 +15,51 @@ namespace Engine::Storage {
 
 namespace {
 
-// Lays out the digits of a scientific form ("-1.2345e+02") in the written form.
+// Lays out the digits of a scientific form ("-1.2345e+02", as to_chars gives it) in the
+// written form, in one append (a save writes thousands of numbers).
 void AppendScientific(std::string& out, std::string_view sci) {
-    size_t pos = 0;
-    const bool negative = sci[0] == '-';
-    if (negative) ++pos;
-    const size_t ePos = sci.find('e');
+    const char* p = sci.data();
+    const char* const end = p + sci.size();
+    const bool negative = *p == '-';
+    if (negative) ++p;
     char digits[32];
     size_t count = 0;
-    for (size_t i = pos; i < ePos && count < sizeof digits; ++i)
-        if (sci[i] != '.') digits[count++] = sci[i];
+    for (; p < end && *p != 'e' && count < sizeof digits; ++p)
+        if (*p != '.') digits[count++] = *p;
+    while (p < end && *p != 'e') ++p;
     int exponent = 0;
-    std::from_chars(sci.data() + ePos + (sci[ePos + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
+    if (p + 2 < end) {
+        const bool below = p[1] == '-';
+        for (p += 2; p < end; ++p) exponent = exponent * 10 + (*p - '0');
+        if (below) exponent = -exponent;
+    }
 
     if (exponent < -5 || exponent >= 15) {
         out.append(sci);
         return;
     }
-    if (negative) out += '-';
+    // At most a sign, "0.", four zeros and the digits, or fifteen digits and ".0".
+    char text[2 * sizeof digits];
+    size_t n = 0;
+    if (negative) text[n++] = '-';
+    const auto put = [&](const char* from, size_t length) {
+        std::memcpy(text + n, from, length);
+        n += length;
+    };
     if (exponent < 0) {
-        out += "0.";
-        out.append(static_cast<size_t>(-exponent - 1), '0');
-        out.append(digits, count);
-        return;
-    }
-    const size_t whole = static_cast<size_t>(exponent) + 1;
-    if (count <= whole) {
-        out.append(digits, count);
-        out.append(whole - count, '0');
-        out += ".0";
+        put("0.0000", static_cast<size_t>(1 - exponent));
+        put(digits, count);
+    } else if (const size_t whole = static_cast<size_t>(exponent) + 1; count <= whole) {
+        put(digits, count);
+        std::memset(text + n, '0', whole - count);
+        n += whole - count;
+        put(".0", 2);
     } else {
-        out.append(digits, whole);
-        out += '.';
-        out.append(digits + whole, count - whole);
+        put(digits, whole);
+        text[n++] = '.';
+        put(digits + whole, count - whole);
     }
+    out.append(text, n);
 }
 
 template <class F>
@@ -72,18 +83,26 @@ void AppendDouble(std::string& out, double v) {
     AppendFloating(out, v);
 }
 
-// What needs more than copying inside a string: control characters, quotation marks, backslashes and bytes of
-// multi-byte sequences (checked, since ill-formed ones are replaced).
-constexpr auto SpecialBytes = [] {
-    std::array<bool, 256> t{};
-    for (int c = 0; c < 0x20; ++c) t[c] = true;
-    for (int c = 0x80; c < 0x100; ++c) t[c] = true;
-    t['"'] = true;
-    t['\\'] = true;
+// What each byte becomes inside a string: 0 when it is copied; for control characters,
+// quotation marks and backslashes the letter after the backslash of its escape ('u' for the
+// \u00XX form); Multibyte for bytes of multi-byte sequences (checked, since ill-formed ones
+// are replaced).
+constexpr char Multibyte = 1;
+constexpr auto EscapeOf = [] {
+    std::array<char, 256> t{};
+    for (int c = 0; c < 0x20; ++c) t[c] = 'u';
+    for (int c = 0x80; c < 0x100; ++c) t[c] = Multibyte;
+    t['"'] = '"';
+    t['\\'] = '\\';
+    t['\b'] = 'b';
+    t['\f'] = 'f';
+    t['\n'] = 'n';
+    t['\r'] = 'r';
+    t['\t'] = 't';
     return t;
 }();
 
-// The bytes among eight that need more than copying (the SpecialBytes above), as the top bit
+// The bytes among eight that need more than copying (those EscapeOf does not give 0), as the top bit
 // of each such byte: below 0x20, equal to '"' or '\', or from 0x80. The lowest flag of each
 // test is exact (a false one can only sit above a true one), which is all a search for the
 // first needs.
@@ -105,7 +124,7 @@ void AppendEscaped(std::string& out, std::string_view s) {
     // Most strings are short names with nothing to escape (member names, keys, item names).
     if (constexpr size_t Short = 32; s.size() <= Short) {
         bool plain = true;
-        for (const char c : s) plain &= !SpecialBytes[static_cast<unsigned char>(c)];
+        for (const char c : s) plain &= !EscapeOf[static_cast<unsigned char>(c)];
         if (plain) {
             char quoted[Short + 2];
             quoted[0] = '"';
@@ -147,12 +166,13 @@ void AppendEscaped(std::string& out, std::string_view s) {
             }
         }
         c = static_cast<unsigned char>(data[pos]);
-        if (!SpecialBytes[c]) {
+        const char escape = EscapeOf[c];
+        if (!escape) {
             block[n++] = static_cast<char>(c);
             ++pos;
             continue;
         }
-        if (c >= 0x80) {
+        if (escape == Multibyte) {
             const size_t start = pos;
             [[maybe_unused]] const bool replaced = DecodeNext(s, pos) == ReplacementCharacter;
             if constexpr (Charset == JsonCharset::Ascii) {
@@ -168,32 +188,12 @@ void AppendEscaped(std::string& out, std::string_view s) {
         }
         ++pos;
         block[n++] = '\\';
-        switch (c) {
-            case '"':
-            case '\\':
-                block[n++] = static_cast<char>(c);
-                break;
-            case '\b':
-                block[n++] = 'b';
-                break;
-            case '\f':
-                block[n++] = 'f';
-                break;
-            case '\n':
-                block[n++] = 'n';
-                break;
-            case '\r':
-                block[n++] = 'r';
-                break;
-            case '\t':
-                block[n++] = 't';
-                break;
-            default:
-                block[n++] = 'u';
-                block[n++] = '0';
-                block[n++] = '0';
-                block[n++] = hex[c >> 4];
-                block[n++] = hex[c & 0xF];
+        block[n++] = escape;
+        if (escape == 'u') {
+            block[n++] = '0';
+            block[n++] = '0';
+            block[n++] = hex[c >> 4];
+            block[n++] = hex[c & 0xF];
         }
     }
     block[n++] = '"';
@@ -270,10 +270,8 @@ void Dump(const Json& v, std::string& out, JsonCharset charset) {
             out += '{';
             bool first = true;
             for (const auto& [key, value] : v.items()) {
-                if (!first) out += ',';
+                AppendJsonMemberName(out, key, first, charset);
                 first = false;
-                AppendEscaped(out, key, charset);
-                out += ':';
                 Dump(value, out, charset);
             }
             out += '}';
@@ -315,6 +313,29 @@ void DumpJson(const Json& value, std::string& out, JsonCharset charset) {
 
 void AppendJsonString(std::string& out, std::string_view text, JsonCharset charset) {
     AppendEscaped(out, text, charset);
+}
+void AppendJsonMemberName(std::string& out, std::string_view name, bool first, JsonCharset charset) {
+    // Names are short and plain almost always: then the whole of it is one append (a save
+    // writes tens of thousands of them).
+    if (constexpr size_t Short = 32; name.size() <= Short) {
+        bool plain = true;
+        for (const char c : name) plain &= !EscapeOf[static_cast<unsigned char>(c)];
+        if (plain) {
+            char text[Short + 4];
+            size_t n = 0;
+            if (!first) text[n++] = ',';
+            text[n++] = '"';
+            std::memcpy(text + n, name.data(), name.size());
+            n += name.size();
+            text[n++] = '"';
+            text[n++] = ':';
+            out.append(text, n);
+            return;
+        }
+    }
+    if (!first) out += ',';
+    AppendEscaped(out, name, charset);
+    out += ':';
 }
 void AppendJsonFloat(std::string& out, float value) {
     if (std::isfinite(value)) {

@@ -49,6 +49,8 @@ std::string FormatDouble(double value);
 // The written forms appended to a text, for writers that stream instead of building a tree
 // (what DumpJson writes for the same values).
 void AppendJsonString(std::string& out, std::string_view text, JsonCharset charset = JsonCharset::Utf8);
+// A member's name and its colon, after a comma unless it is the object's first: `,"name":`.
+void AppendJsonMemberName(std::string& out, std::string_view name, bool first, JsonCharset charset);
 // A float as its own shortest digits: the text DumpJson(FloatToJson(value)) gives.
 void AppendJsonFloat(std::string& out, float value);
 void AppendJsonInteger(std::string& out, int64_t value);
