@@ -39,6 +39,17 @@ struct SaveGameFile::ReadOutcome {
     bool fromBackup = false;
 };
 
+// What a write hands to the worker, kept from one save to the next so a steady autosave
+// copies no path or cipher: the buffers, the file and its folder (copied again only when the
+// user id changed them) and the cipher.
+struct SaveGameFile::PendingWrite {
+    explicit PendingWrite(Engine::Storage::Aes cipher) : aes(std::move(cipher)) {}
+    FileBuffers buffers;
+    fs::path file;
+    fs::path folder;
+    const Engine::Storage::Aes aes;
+};
+
 namespace {
 
 // Not a stack trace (C++ has none to give): the step that failed, where the log line asks for one.
@@ -58,7 +69,8 @@ constexpr unsigned RequiredMembers = HasPlayTime | HasSaveDate | HasUserId;
 
 std::string MissingMembers(unsigned seen) {
     std::string names;
-    for (const auto& [bit, name] : {std::pair{HasPlayTime, "playTime"}, {HasSaveDate, "saveDate"}, {HasUserId, "userId"}}) {
+    for (const auto& [bit, name] :
+         {std::pair{HasPlayTime, "playTime"}, {HasSaveDate, "saveDate"}, {HasUserId, "userId"}}) {
         if (seen & bit) continue;
         if (!names.empty()) names += ", ";
         names += name;
@@ -237,6 +249,7 @@ void SaveGameFile::Initialize(const Engine::Core::AnyObject& initializationData)
     iv = data->iv;
     userId = data->userId;
     path = dataFolder / FolderName;
+    fullPath = path / FileName();
     std::error_code ec;
     fs::create_directories(path, ec);
     if (ec) Log::Error("Save folder {} cannot be created: {}", path.string(), ec.message());
@@ -265,12 +278,9 @@ std::string SaveGameFile::FileName() const {
     return name;
 }
 
-fs::path SaveGameFile::FullPath() const {
-    return path / FileName();
-}
-
 void SaveGameFile::UpdateUserId(const std::string& id) {
     userId = id;
+    fullPath = path / FileName();
     document.userId = id;
 }
 
@@ -374,21 +384,27 @@ Routine SaveGameFile::SaveGameToFile() {
         co_return;
     }
     // The text is made now, on the main thread: later changes to the document belong to the
-    // next save. Encryption and the replace run on the worker, through the buffers kept from
-    // the save before; a save started while another is still writing takes buffers of its own.
+    // next save. Encryption and the replace run on the worker, through what the save before
+    // kept; a save started while another is still writing takes a state of its own.
     FillUserId();
-    if (!buffers || buffers->writing.load(std::memory_order_acquire)) buffers = std::make_shared<FileBuffers>();
-    buffers->writing.store(true, std::memory_order_relaxed);
-    WriteText(document, MainThreadOptions(), buffers->text);
-    auto task = files.Submit([file = FullPath(), folder = path, buffers = buffers, aes = GetAesProvider(),
-                              &store = files]() -> Result<void> {
+    if (!pending || pending->buffers.writing.load(std::memory_order_acquire))
+        pending = std::make_shared<PendingWrite>(GetAesProvider());
+    PendingWrite& write = *pending;
+    write.buffers.writing.store(true, std::memory_order_relaxed);
+    if (write.file.native() != fullPath.native()) {
+        write.file = fullPath;
+        write.folder = path;
+    }
+    WriteText(document, MainThreadOptions(), write.buffers.text);
+    auto task = files.Submit([write = pending, &store = files]() -> Result<void> {
         std::error_code ec;
-        fs::create_directories(folder, ec);
-        Result<void> r = ec ? Result<void>::Fail(fmt::format("{}: cannot create the folder: {}", folder.string(),
-                                                              ec.message()))
-                            : aes.Encrypt(AsBytes(buffers->text), buffers->cipher);
-        if (r) r = store.Replace(file, buffers->cipher);
-        buffers->writing.store(false, std::memory_order_release);
+        fs::create_directories(write->folder, ec);
+        auto& buffers = write->buffers;
+        Result<void> r = ec ? Result<void>::Fail(
+                                  fmt::format("{}: cannot create the folder: {}", write->folder.string(), ec.message()))
+                            : write->aes.Encrypt(AsBytes(buffers.text), buffers.cipher);
+        if (r) r = store.Replace(write->file, buffers.cipher);
+        buffers.writing.store(false, std::memory_order_release);
         return r;
     });
     try {
