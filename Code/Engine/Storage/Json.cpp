@@ -102,15 +102,10 @@ constexpr auto EscapeOf = [] {
     return t;
 }();
 
-// The bytes among eight that need more than copying (those EscapeOf does not give 0), as the top bit
-// of each such byte: below 0x20, equal to '"' or '\', or from 0x80. The lowest flag of each
-// test is exact (a false one can only sit above a true one), which is all a search for the
-// first needs.
+// The bytes among eight that need more than copying when writing (those EscapeOf does not give
+// 0): the above and every byte from 0x80.
 uint64_t SpecialIn(uint64_t w) {
-    constexpr uint64_t ones = 0x0101010101010101ull;
-    constexpr uint64_t high = 0x8080808080808080ull;
-    const auto below = [](uint64_t x, uint64_t n) { return (x - ones * n) & ~x & high; };
-    return below(w, 0x20) | below(w ^ (ones * '"'), 1) | below(w ^ (ones * '\\'), 1) | (w & high);
+    return QuoteBackslashOrControlIn(w) | (w & 0x8080808080808080ull);
 }
 
 // A JSON string. The output is built in a block on the stack and appended a block at a time;

@@ -130,7 +130,10 @@ private:
         if (Take('}')) return true;
         do {
             auto& [id, text] = records.emplace_back();
-            if (!String(id) || !Take(':') || !String(text)) return false;
+            // Unescaped into the reader's kept buffer, then copied once at its exact size: a
+            // text grown in place would be reallocated at each doubling.
+            if (!String(id) || !Take(':') || !String(value)) return false;
+            text.assign(value);
         } while (Take(','));
         if (!Take('}')) return false;
         std::vector<std::string_view> ids(records.size());
@@ -172,26 +175,33 @@ private:
         }
         return true;
     }
-    // A JSON string into `out`, its plain runs appended whole. A raw control character, an
-    // unknown escape or a lone surrogate is left to the general reader, which rejects it.
+    // A JSON string into `out`, its plain runs appended whole; the character of a `\"`, `\\`
+    // or `\/` escape (most of a record's escapes) starts the next run rather than being added
+    // on its own. A raw control character, an unknown escape or a lone surrogate is left to
+    // the general reader, which rejects it.
     bool String(std::string& out) {
         out.clear();
         if (!Take('"')) return false;
+        size_t run = pos;  // where the bytes not yet appended begin
         for (;;) {
-            size_t run = pos;
-            while (run < s.size() && s[run] != '"' && s[run] != '\\' && static_cast<unsigned char>(s[run]) >= 0x20)
-                ++run;
-            out.append(s.data() + pos, run - pos);
-            pos = run;
+            pos = Engine::Storage::FindQuoteBackslashOrControl(s, pos);
             if (pos == s.size()) return false;
-            const char c = s[pos++];
-            if (c == '"') return true;
-            if (c != '\\' || pos == s.size()) return false;
-            switch (const char e = s[pos++]) {
+            const char c = s[pos];
+            if (c == '"') {
+                out.append(s.data() + run, pos - run);
+                ++pos;
+                return true;
+            }
+            if (c != '\\' || pos + 1 == s.size()) return false;
+            out.append(s.data() + run, pos - run);
+            const char e = s[pos + 1];
+            pos += 2;
+            run = pos;
+            switch (e) {
                 case '"':
                 case '\\':
                 case '/':
-                    out += e;
+                    run = pos - 1;
                     break;
                 case 'b':
                     out += '\b';
@@ -219,6 +229,7 @@ private:
                         cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                     }
                     Engine::Storage::AppendUtf8(out, cp);
+                    run = pos;
                     break;
                 }
                 default:
