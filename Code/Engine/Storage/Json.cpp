@@ -15,49 +15,45 @@ namespace Engine::Storage {
 
 namespace {
 
-// Lays out the digits of a scientific form ("-1.2345e+02", as to_chars gives it) in the
-// written form, in one append (a save writes thousands of numbers).
+// Lays out the digits of a scientific form as to_chars gives it ("-1.2345e+02": a digit, the
+// others after a point, an exponent of two or three digits) in the written form, in one append
+// and without a loop over its characters (a save writes thousands of numbers).
 void AppendScientific(std::string& out, std::string_view sci) {
-    const char* p = sci.data();
-    const char* const end = p + sci.size();
-    const bool negative = *p == '-';
-    if (negative) ++p;
-    char digits[32];
-    size_t count = 0;
-    for (; p < end && *p != 'e' && count < sizeof digits; ++p)
-        if (*p != '.') digits[count++] = *p;
-    while (p < end && *p != 'e') ++p;
+    const size_t sign = sci[0] == '-' ? 1 : 0;
+    const size_t e = sci.size() - (sci[sci.size() - 4] == 'e' ? 4 : 5);
     int exponent = 0;
-    if (p + 2 < end) {
-        const bool below = p[1] == '-';
-        for (p += 2; p < end; ++p) exponent = exponent * 10 + (*p - '0');
-        if (below) exponent = -exponent;
-    }
-
+    for (size_t i = e + 2; i < sci.size(); ++i) exponent = exponent * 10 + (sci[i] - '0');
+    if (sci[e + 1] == '-') exponent = -exponent;
     if (exponent < -5 || exponent >= 15) {
         out.append(sci);
         return;
     }
-    // At most a sign, "0.", four zeros and the digits, or fifteen digits and ".0".
-    char text[2 * sizeof digits];
+    const char first = sci[sign];
+    // The digits after the first one.
+    const std::string_view rest = e > sign + 1 ? sci.substr(sign + 2, e - sign - 2) : std::string_view();
+
+    // At most a sign, "0.", four zeros and seventeen digits, or fifteen digits and ".0".
+    char text[32];
     size_t n = 0;
-    if (negative) text[n++] = '-';
-    const auto put = [&](const char* from, size_t length) {
-        std::memcpy(text + n, from, length);
-        n += length;
+    const auto put = [&](std::string_view part) {
+        std::memcpy(text + n, part.data(), part.size());
+        n += part.size();
     };
+    if (sign) text[n++] = '-';
     if (exponent < 0) {
-        put("0.0000", static_cast<size_t>(1 - exponent));
-        put(digits, count);
-    } else if (const size_t whole = static_cast<size_t>(exponent) + 1; count <= whole) {
-        put(digits, count);
-        std::memset(text + n, '0', whole - count);
-        n += whole - count;
-        put(".0", 2);
+        put(std::string_view("0.0000", static_cast<size_t>(1 - exponent)));
+        text[n++] = first;
+        put(rest);
+    } else if (const size_t whole = static_cast<size_t>(exponent); rest.size() <= whole) {
+        text[n++] = first;
+        put(rest);
+        put(std::string_view("00000000000000", whole - rest.size()));
+        put(".0");
     } else {
-        put(digits, whole);
+        text[n++] = first;
+        put(rest.substr(0, whole));
         text[n++] = '.';
-        put(digits + whole, count - whole);
+        put(rest.substr(whole));
     }
     out.append(text, n);
 }
