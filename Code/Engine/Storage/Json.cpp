@@ -104,6 +104,27 @@ uint64_t SpecialIn(uint64_t w) {
     return QuoteBackslashOrControlIn(w) | (w & 0x8080808080808080ull);
 }
 
+// Most strings are short names with nothing to escape (member names, keys, item names; a save
+// writes tens of thousands): such a string goes out quoted, after a comma and before a colon
+// when asked, in one append. False, with nothing written, for any other string.
+bool AppendPlainShort(std::string& out, std::string_view s, bool comma, bool colon) {
+    constexpr size_t Short = 32;
+    if (s.size() > Short) return false;
+    bool plain = true;
+    for (const char c : s) plain &= !EscapeOf[static_cast<unsigned char>(c)];
+    if (!plain) return false;
+    char text[Short + 4];
+    size_t n = 0;
+    if (comma) text[n++] = ',';
+    text[n++] = '"';
+    std::memcpy(text + n, s.data(), s.size());
+    n += s.size();
+    text[n++] = '"';
+    if (colon) text[n++] = ':';
+    out.append(text, n);
+    return true;
+}
+
 // A JSON string. The output is built in a block on the stack and appended a block at a time;
 // plain bytes are copied eight at a time, each special byte written as its escape. In ASCII
 // every character outside it (and each ill-formed sequence) is one '?', the text ToAscii gives
@@ -112,19 +133,7 @@ uint64_t SpecialIn(uint64_t w) {
 template <JsonCharset Charset>
 void AppendEscaped(std::string& out, std::string_view s) {
     static constexpr char hex[] = "0123456789abcdef";
-    // Most strings are short names with nothing to escape (member names, keys, item names).
-    if (constexpr size_t Short = 32; s.size() <= Short) {
-        bool plain = true;
-        for (const char c : s) plain &= !EscapeOf[static_cast<unsigned char>(c)];
-        if (plain) {
-            char quoted[Short + 2];
-            quoted[0] = '"';
-            std::memcpy(quoted + 1, s.data(), s.size());
-            quoted[s.size() + 1] = '"';
-            out.append(quoted, s.size() + 2);
-            return;
-        }
-    }
+    if (AppendPlainShort(out, s, false, false)) return;
     constexpr size_t BlockSize = 4096;
     // Room kept at the end of the block for the widest step: eight bytes or one escape.
     constexpr size_t Reserve = 16;
@@ -306,24 +315,7 @@ void AppendJsonString(std::string& out, std::string_view text, JsonCharset chars
     AppendEscaped(out, text, charset);
 }
 void AppendJsonMemberName(std::string& out, std::string_view name, bool first, JsonCharset charset) {
-    // Names are short and plain almost always: then the whole of it is one append (a save
-    // writes tens of thousands of them).
-    if (constexpr size_t Short = 32; name.size() <= Short) {
-        bool plain = true;
-        for (const char c : name) plain &= !EscapeOf[static_cast<unsigned char>(c)];
-        if (plain) {
-            char text[Short + 4];
-            size_t n = 0;
-            if (!first) text[n++] = ',';
-            text[n++] = '"';
-            std::memcpy(text + n, name.data(), name.size());
-            n += name.size();
-            text[n++] = '"';
-            text[n++] = ':';
-            out.append(text, n);
-            return;
-        }
-    }
+    if (AppendPlainShort(out, name, !first, true)) return;
     if (!first) out += ',';
     AppendEscaped(out, name, charset);
     out += ':';
