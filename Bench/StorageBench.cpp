@@ -2,6 +2,9 @@
 // of JSON each), through the game's own save-file code.
 //   SaveDocument: every record serialised from its typed form into the document, then the
 //     document's text, ASCII, AES and the atomic replace (fsync off: arg 0, on: arg 1);
+//   SaveFile: the same without making the records (what the save back end does in the frame
+//     its write starts, the records having been made one per frame before; the typed records
+//     are serialised at every save by the game too, so SaveDocument is the whole autosave);
 //   LoadDocument: read, AES and the document with its record texts;
 //   RestoreRecords: every record read back into its typed form, as the restore does over the
 //     game's initialisation.
@@ -120,13 +123,13 @@ Fixture& Shared() {
     return f;
 }
 
-Result<void> SaveOnce(Fixture& f, const Aes& aes, FileStore& store) {
-    f.Serialise();
+Result<void> SaveOnce(Fixture& f, const Aes& aes, FileStore& store, bool makeRecords = true) {
+    if (makeRecords) f.Serialise();
     if (auto r = SaveGameFile::EncodeFile(f.document, aes, JsonOptions{}, f.buffers); !r) return r;
     return store.Replace(f.file, f.buffers.cipher);
 }
 
-void SaveDocument(benchmark::State& state) {
+void Save(benchmark::State& state, bool makeRecords) {
     Log::SetConsoleEnabled(false);
     auto& f = Shared();
     const Aes aes(f.key, f.iv);
@@ -135,13 +138,21 @@ void SaveDocument(benchmark::State& state) {
     const size_t before = Bench::Allocations();
     int64_t saves = 0;
     for (auto _ : state) {
-        if (!SaveOnce(f, aes, store)) state.SkipWithError("save failed");
+        if (!SaveOnce(f, aes, store, makeRecords)) state.SkipWithError("save failed");
         ++saves;
     }
     state.counters["allocations_per_save"] =
         static_cast<double>(Bench::Allocations() - before) / static_cast<double>(saves > 0 ? saves : 1);
     state.counters["plain_bytes"] = static_cast<double>(f.plainBytes);
     state.counters["records"] = static_cast<double>(f.document.data.size());
+}
+
+void SaveDocument(benchmark::State& state) {
+    Save(state, true);
+}
+
+void SaveFile(benchmark::State& state) {
+    Save(state, false);
 }
 
 void LoadDocument(benchmark::State& state) {
@@ -176,6 +187,13 @@ void RestoreRecords(benchmark::State& state) {
 BENCHMARK(SaveDocument)
     ->Arg(0)
     ->Arg(1)
+    ->ArgName("fsync")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(SaveFile)
+    ->Arg(0)
     ->ArgName("fsync")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

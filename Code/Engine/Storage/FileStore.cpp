@@ -49,6 +49,25 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
+// The .tmp to write a new version into from its start: a regular file of this name alone
+// (a backup just renamed to it, a .tmp a crash left, or a new file). Anything else there (a
+// link, a file with other names) is removed and a new file made, so nothing outside is written.
+// `size` receives the length it has.
+int OpenForWriting(const char* tmp, off_t& size) {
+    size = 0;
+    const int fd = ::open(tmp, O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1) {
+            size = st.st_size;
+            return fd;
+        }
+        ::close(fd);
+    }
+    ::unlink(tmp);
+    return ::open(tmp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
 Result<void> SyncFolder(const char* folder) {
     Fd dir(::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.fd < 0) {
@@ -210,16 +229,28 @@ Result<void> FileStore::Replace(const fs::path& file, std::span<const uint8_t> b
     };
 
     // Renaming would move a folder or a link aside just as well; only files are replaced.
-    if (struct stat st{}; ::lstat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    struct stat st {};
+    const bool fileExists = ::lstat(file.c_str(), &st) == 0;
+    if (fileExists && !S_ISREG(st.st_mode))
         return Result<void>::Fail(fmt::format("{}: not a regular file; left as it is", file.string()));
 
+    // While the file is there as the newest whole version, the backup's inode becomes the
+    // .tmp and is written over: a fresh file costs new pages and blocks, freeing the old
+    // backup's, and the rename over an existing .bak, which makes the file system start the
+    // renamed file's write-back at once. Without the file, the backup is the newest whole
+    // version and stays.
+    if (fileExists && ::lstat(bak.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1)
+        ::rename(bak.c_str(), tmp.c_str());  // on failure the .tmp is simply made afresh
+
     {
-        Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        off_t had = 0;
+        Fd fd(OpenForWriting(tmp.c_str(), had));
         if (fd.fd < 0) {
             const int e = errno;
             return Result<void>::Fail(fmt::format("{}: cannot create: {}", tmp.View(), Errno(e)));
         }
-        if (!WriteAll(fd.fd, bytes.data(), bytes.size())) {
+        const auto size = static_cast<off_t>(bytes.size());
+        if (!WriteAll(fd.fd, bytes.data(), bytes.size()) || (had > size && ::ftruncate(fd.fd, size) != 0)) {
             const int e = errno;
             return fail(fmt::format("{}: cannot write: {}", tmp.View(), Errno(e)));
         }

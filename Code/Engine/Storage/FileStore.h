@@ -8,8 +8,10 @@
 // exceptions.
 //
 // Replace(file, bytes) never leaves a moment without a complete copy:
-//   1. write <file>.tmp, flush it and fsync it;
-//   2. rename <file> to <file>.bak (when <file> exists; the older .bak goes);
+//   1. write <file>.tmp, flush it and fsync it (when <file> exists, the older .bak is first
+//      renamed to <file>.tmp and written over: cheaper than a new file, and <file> is the
+//      whole version meanwhile);
+//   2. rename <file> to <file>.bak (when <file> exists);
 //   3. rename <file>.tmp to <file>;
 //   4. fsync the folder.
 // Until step 2, <file> is the previous complete version. Between 2 and 3, <file> is missing

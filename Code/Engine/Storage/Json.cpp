@@ -15,40 +15,47 @@ namespace Engine::Storage {
 
 namespace {
 
-// Lays out the digits of a scientific form ("-1.2345e+02") in the written form.
+// Lays out the digits of a scientific form as to_chars gives it ("-1.2345e+02": a digit, the
+// others after a point, an exponent of two or three digits) in the written form, in one append
+// and without a loop over its characters (a save writes thousands of numbers).
 void AppendScientific(std::string& out, std::string_view sci) {
-    size_t pos = 0;
-    const bool negative = sci[0] == '-';
-    if (negative) ++pos;
-    const size_t ePos = sci.find('e');
-    char digits[32];
-    size_t count = 0;
-    for (size_t i = pos; i < ePos && count < sizeof digits; ++i)
-        if (sci[i] != '.') digits[count++] = sci[i];
+    const size_t sign = sci[0] == '-' ? 1 : 0;
+    const size_t e = sci.size() - (sci[sci.size() - 4] == 'e' ? 4 : 5);
     int exponent = 0;
-    std::from_chars(sci.data() + ePos + (sci[ePos + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
-
+    for (size_t i = e + 2; i < sci.size(); ++i) exponent = exponent * 10 + (sci[i] - '0');
+    if (sci[e + 1] == '-') exponent = -exponent;
     if (exponent < -5 || exponent >= 15) {
         out.append(sci);
         return;
     }
-    if (negative) out += '-';
+    const char first = sci[sign];
+    // The digits after the first one.
+    const std::string_view rest = e > sign + 1 ? sci.substr(sign + 2, e - sign - 2) : std::string_view();
+
+    // At most a sign, "0.", four zeros and seventeen digits, or fifteen digits and ".0".
+    char text[32];
+    size_t n = 0;
+    const auto put = [&](std::string_view part) {
+        std::memcpy(text + n, part.data(), part.size());
+        n += part.size();
+    };
+    if (sign) text[n++] = '-';
     if (exponent < 0) {
-        out += "0.";
-        out.append(static_cast<size_t>(-exponent - 1), '0');
-        out.append(digits, count);
-        return;
-    }
-    const size_t whole = static_cast<size_t>(exponent) + 1;
-    if (count <= whole) {
-        out.append(digits, count);
-        out.append(whole - count, '0');
-        out += ".0";
+        put(std::string_view("0.0000", static_cast<size_t>(1 - exponent)));
+        text[n++] = first;
+        put(rest);
+    } else if (const size_t whole = static_cast<size_t>(exponent); rest.size() <= whole) {
+        text[n++] = first;
+        put(rest);
+        put(std::string_view("00000000000000", whole - rest.size()));
+        put(".0");
     } else {
-        out.append(digits, whole);
-        out += '.';
-        out.append(digits + whole, count - whole);
+        text[n++] = first;
+        put(rest.substr(0, whole));
+        text[n++] = '.';
+        put(rest.substr(whole));
     }
+    out.append(text, n);
 }
 
 template <class F>
@@ -72,26 +79,50 @@ void AppendDouble(std::string& out, double v) {
     AppendFloating(out, v);
 }
 
-// What needs more than copying inside a string: control characters, quotation marks, backslashes and bytes of
-// multi-byte sequences (checked, since ill-formed ones are replaced).
-constexpr auto SpecialBytes = [] {
-    std::array<bool, 256> t{};
-    for (int c = 0; c < 0x20; ++c) t[c] = true;
-    for (int c = 0x80; c < 0x100; ++c) t[c] = true;
-    t['"'] = true;
-    t['\\'] = true;
+// What each byte becomes inside a string: 0 when it is copied; for control characters,
+// quotation marks and backslashes the letter after the backslash of its escape ('u' for the
+// \u00XX form); Multibyte for bytes of multi-byte sequences (checked, since ill-formed ones
+// are replaced).
+constexpr char Multibyte = 1;
+constexpr auto EscapeOf = [] {
+    std::array<char, 256> t{};
+    for (int c = 0; c < 0x20; ++c) t[c] = 'u';
+    for (int c = 0x80; c < 0x100; ++c) t[c] = Multibyte;
+    t['"'] = '"';
+    t['\\'] = '\\';
+    t['\b'] = 'b';
+    t['\f'] = 'f';
+    t['\n'] = 'n';
+    t['\r'] = 'r';
+    t['\t'] = 't';
     return t;
 }();
 
-// The bytes among eight that need more than copying (the SpecialBytes above), as the top bit
-// of each such byte: below 0x20, equal to '"' or '\', or from 0x80. The lowest flag of each
-// test is exact (a false one can only sit above a true one), which is all a search for the
-// first needs.
+// The bytes among eight that need more than copying when writing (those EscapeOf does not give
+// 0): the above and every byte from 0x80.
 uint64_t SpecialIn(uint64_t w) {
-    constexpr uint64_t ones = 0x0101010101010101ull;
-    constexpr uint64_t high = 0x8080808080808080ull;
-    const auto below = [](uint64_t x, uint64_t n) { return (x - ones * n) & ~x & high; };
-    return below(w, 0x20) | below(w ^ (ones * '"'), 1) | below(w ^ (ones * '\\'), 1) | (w & high);
+    return QuoteBackslashOrControlIn(w) | (w & 0x8080808080808080ull);
+}
+
+// Most strings are short names with nothing to escape (member names, keys, item names; a save
+// writes tens of thousands): such a string goes out quoted, after a comma and before a colon
+// when asked, in one append. False, with nothing written, for any other string.
+bool AppendPlainShort(std::string& out, std::string_view s, bool comma, bool colon) {
+    constexpr size_t Short = 32;
+    if (s.size() > Short) return false;
+    bool plain = true;
+    for (const char c : s) plain &= !EscapeOf[static_cast<unsigned char>(c)];
+    if (!plain) return false;
+    char text[Short + 4];
+    size_t n = 0;
+    if (comma) text[n++] = ',';
+    text[n++] = '"';
+    std::memcpy(text + n, s.data(), s.size());
+    n += s.size();
+    text[n++] = '"';
+    if (colon) text[n++] = ':';
+    out.append(text, n);
+    return true;
 }
 
 // A JSON string. The output is built in a block on the stack and appended a block at a time;
@@ -102,19 +133,7 @@ uint64_t SpecialIn(uint64_t w) {
 template <JsonCharset Charset>
 void AppendEscaped(std::string& out, std::string_view s) {
     static constexpr char hex[] = "0123456789abcdef";
-    // Most strings are short names with nothing to escape (member names, keys, item names).
-    if (constexpr size_t Short = 32; s.size() <= Short) {
-        bool plain = true;
-        for (const char c : s) plain &= !SpecialBytes[static_cast<unsigned char>(c)];
-        if (plain) {
-            char quoted[Short + 2];
-            quoted[0] = '"';
-            std::memcpy(quoted + 1, s.data(), s.size());
-            quoted[s.size() + 1] = '"';
-            out.append(quoted, s.size() + 2);
-            return;
-        }
-    }
+    if (AppendPlainShort(out, s, false, false)) return;
     constexpr size_t BlockSize = 4096;
     // Room kept at the end of the block for the widest step: eight bytes or one escape.
     constexpr size_t Reserve = 16;
@@ -147,12 +166,13 @@ void AppendEscaped(std::string& out, std::string_view s) {
             }
         }
         c = static_cast<unsigned char>(data[pos]);
-        if (!SpecialBytes[c]) {
+        const char escape = EscapeOf[c];
+        if (!escape) {
             block[n++] = static_cast<char>(c);
             ++pos;
             continue;
         }
-        if (c >= 0x80) {
+        if (escape == Multibyte) {
             const size_t start = pos;
             [[maybe_unused]] const bool replaced = DecodeNext(s, pos) == ReplacementCharacter;
             if constexpr (Charset == JsonCharset::Ascii) {
@@ -168,32 +188,12 @@ void AppendEscaped(std::string& out, std::string_view s) {
         }
         ++pos;
         block[n++] = '\\';
-        switch (c) {
-            case '"':
-            case '\\':
-                block[n++] = static_cast<char>(c);
-                break;
-            case '\b':
-                block[n++] = 'b';
-                break;
-            case '\f':
-                block[n++] = 'f';
-                break;
-            case '\n':
-                block[n++] = 'n';
-                break;
-            case '\r':
-                block[n++] = 'r';
-                break;
-            case '\t':
-                block[n++] = 't';
-                break;
-            default:
-                block[n++] = 'u';
-                block[n++] = '0';
-                block[n++] = '0';
-                block[n++] = hex[c >> 4];
-                block[n++] = hex[c & 0xF];
+        block[n++] = escape;
+        if (escape == 'u') {
+            block[n++] = '0';
+            block[n++] = '0';
+            block[n++] = hex[c >> 4];
+            block[n++] = hex[c & 0xF];
         }
     }
     block[n++] = '"';
@@ -270,10 +270,8 @@ void Dump(const Json& v, std::string& out, JsonCharset charset) {
             out += '{';
             bool first = true;
             for (const auto& [key, value] : v.items()) {
-                if (!first) out += ',';
+                AppendJsonMemberName(out, key, first, charset);
                 first = false;
-                AppendEscaped(out, key, charset);
-                out += ':';
                 Dump(value, out, charset);
             }
             out += '}';
@@ -315,6 +313,12 @@ void DumpJson(const Json& value, std::string& out, JsonCharset charset) {
 
 void AppendJsonString(std::string& out, std::string_view text, JsonCharset charset) {
     AppendEscaped(out, text, charset);
+}
+void AppendJsonMemberName(std::string& out, std::string_view name, bool first, JsonCharset charset) {
+    if (AppendPlainShort(out, name, !first, true)) return;
+    if (!first) out += ',';
+    AppendEscaped(out, name, charset);
+    out += ':';
 }
 void AppendJsonFloat(std::string& out, float value) {
     if (std::isfinite(value)) {

@@ -12,7 +12,9 @@
 //    form for them and null would lose them);
 //  - strings with '"', '\' and control characters escaped, everything else as it is; ill-formed
 //    UTF-8 is replaced by U+FFFD rather than rejected, so no text can make a save fail.
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -49,10 +51,42 @@ std::string FormatDouble(double value);
 // The written forms appended to a text, for writers that stream instead of building a tree
 // (what DumpJson writes for the same values).
 void AppendJsonString(std::string& out, std::string_view text, JsonCharset charset = JsonCharset::Utf8);
+// A member's name and its colon, after a comma unless it is the object's first: `,"name":`.
+void AppendJsonMemberName(std::string& out, std::string_view name, bool first, JsonCharset charset);
 // A float as its own shortest digits: the text DumpJson(FloatToJson(value)) gives.
 void AppendJsonFloat(std::string& out, float value);
 void AppendJsonInteger(std::string& out, int64_t value);
 void AppendJsonInteger(std::string& out, uint64_t value);
+
+// Among eight bytes (in memory order), those that end a plain run inside a JSON string's text
+// (below 0x20, '"' or '\\'), as the top bit of each such byte. The lowest flag is exact (a false
+// one can only sit above a true one), which is all a search for the first needs.
+inline uint64_t QuoteBackslashOrControlIn(uint64_t w) {
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    constexpr uint64_t high = 0x8080808080808080ull;
+    const auto below = [](uint64_t x, uint64_t n) { return (x - ones * n) & ~x & high; };
+    return below(w, 0x20) | below(w ^ (ones * '"'), 1) | below(w ^ (ones * '\\'), 1);
+}
+
+// Where the plain run of a JSON string's text starting at `from` ends: the first quotation mark,
+// backslash or control character at or after it, else text.size() (eight bytes tested at once).
+inline size_t FindQuoteBackslashOrControl(std::string_view text, size_t from) {
+    const char* data = text.data();
+    const size_t size = text.size();
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; from + 8 <= size; from += 8) {
+            uint64_t w;
+            std::memcpy(&w, data + from, 8);
+            if (const uint64_t found = QuoteBackslashOrControlIn(w))
+                return from + static_cast<size_t>(std::countr_zero(found) / 8);
+        }
+    }
+    for (; from < size; ++from) {
+        const auto c = static_cast<unsigned char>(data[from]);
+        if (c == '"' || c == '\\' || c < 0x20) return from;
+    }
+    return size;
+}
 
 // "a string", "an object", ... for messages.
 const char* JsonTypeName(const Json& value);

@@ -169,10 +169,8 @@ public:
 
     template <class M>
     JsonTextWriter& operator()(std::string_view name, const M& member) {
-        if (!first) out += ',';
+        AppendJsonMemberName(out, name, first, options.charset);
         first = false;
-        AppendJsonString(out, name, options.charset);
-        out += ':';
         WriteJsonText(member, out, options);
         return *this;
     }
@@ -282,9 +280,9 @@ struct JsonValue<E> {
         }
         std::string expected = "one of";
         for (const auto& [value, name] : JsonEnumNames<E>::Names) expected += fmt::format(" \"{}\"", name);
-        throw JsonReadError(fmt::format("expected {}, found {}", expected,
-                                        j.is_string() ? "\"" + ForLog(j.get_ref<const std::string&>()) + "\""
-                                                      : JsonTypeName(j)));
+        throw JsonReadError(
+            fmt::format("expected {}, found {}", expected,
+                        j.is_string() ? "\"" + ForLog(j.get_ref<const std::string&>()) + "\"" : JsonTypeName(j)));
     }
 };
 
@@ -565,10 +563,8 @@ struct JsonMapValue {
         out += '{';
         bool first = true;
         for (const auto& [k, v] : m) {
-            if (!first) out += ',';
+            AppendJsonMemberName(out, JsonKey<K>::ToText(k), first, o.charset);
             first = false;
-            AppendJsonString(out, JsonKey<K>::ToText(k), o.charset);
-            out += ':';
             WriteJsonText(v, out, o);
         }
         out += '}';

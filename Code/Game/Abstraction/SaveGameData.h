@@ -93,10 +93,8 @@ struct Engine::Storage::JsonValue<Game::Abstraction::SaveGameData::RecordsObject
         out += '{';
         bool first = true;
         for (const auto& [id, text] : *value.records) {
-            if (!first) out += ',';
+            AppendJsonMemberName(out, id, first, options.charset);
             first = false;
-            AppendJsonString(out, id, options.charset);
-            out += ':';
             AppendJsonString(out, text, options.charset);
         }
         out += '}';

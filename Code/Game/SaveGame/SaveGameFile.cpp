@@ -39,6 +39,17 @@ struct SaveGameFile::ReadOutcome {
     bool fromBackup = false;
 };
 
+// What a write hands to the worker, kept from one save to the next so a steady autosave
+// copies no path or cipher: the buffers, the file and its folder (copied again only when the
+// user id changed them) and the cipher.
+struct SaveGameFile::PendingWrite {
+    explicit PendingWrite(Engine::Storage::Aes cipher) : aes(std::move(cipher)) {}
+    FileBuffers buffers;
+    fs::path file;
+    fs::path folder;
+    const Engine::Storage::Aes aes;
+};
+
 namespace {
 
 // Not a stack trace (C++ has none to give): the step that failed, where the log line asks for one.
@@ -58,7 +69,8 @@ constexpr unsigned RequiredMembers = HasPlayTime | HasSaveDate | HasUserId;
 
 std::string MissingMembers(unsigned seen) {
     std::string names;
-    for (const auto& [bit, name] : {std::pair{HasPlayTime, "playTime"}, {HasSaveDate, "saveDate"}, {HasUserId, "userId"}}) {
+    for (const auto& [bit, name] :
+         {std::pair{HasPlayTime, "playTime"}, {HasSaveDate, "saveDate"}, {HasUserId, "userId"}}) {
         if (seen & bit) continue;
         if (!names.empty()) names += ", ";
         names += name;
@@ -118,7 +130,10 @@ private:
         if (Take('}')) return true;
         do {
             auto& [id, text] = records.emplace_back();
-            if (!String(id) || !Take(':') || !String(text)) return false;
+            // Unescaped into the reader's kept buffer, then copied once at its exact size: a
+            // text grown in place would be reallocated at each doubling.
+            if (!String(id) || !Take(':') || !String(value)) return false;
+            text.assign(value);
         } while (Take(','));
         if (!Take('}')) return false;
         std::vector<std::string_view> ids(records.size());
@@ -160,26 +175,33 @@ private:
         }
         return true;
     }
-    // A JSON string into `out`, its plain runs appended whole. A raw control character, an
-    // unknown escape or a lone surrogate is left to the general reader, which rejects it.
+    // A JSON string into `out`, its plain runs appended whole; the character of a `\"`, `\\`
+    // or `\/` escape (most of a record's escapes) starts the next run rather than being added
+    // on its own. A raw control character, an unknown escape or a lone surrogate is left to
+    // the general reader, which rejects it.
     bool String(std::string& out) {
         out.clear();
         if (!Take('"')) return false;
+        size_t run = pos;  // where the bytes not yet appended begin
         for (;;) {
-            size_t run = pos;
-            while (run < s.size() && s[run] != '"' && s[run] != '\\' && static_cast<unsigned char>(s[run]) >= 0x20)
-                ++run;
-            out.append(s.data() + pos, run - pos);
-            pos = run;
+            pos = Engine::Storage::FindQuoteBackslashOrControl(s, pos);
             if (pos == s.size()) return false;
-            const char c = s[pos++];
-            if (c == '"') return true;
-            if (c != '\\' || pos == s.size()) return false;
-            switch (const char e = s[pos++]) {
+            const char c = s[pos];
+            if (c == '"') {
+                out.append(s.data() + run, pos - run);
+                ++pos;
+                return true;
+            }
+            if (c != '\\' || pos + 1 == s.size()) return false;
+            out.append(s.data() + run, pos - run);
+            const char e = s[pos + 1];
+            pos += 2;
+            run = pos;
+            switch (e) {
                 case '"':
                 case '\\':
                 case '/':
-                    out += e;
+                    run = pos - 1;
                     break;
                 case 'b':
                     out += '\b';
@@ -207,6 +229,7 @@ private:
                         cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                     }
                     Engine::Storage::AppendUtf8(out, cp);
+                    run = pos;
                     break;
                 }
                 default:
@@ -237,6 +260,7 @@ void SaveGameFile::Initialize(const Engine::Core::AnyObject& initializationData)
     iv = data->iv;
     userId = data->userId;
     path = dataFolder / FolderName;
+    fullPath = path / FileName();
     std::error_code ec;
     fs::create_directories(path, ec);
     if (ec) Log::Error("Save folder {} cannot be created: {}", path.string(), ec.message());
@@ -265,12 +289,9 @@ std::string SaveGameFile::FileName() const {
     return name;
 }
 
-fs::path SaveGameFile::FullPath() const {
-    return path / FileName();
-}
-
 void SaveGameFile::UpdateUserId(const std::string& id) {
     userId = id;
+    fullPath = path / FileName();
     document.userId = id;
 }
 
@@ -374,21 +395,27 @@ Routine SaveGameFile::SaveGameToFile() {
         co_return;
     }
     // The text is made now, on the main thread: later changes to the document belong to the
-    // next save. Encryption and the replace run on the worker, through the buffers kept from
-    // the save before; a save started while another is still writing takes buffers of its own.
+    // next save. Encryption and the replace run on the worker, through what the save before
+    // kept; a save started while another is still writing takes a state of its own.
     FillUserId();
-    if (!buffers || buffers->writing.load(std::memory_order_acquire)) buffers = std::make_shared<FileBuffers>();
-    buffers->writing.store(true, std::memory_order_relaxed);
-    WriteText(document, MainThreadOptions(), buffers->text);
-    auto task = files.Submit([file = FullPath(), folder = path, buffers = buffers, aes = GetAesProvider(),
-                              &store = files]() -> Result<void> {
+    if (!pending || pending->buffers.writing.load(std::memory_order_acquire))
+        pending = std::make_shared<PendingWrite>(GetAesProvider());
+    PendingWrite& write = *pending;
+    write.buffers.writing.store(true, std::memory_order_relaxed);
+    if (write.file.native() != fullPath.native()) {
+        write.file = fullPath;
+        write.folder = path;
+    }
+    WriteText(document, MainThreadOptions(), write.buffers.text);
+    auto task = files.Submit([write = pending, &store = files]() -> Result<void> {
         std::error_code ec;
-        fs::create_directories(folder, ec);
-        Result<void> r = ec ? Result<void>::Fail(fmt::format("{}: cannot create the folder: {}", folder.string(),
-                                                              ec.message()))
-                            : aes.Encrypt(AsBytes(buffers->text), buffers->cipher);
-        if (r) r = store.Replace(file, buffers->cipher);
-        buffers->writing.store(false, std::memory_order_release);
+        fs::create_directories(write->folder, ec);
+        auto& buffers = write->buffers;
+        Result<void> r = ec ? Result<void>::Fail(
+                                  fmt::format("{}: cannot create the folder: {}", write->folder.string(), ec.message()))
+                            : write->aes.Encrypt(AsBytes(buffers.text), buffers.cipher);
+        if (r) r = store.Replace(write->file, buffers.cipher);
+        buffers.writing.store(false, std::memory_order_release);
         return r;
     });
     try {

@@ -97,7 +97,7 @@ public:
     // <user id>.sav; a user id that is not a plain name has its other characters replaced,
     // since it may come from a cloud document.
     std::string FileName() const;
-    std::filesystem::path FullPath() const;
+    const std::filesystem::path& FullPath() const { return fullPath; }
 
     // The bytes of the file for a document, and back: what the write and the read do besides
     // moving bytes (also used by the benchmark and the fuzz target).
@@ -122,6 +122,7 @@ protected:
 private:
     struct FileState;
     struct ReadOutcome;
+    struct PendingWrite;
     void Report(const ReadOutcome& outcome);
     void WriteFailed(std::string reason);
     // The document's text in ASCII into `out` (its room kept).
@@ -135,8 +136,9 @@ private:
     Engine::Storage::Bytes iv;
     std::string userId;
     std::filesystem::path path;
+    std::filesystem::path fullPath;  // path / FileName()
     Abstraction::SaveGameData document;
-    std::shared_ptr<FileBuffers> buffers;
+    std::shared_ptr<PendingWrite> pending;
     bool initialized = false;
     // Set when an unreadable file could not be moved aside: writing would replace it.
     bool writesHeld = false;

@@ -56,6 +56,36 @@ TEST(FileStore, ReplaceKeepsThePreviousVersionAsBackup) {
     }
 }
 
+// The older backup's inode is reused for the new version: it must end at the new length, and
+// nothing reachable by another name (a hard link, a link left as the .tmp) is written through.
+TEST(FileStore, ReplaceWritesOverTheOlderBackupOnlyWhenItIsAFileOfItsOwn) {
+    TempFolder dir;
+    FileStore store(FileStore::Options{true, false});
+    const fs::path file = dir / "u1.sav";
+    const fs::path bak = FileStore::BackupPath(file);
+    ASSERT_TRUE(store.Replace(file, std::string(5000, 'a')));
+    ASSERT_TRUE(store.Replace(file, "two"));
+    ASSERT_TRUE(store.Replace(file, "3"));  // over the 5,000 bytes of the first
+    EXPECT_EQ(ReadText(file), "3");
+    EXPECT_EQ(ReadText(bak), "two");
+
+    // A backup with a second name (a kept copy that shares its inode).
+    fs::create_hard_link(bak, dir / "kept.sav");
+    ASSERT_TRUE(store.Replace(file, "four"));
+    EXPECT_EQ(ReadText(dir / "kept.sav"), "two");
+    EXPECT_EQ(ReadText(file), "four");
+    EXPECT_EQ(ReadText(bak), "3");
+
+    // A link where the .tmp goes.
+    WriteText(dir / "outside.txt", "outside");
+    fs::create_symlink(dir / "outside.txt", FileStore::TempPath(file));
+    ASSERT_TRUE(store.Replace(file, "five"));
+    EXPECT_EQ(ReadText(dir / "outside.txt"), "outside");
+    EXPECT_EQ(ReadText(file), "five");
+    EXPECT_EQ(ReadText(bak), "four");
+    EXPECT_FALSE(fs::exists(FileStore::TempPath(file)));
+}
+
 TEST(FileStore, ACrashBetweenTheRenamesLeavesTheBackupAsTheNewestWholeVersion) {
     // What a kill after "file -> .bak" and before ".tmp -> file" leaves.
     TempFolder dir;

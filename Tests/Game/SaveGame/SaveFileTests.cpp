@@ -323,6 +323,10 @@ TEST_F(SaveFileTest, TheDocumentReaderGivesWhatTheGeneralJsonReaderGives) {
         "{" + dates + R"(,"data":{"a":"\ud800"},"userId":"u"})",
         "{" + dates + R"(,"data":{"a":"\x"},"userId":"u"})",
         "{" + dates + ",\"data\":{\"a\":\"raw\ttab\"},\"userId\":\"u\"}",
+        // Runs longer than the eight bytes tested at once, escapes on and beside their edges.
+        "{" + dates + R"(,"data":{"long":")" + std::string(7, 'a') + R"(\")" + std::string(8, 'b') + R"(\\)" +
+            std::string(17, 'c') + R"(\/\"\n)" + std::string(16, 'd') + R"(\""},"userId":"u"})",
+        "{" + dates + ",\"data\":{\"a\":\"" + std::string(21, 'x') + "\x01\"},\"userId\":\"u\"}",
         "{" + dates + R"(,"data":{"a":1},"userId":"u"})",
         "{" + dates + R"(,"data":{},"userId":"u"} trailing)",
         "{" + dates + R"(,"data":{},"userId":"u",})",
