@@ -174,23 +174,17 @@ WanderingStudent* AdvancedGenerationStudentStation::FindWanderer(IStudent* stude
 
 bool AdvancedGenerationStudentStation::ReleaseStudent(IStudent* student) {
     bool released = entranceQueue && entranceQueue->Remove(student);
-    for (size_t i = 0; i < wanderingStudents.size(); ++i) {
-        if (wanderingStudents[i].student != student) continue;
-        const MapCell cell = wanderingStudents[i].targetPosition;
-        wanderingStudents.erase(wanderingStudents.begin() + static_cast<std::ptrdiff_t>(i));
+    // Out of the wanderers, or of the restored ones still waiting for the student's picture;
+    // either way its cell is free again.
+    const auto drop = [&](std::vector<WanderingStudent>& list) {
+        const auto it = std::find_if(list.begin(), list.end(), [&](const auto& w) { return w.student == student; });
+        if (it == list.end()) return false;
+        const MapCell cell = it->targetPosition;
+        list.erase(it);
         ReturnWanderCell(cell);
-        released = true;
-        break;
-    }
-    // A restored wanderer still waiting for its student's picture.
-    for (size_t i = 0; i < pendingWanderingStudents.size(); ++i) {
-        if (pendingWanderingStudents[i].student != student) continue;
-        const MapCell cell = pendingWanderingStudents[i].targetPosition;
-        pendingWanderingStudents.erase(pendingWanderingStudents.begin() + static_cast<std::ptrdiff_t>(i));
-        ReturnWanderCell(cell);
-        released = true;
-        break;
-    }
+        return true;
+    };
+    released = drop(wanderingStudents) || drop(pendingWanderingStudents) || released;
     return StudentStationBase::ReleaseStudent(student) || released;
 }
 
