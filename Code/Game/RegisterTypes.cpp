@@ -98,6 +98,9 @@
 #include "Game/Student/StudentSpawnData.h"
 #include "Game/Student/StudentSpawnIntervalManager.h"
 #include "Game/Student/StudentTypeData.h"
+#include "Game/Core/Visuals/AnimatorEventListener.h"
+#include "Game/Student/Dog/DogVisual.h"
+#include "Game/Student/Visuals/StudentVisualsPool.h"
 #include "Game/Student/StudentTypeManager.h"
 
 namespace Game {
@@ -129,6 +132,10 @@ void RegisterTypes() {
     r.RegisterComponent<Student::StudentTypeManager>("StudentTypeManager");
     r.RegisterAsset<Student::StudentSpawnData>("StudentSpawnData");
     r.RegisterAsset<Student::StudentTypeData>("StudentTypeData");
+    r.RegisterComponent<Core::Visuals::AnimatorEventListener>("AnimatorEventListener");
+    r.RegisterComponent<Student::Dog::DogVisual>("DogVisual");
+    r.RegisterComponent<Student::Visuals::StudentVisuals>("StudentVisuals");
+    r.RegisterComponent<Student::Visuals::StudentVisualsPool>("StudentVisualsPool");
 
     // Stations: their data, states, the stations, the manager, the lazy students and the
     // income statistics; the map's progression; the animator the slap plays.

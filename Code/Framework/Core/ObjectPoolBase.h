@@ -40,6 +40,9 @@ public:
 
 protected:
     void OnCreated() override { CreatePool(); }
+    // The idle copies go while they still exist: when the scene is torn down they are freed
+    // before this component's destructor runs.
+    void OnDestroyed() override { pool.reset(); }
 
     virtual void CreatePool() {
         if (!templateObject) {

@@ -76,6 +76,7 @@ void AdvancedGenerationStudentStation::EnqueueStudent(IStudent* student) {
 
 void AdvancedGenerationStudentStation::DoWork() {
     if (!IsInitialized()) return;
+    ActivatePicturedWanderers();
     HandleEntranceQueue();
     const float now = Now();
     for (size_t i = wanderingStudents.size(); i-- > 0;) {
@@ -173,14 +174,17 @@ WanderingStudent* AdvancedGenerationStudentStation::FindWanderer(IStudent* stude
 
 bool AdvancedGenerationStudentStation::ReleaseStudent(IStudent* student) {
     bool released = entranceQueue && entranceQueue->Remove(student);
-    for (size_t i = 0; i < wanderingStudents.size(); ++i) {
-        if (wanderingStudents[i].student != student) continue;
-        const MapCell cell = wanderingStudents[i].targetPosition;
-        wanderingStudents.erase(wanderingStudents.begin() + static_cast<std::ptrdiff_t>(i));
+    // Out of the wanderers, or of the restored ones still waiting for the student's picture;
+    // either way its cell is free again.
+    const auto drop = [&](std::vector<WanderingStudent>& list) {
+        const auto it = std::find_if(list.begin(), list.end(), [&](const auto& w) { return w.student == student; });
+        if (it == list.end()) return false;
+        const MapCell cell = it->targetPosition;
+        list.erase(it);
         ReturnWanderCell(cell);
-        released = true;
-        break;
-    }
+        return true;
+    };
+    released = drop(wanderingStudents) || drop(pendingWanderingStudents) || released;
     return StudentStationBase::ReleaseStudent(student) || released;
 }
 
@@ -190,6 +194,10 @@ std::vector<SerializedWanderingStudent> AdvancedGenerationStudentStation::Serial
     saved.reserve(wanderingStudents.size());
     for (const auto& w : wanderingStudents)
         saved.push_back({CurrentCell(w.student), w.endTime - now, w.moveInterval, now - w.positionStartTime, w.index});
+    // Matched restored wanderers whose students have no picture yet are saved as they came.
+    for (const auto& w : pendingWanderingStudents)
+        if (w.student)
+            saved.push_back({w.targetPosition.cellId, w.endTime - now, w.moveInterval, now - w.positionStartTime, w.index});
     return saved;
 }
 
@@ -235,11 +243,10 @@ void AdvancedGenerationStudentStation::RestoreWanderers(const std::vector<Serial
 void AdvancedGenerationStudentStation::RestoreStudentToQueue(IStudent* student) {
     const Vec3Int here = CurrentCell(student);
     for (size_t i = 0; i < pendingWanderingStudents.size(); ++i) {
-        if (pendingWanderingStudents[i].targetPosition.cellId != here) continue;
-        WanderingStudent w = pendingWanderingStudents[i];
-        pendingWanderingStudents.erase(pendingWanderingStudents.begin() + static_cast<std::ptrdiff_t>(i));
+        auto& w = pendingWanderingStudents[i];
+        if (w.student || w.targetPosition.cellId != here) continue;
         w.student = student;
-        Activate(w);
+        ActivatePicturedWanderers();
         return;
     }
     // The restored students fill each queue in the order they come back, whatever place they
@@ -256,12 +263,26 @@ void AdvancedGenerationStudentStation::Activate(WanderingStudent wanderer) {
     studentStartedWandering.Raise(wanderer.student, state->WanderProcessingTime(), wanderer.endTime);
 }
 
+void AdvancedGenerationStudentStation::ActivatePicturedWanderers() {
+    for (size_t i = 0; i < pendingWanderingStudents.size();) {
+        const WanderingStudent w = pendingWanderingStudents[i];
+        if (!w.student || !w.student->Transform()) {
+            ++i;
+            continue;
+        }
+        pendingWanderingStudents.erase(pendingWanderingStudents.begin() + static_cast<std::ptrdiff_t>(i));
+        Activate(w);
+    }
+}
+
 void AdvancedGenerationStudentStation::DropUnmatchedWanderers() {
-    if (pendingWanderingStudents.empty()) return;
-    Log::Warning("{}: {} saved wanderer(s) found no student after the restore and are dropped", Name(),
-                 pendingWanderingStudents.size());
-    for (const auto& w : pendingWanderingStudents) ReturnWanderCell(w.targetPosition);
-    pendingWanderingStudents.clear();
+    const auto unmatched = [](const WanderingStudent& w) { return w.student == nullptr; };
+    const auto count = std::count_if(pendingWanderingStudents.begin(), pendingWanderingStudents.end(), unmatched);
+    if (count == 0) return;
+    Log::Warning("{}: {} saved wanderer(s) found no student after the restore and are dropped", Name(), count);
+    for (const auto& w : pendingWanderingStudents)
+        if (unmatched(w)) ReturnWanderCell(w.targetPosition);
+    std::erase_if(pendingWanderingStudents, unmatched);
 }
 
 }  // namespace Game::Station

@@ -107,8 +107,12 @@ protected:
     Abstraction::ISaveGame* saveGame = nullptr;
 
 private:
-    // Once the students are restored, wanderers that found none are dropped.
+    // Once the students are restored, wanderers that found none are dropped; those that found
+    // one wait for its picture.
     void DropUnmatchedWanderers();
+    // A restored wanderer whose student is back starts once the student has its scene object
+    // (its picture), so what is drawn of it starts with it.
+    void ActivatePicturedWanderers();
 
     Engine::Core::Event<Abstraction::Student::IStudent*, float, float> studentStartedWandering;
     std::vector<Engine::Core::Vec3Int> areaCells;

@@ -4,6 +4,8 @@
 #include "Game/Student/StudentRecordForms.h"
 #include "Game/Abstraction/IActorDestinations.h"
 #include "Game/Abstraction/IPath.h"
+#include "Game/Abstraction/Student/IStudentDog.h"
+#include "Game/Abstraction/Student/IStudentDogVisual.h"
 
 namespace Game::Station {
 
@@ -38,7 +40,8 @@ void GroomingStation::HandleEntranceQueue() {
 }
 
 Vec3 GroomingStation::DogPosition() const {
-    if (dogPicture) return dogPicture->Position();
+    if (enteringStudent)
+        if (auto* dog = enteringStudent->Dog(); dog && dog->Visual()) return dog->Visual()->Position();
     if (mapManager) {
         const auto& cells = mapManager->MapCells();
         if (const auto it = cells.find({putDogPosition.x, putDogPosition.y, 0}); it != cells.end())

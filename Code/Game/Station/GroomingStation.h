@@ -57,9 +57,6 @@ public:
     void SaveState() override;
     void RestoreState() override;
 
-    // The picture of the dog while it is down, bound by the grooming visual; the record then
-    // keeps where it is shown.
-    void BindDogPicture(Engine::Core::Transform* picture) { dogPicture = picture; }
     Abstraction::Student::IStudent* EnteringStudent() const { return enteringStudent; }
     float TimeToMove() const { return timeToMove; }
     Engine::Core::Vec3Int PutDogPosition() const { return putDogPosition; }
@@ -68,8 +65,8 @@ protected:
     void HandleEntranceQueue() override;
 
 private:
-    // Where the dog is while it is down: its picture when one is bound, else the centre of the
-    // dog's cell.
+    // Where the entrant's dog is while it is down: where its picture stands when it has one,
+    // else the centre of the dog's cell.
     Engine::Core::Vec3 DogPosition() const;
 
     Engine::Core::Vec3Int putDogPosition{};
@@ -77,7 +74,6 @@ private:
     Abstraction::Student::IStudent* enteringStudent = nullptr;
     float timeToMove = 0;
     std::optional<EnteringStudentSaveState> enteringStudentSaveState;
-    Engine::Core::Transform* dogPicture = nullptr;
     Engine::Core::Event<Abstraction::Student::IStudent*, Engine::Core::Vec3> studentPutDog;
 };
 

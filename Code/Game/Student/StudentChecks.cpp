@@ -8,6 +8,7 @@
 #include "Game/Student/StudentManager.h"
 #include "Game/Student/StudentSpawnIntervalManager.h"
 #include "Game/Student/StudentTypeManager.h"
+#include "Game/Student/Visuals/StudentVisualsPool.h"
 
 namespace Game::Student {
 
@@ -98,6 +99,33 @@ std::vector<std::string> CheckStudentTypes(const std::vector<StudentTypeData*>& 
     return out;
 }
 
+std::vector<std::string> CheckStudentLooks(const std::vector<StudentTypeData*>& types) {
+    std::vector<std::string> out;
+    for (const auto* t : types)
+        if (t && !t->VisualModel()) out.push_back(t->AssetName() + ": no look (visualModel)");
+    return out;
+}
+
+std::vector<std::string> CheckStudentVisuals(const Visuals::StudentVisualsPool* pool, const Dog::DogVisual* dog,
+                                             int32_t maxStudentAmount) {
+    std::vector<std::string> out;
+    if (!pool) return {std::string("no StudentVisualsPool \"") + Visuals::StudentVisualsPool::PoolName + "\""};
+    if (pool->DefaultCapacity() < maxStudentAmount || pool->MaxSize() < maxStudentAmount)
+        out.push_back(fmt::format("StudentVisualsPool: defaultCapacity {} and maxSize {} must reach maxStudentAmount {}",
+                                  pool->DefaultCapacity(), pool->MaxSize(), maxStudentAmount));
+    if (!dog) {
+        out.push_back("StudentVisuals template: no DogVisual");
+        return out;
+    }
+    const auto& progression = dog->Progression();
+    if (progression.empty() || progression.front() != Dog::StudentDog::ActiveRank)
+        out.push_back(fmt::format("DogVisual progression: starts at rank {}", Dog::StudentDog::ActiveRank));
+    for (size_t i = 1; i < progression.size(); ++i)
+        if (progression[i] <= progression[i - 1])
+            out.push_back("DogVisual progression[" + std::to_string(i) + "]: the thresholds do not ascend");
+    return out;
+}
+
 std::vector<std::string> CheckGameplay(const Core::Data::GameplayData& g) {
     std::vector<std::string> out;
     if (g.MaxStudentAmount() < 100 || g.MaxStudentAmount() > 500)
@@ -160,6 +188,18 @@ void RegisterStudentChecks(DataCheck::DataChecker& checker) {
         if (!types) return;
         for (auto& v : CheckStudentTypes(types->Database().AllData(), world.plan.MainRooms().size()))
             report.Violation("student types", "StudentTypeManager studentTypeDatabase: " + v);
+    });
+    checker.AddRule("student pictures", [](DataCheck::DataCheckContext& data, DataCheck::CheckReport& report) {
+        const auto& world = Map::WorldData::Of(data);
+        if (!world.scene) return;
+        if (auto* types = world.Find<StudentTypeManager>())
+            for (auto& v : CheckStudentLooks(types->Database().AllData()))
+                report.Violation("student pictures", "StudentTypeManager studentTypeDatabase: " + v);
+        std::vector<Core::Data::GameplayData*> gameplay;
+        data.Assets().FindAll(gameplay);
+        const int32_t most = gameplay.empty() || !gameplay.front() ? 0 : gameplay.front()->MaxStudentAmount();
+        for (auto& v : CheckStudentVisuals(world.Find<Visuals::StudentVisualsPool>(), world.Find<Dog::DogVisual>(), most))
+            report.Violation("student pictures", world.source + ": " + v);
     });
     checker.AddRule("gameplay", [](DataCheck::DataCheckContext& data, DataCheck::CheckReport& report) {
         std::vector<Core::Data::GameplayData*> all;

@@ -61,7 +61,8 @@ public:
         v("haveRewards", haveRewards);
         v("rewards", rewards);
         v("icon", icon);
-        // The look (visualModel) comes with the student pictures' animators.
+        // The look students of this type wear: their picture's animator controller.
+        v("visualModel", visualModel);
     }
 
     const Framework::Abstraction::IIdentifier& Identifier() const override { return identifier; }

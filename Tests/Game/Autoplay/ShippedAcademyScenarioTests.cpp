@@ -29,6 +29,7 @@
 #include "Game/Autoplay/HeadlessAcademy.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Station/State/StudentStationStateBase.h"
+#include "Game/Student/Visuals/StudentVisualsPool.h"
 
 namespace {
 
@@ -250,6 +251,17 @@ TEST_F(ShippedAcademyScenario, ASaveInTheMiddleBringsBackTheBankAndEveryStudentI
     EXPECT_EQ(goldAfter, goldBefore);
     EXPECT_EQ(queuesAfter, queuesBefore);
     EXPECT_EQ(placesAfter, placesBefore);
+    // Every restored student has its own picture.
+    auto* pool = academy.Game()->GetScene().FindFirst<Game::Student::Visuals::StudentVisualsPool>();
+    ASSERT_NE(pool, nullptr);
+    const auto& students = academy.Game()->Students();
+    EXPECT_EQ(pool->ActiveCount(), students.size());
+    for (auto* s : students) {
+        auto* picture = pool->VisualOf(s->StudentId());
+        ASSERT_NE(picture, nullptr) << s->StudentId();
+        EXPECT_EQ(s->Transform(), &picture->GetTransform());
+        EXPECT_EQ(picture->Actor(), s);
+    }
 }
 
 }  // namespace

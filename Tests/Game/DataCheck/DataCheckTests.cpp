@@ -9,7 +9,11 @@
 #include "Game/DataCheck/DataChecks.h"
 #include "Game/Map/MapChecks.h"
 #include "Game/Map/MapTestSupport.h"
+#include "Engine/Assets/SceneLoader.h"
+#include "Engine/Core/Application.h"
+#include "Game/Student/Dog/DogVisual.h"
 #include "Game/Student/StudentChecks.h"
+#include "Game/Student/Visuals/StudentVisualsPool.h"
 
 namespace {
 
@@ -125,6 +129,35 @@ TEST(StudentTypeCheck, NamesTypesOutOfOrderOrWithoutTheirRewards) {
         "C: a type from the third on carries exactly three rewards", "C rewards[1]: the experience needed must rise",
         "C: the last type's rank 3 is below the 11 main rooms"};
     EXPECT_EQ(v, expected);
+}
+
+TEST(StudentPictureCheck, NamesTypesWithoutALookASmallPoolAndDogThresholdsOutOfOrder) {
+    auto assets = CoreTests::LoadAssets(R"({"assets": [
+      {"type": "AnimatorController", "name": "Look", "states": [{"name": "Idle", "clip": {"length": 1}}]},
+      {"type": "StudentTypeData", "name": "A", "identifier": "a", "stateName": "A", "rank": 0, "visualModel": "Look"},
+      {"type": "StudentTypeData", "name": "B", "identifier": "b", "stateName": "B", "rank": 1}]})");
+    std::vector<Game::Student::StudentTypeData*> types;
+    assets->FindAll(types);
+    EXPECT_EQ(Game::Student::CheckStudentLooks(types), std::vector<std::string>{"B: no look (visualModel)"});
+
+    Engine::Core::Application app;
+    Engine::Assets::SceneLoader loader(*assets, {});
+    auto scene = loader.LoadText(app, R"({"name": "P", "objects": [
+      {"name": "Pool", "components": [{"type": "StudentVisualsPool", "templateObject": "Pool/T#StudentVisuals",
+        "defaultCapacity": 50, "maxSize": 300}],
+       "children": [{"name": "T", "active": false, "components": [
+         {"type": "StudentVisuals", "dogVisual": "Pool/T/Dog#DogVisual"}],
+         "children": [{"name": "Dog", "components": [{"type": "DogVisual", "progression": [5, 9, 9]}]}]}]}]})",
+                                  "P.json");
+    auto* pool = scene->FindFirst<Game::Student::Visuals::StudentVisualsPool>(true);
+    auto* dog = scene->FindFirst<Game::Student::Dog::DogVisual>(true);
+    ASSERT_TRUE(pool && dog);
+    const std::vector<std::string> expected{
+        "StudentVisualsPool: defaultCapacity 50 and maxSize 300 must reach maxStudentAmount 200",
+        "DogVisual progression: starts at rank 7", "DogVisual progression[2]: the thresholds do not ascend"};
+    EXPECT_EQ(Game::Student::CheckStudentVisuals(pool, dog, 200), expected);
+    EXPECT_EQ(Game::Student::CheckStudentVisuals(nullptr, dog, 200),
+              std::vector<std::string>{"no StudentVisualsPool \"student_visuals_pool\""});
 }
 
 // A component that pays through a rewarded ad needs the placement beside it, on its unit.

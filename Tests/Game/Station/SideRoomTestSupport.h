@@ -177,10 +177,12 @@ public:
     }
     IResource* Resource(const std::string& name) { return assets->Find<Game::Core::Data::ResourceData>(name); }
 
-    // A student standing on a cell, in the station's care.
-    Game::Student::Student* MakeStudent(Vec3Int cell) {
+    // A student standing on a cell, in the station's care, with a scene object (its picture's
+    // transform) unless told otherwise.
+    Game::Student::Student* MakeStudent(Vec3Int cell, bool pictured = true) {
         auto& s = students.emplace_back(std::make_unique<Game::Student::Student>(static_cast<int32_t>(students.size()), nullptr));
         s->SetState(Game::Abstraction::Student::StudentState::MovingToStation);
+        if (pictured) s->SetTransform(&app.CurrentScene()->CreateObject("Student picture").GetTransform());
         Place(s.get(), cell);
         return s.get();
     }

@@ -178,6 +178,32 @@ TEST(WanderingStation, EachRestoredWandererStartsWithItsStudentAndTheUnmatchedAr
     EXPECT_EQ(w.room->WanderingStudents().size(), 1u);
 }
 
+TEST(WanderingStation, AMatchedWandererWaitsForItsStudentsPictureAndIsNotDropped) {
+    PlainRoom w;
+    w.save->records["Grooming Station_AD_EXTRA"] = R"({"wanderingStudents": [)" + Wanderer({7, 7}, 5) + "]}";
+    w.room->RestoreState();
+    auto* s = w.MakeStudent({7, 7}, false);
+    s->SetState(StudentState::InQueue);
+    w.room->RestoreStudentToQueue(s);
+    EXPECT_TRUE(w.starts.empty()) << "no picture yet";
+    Engine::Core::LogCapture log;
+    w.game->GameInitialized().Raise();
+    EXPECT_FALSE(log.Contains(Engine::Core::LogLevel::Warning, "dropped")) << log.Dump();
+    EXPECT_EQ(w.room->PendingWanderingStudents().size(), 1u);
+    w.room->SaveState();
+    EXPECT_NE(w.save->records.at("Grooming Station_AD_EXTRA").find("\"cellPosition\""), std::string::npos)
+        << "a save meanwhile keeps it";
+    w.Tick(0.1f);
+    EXPECT_TRUE(w.starts.empty());
+    s->SetTransform(&w.app.CurrentScene()->CreateObject("picture").GetTransform());
+    w.Tick(0.1f);
+    ASSERT_EQ(w.starts.size(), 1u);
+    EXPECT_EQ(w.starts[0].student, s);
+    EXPECT_GT(w.starts[0].end, 3) << "its saved end time";
+    EXPECT_EQ(w.room->WanderingStudents().size(), 1u);
+    EXPECT_TRUE(w.room->PendingWanderingStudents().empty());
+}
+
 TEST(WanderingStation, RestoredStudentsFillTheEntranceQueueInRestoreOrderAndTheOneTooManyIsRoutedAgain) {
     PlainRoom w;
     // The entrance queue holds 2, on (4, 5) and (3, 5); each student stands on one of its cells.
@@ -349,6 +375,47 @@ TEST(GroomingStation, TheEntrantIsSavedWithTheCentreOfTheDogCellAndRestored) {
     ASSERT_EQ(w.dogs.size(), 1u);
     EXPECT_EQ(w.dogs[0].second, centre) << record;
     EXPECT_NEAR(w.room->TimeToMove() - w.Now(), 1.5f, 0.05f);
+}
+
+// A dog picture that only says where it stands.
+struct StandingDogPicture final : Game::Abstraction::Student::IStudentDogVisual {
+    Engine::Core::Vec3 at;
+    void SetPosition(Engine::Core::Vec3, Engine::Core::Vec3, bool) override {}
+    void ClearPosition() override {}
+    void SetVisualActive(bool) override {}
+    void SetParent(Engine::Core::Transform*) override {}
+    void ClearParent() override {}
+    void SetCustomLocalPosition(Engine::Core::Vec3) override {}
+    void ClearLocalCustomPosition() override {}
+    void PlayAnimation(int32_t) override {}
+    void ResetAnimation() override {}
+    Engine::Core::Vec3 Position() const override { return at; }
+    Engine::Core::Vec3 LocalPosition() const override { return {}; }
+    bool IsActive() const override { return true; }
+};
+
+TEST(GroomingStation, TheEntrantsDogIsSavedWhereItsPictureStands) {
+    std::string record;
+    StandingDogPicture picture;
+    picture.at = {3.5f, 1.25f, 0};
+    {
+        Grooming w;
+        auto* s = static_cast<Game::Student::Student*>(w.Enter());
+        s->StudentDog().SetVisual(&picture);
+        w.Tick(0.1f);
+        w.Tick(0.1f);
+        w.room->SaveState();
+        record = w.save->records.at("Grooming Station_AD_EXTRA");
+        s->StudentDog().SetVisual(nullptr);
+    }
+    Grooming w;
+    w.save->records["Grooming Station_AD_EXTRA"] = record;
+    w.room->RestoreState();
+    auto* s = w.MakeStudent({5, 5});
+    s->SetState(StudentState::InQueue);
+    w.room->RestoreStudentToQueue(s);
+    ASSERT_EQ(w.dogs.size(), 1u);
+    EXPECT_EQ(w.dogs[0].second, picture.at) << record;
 }
 
 TEST(GroomingStation, ARecordWithoutAnEntrantMakesNoneAfterTheRestore) {
