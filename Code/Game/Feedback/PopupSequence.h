@@ -1,0 +1,25 @@
+#pragma once
+// The one animation of a resource popup, world or canvas: the container scales in from 0 over
+// showDuration (out-back), holds showDuration, then over hideDuration rises by moveDistance from
+// wherever it stands then (out-cubic) while its icon and label fade out (in-cubic), and calls
+// `done`. With the defaults it lasts 1.4 s.
+#include <functional>
+
+#include "Engine/Core/Transform.h"
+#include "Engine/Tween/Tween.h"
+
+namespace Game::Feedback {
+
+struct PopupTimings {
+    float showDuration = 0.2f;
+    float hideDuration = 1.0f;
+    float moveDistance = 2.0f;
+};
+
+// The rise reads and writes the height (world Y or anchored Y); the fade sets the icon's and
+// the label's alpha together.
+Engine::Tween::Tween PlayPopupSequence(const PopupTimings& timings, Engine::Core::Transform* container,
+                                       std::function<float()> getHeight, std::function<void(float)> setHeight,
+                                       std::function<void(float)> setAlpha, std::function<void()> done);
+
+}  // namespace Game::Feedback
