@@ -56,6 +56,8 @@
 #include "Game/Feedback/EmoticonFeedbackManager.h"
 #include "Game/Feedback/ResourcesFeedback.h"
 #include "Game/Feedback/ResourcesFeedbackManager.h"
+#include "Game/Feedback/ResourcesUiFeedback.h"
+#include "Game/Feedback/ResourcesUiFeedbackManager.h"
 #include "Game/Input/InputManager.h"
 #include "Game/Map/AdvancedIsometricRuleTile.h"
 #include "Game/Map/MapLoader.h"
@@ -160,9 +162,11 @@ void RegisterTypes() {
     r.RegisterComponent<Station::StationUnderConstruction>("StationUnderConstruction");
     r.RegisterComponent<Station::StudentStationManager>("StudentStationManager");
     r.RegisterComponent<Station::Feedback::StationResourceGeneratedFeedback>("StationResourceGeneratedFeedback");
-    // World feedback: floating resource popups, the tap mark and emotion bubbles.
+    // World feedback: floating resource popups (world and canvas), the tap mark, emotion bubbles.
     r.RegisterComponent<Feedback::ResourcesFeedback>("ResourcesFeedback");
     r.RegisterComponent<Feedback::ResourcesFeedbackManager>("ResourcesFeedbackManager");
+    r.RegisterComponent<Feedback::ResourcesUiFeedback>("ResourcesUiFeedback");
+    r.RegisterComponent<Feedback::ResourcesUiFeedbackManager>("ResourcesUiFeedbackManager");
     r.RegisterComponent<Feedback::ClickFeedback>("ClickFeedback");
     r.RegisterComponent<Feedback::ClickFeedbackManager>("ClickFeedbackManager");
     r.RegisterComponent<Feedback::EmoticonFeedback>("EmoticonFeedback");

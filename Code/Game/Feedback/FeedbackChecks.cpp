@@ -7,6 +7,7 @@
 #include "Game/Feedback/ClickFeedbackManager.h"
 #include "Game/Feedback/EmoticonFeedbackManager.h"
 #include "Game/Feedback/ResourcesFeedbackManager.h"
+#include "Game/Feedback/ResourcesUiFeedbackManager.h"
 #include "Game/Map/WorldData.h"
 #include "Game/Station/Feedback/StationResourceGeneratedFeedback.h"
 #include "Game/Station/StudentStationBase.h"
@@ -27,6 +28,7 @@ void ExactlyOne(const Engine::Core::Scene& scene, const char* name, std::vector<
 std::vector<std::string> CheckWorldFeedback(const Engine::Core::Scene& scene) {
     std::vector<std::string> out;
     ExactlyOne<ResourcesFeedbackManager>(scene, "ResourcesFeedbackManager", out);
+    ExactlyOne<ResourcesUiFeedbackManager>(scene, "ResourcesUiFeedbackManager", out);
     ExactlyOne<ClickFeedbackManager>(scene, "ClickFeedbackManager", out);
     ExactlyOne<EmoticonFeedbackManager>(scene, "EmoticonFeedbackManager", out);
 

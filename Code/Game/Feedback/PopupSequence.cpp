@@ -1,6 +1,7 @@
 #include "Game/Feedback/PopupSequence.h"
 
 #include "Engine/Tween/Tweens.h"
+#include "Game/Core/Utils/NumberFormat.h"
 
 namespace Game::Feedback {
 
@@ -26,5 +27,7 @@ Engine::Tween::Tween PlayPopupSequence(const PopupTimings& timings, Engine::Core
     seq.AppendCallback(std::move(done));
     return seq;
 }
+
+std::string PopupText(uint64_t count) { return "+" + Core::Utils::NumberFormat::Format(count, "0.#"); }
 
 }  // namespace Game::Feedback

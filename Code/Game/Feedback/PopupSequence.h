@@ -3,7 +3,9 @@
 // showDuration (out-back), holds showDuration, then over hideDuration rises by moveDistance from
 // wherever it stands then (out-cubic) while its icon and label fade out (in-cubic), and calls
 // `done`. With the defaults it lasts 1.4 s.
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "Engine/Core/Transform.h"
 #include "Engine/Tween/Tween.h"
@@ -21,5 +23,8 @@ struct PopupTimings {
 Engine::Tween::Tween PlayPopupSequence(const PopupTimings& timings, Engine::Core::Transform* container,
                                        std::function<float()> getHeight, std::function<void(float)> setHeight,
                                        std::function<void(float)> setAlpha, std::function<void()> done);
+
+// A popup's label: "+" and the count in plain digits (1500 reads +1500, never grouped or scaled).
+std::string PopupText(uint64_t count);
 
 }  // namespace Game::Feedback

@@ -1,10 +1,8 @@
 #include "Game/Feedback/ResourcesFeedbackManager.h"
 
-#include <string>
-
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
-#include "Game/Core/Utils/NumberFormat.h"
+#include "Game/Feedback/PopupSequence.h"
 
 namespace Game::Feedback {
 
@@ -28,10 +26,8 @@ void ResourcesFeedbackManager::Show(Engine::Core::Vec3 position, Abstraction::IR
                                     uint64_t resourceCount, SfxEnum playSfx) {
     if (!pool) return;
     ResourcesFeedback* popup = pool->Get();
-    // Plain digits: 1500 reads +1500, never grouped or scaled.
-    const std::string text = "+" + Core::Utils::NumberFormat::Format(resourceCount, "0.#");
     popup->GetTransform().SetPosition(position);
-    popup->Set(resourceData, text);
+    popup->Set(resourceData, PopupText(resourceCount));
     ++shown;
     StartRoutine(Despawn(popup, playSfx));
 }

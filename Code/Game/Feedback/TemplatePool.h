@@ -1,5 +1,6 @@
 #pragma once
-// A pool of copies of a template component's object, made under the owner's object: taking one
+// A pool of copies of a template component's object, made under the owner's object (or a
+// parent given for them, such as a canvas): taking one
 // activates it, returning deactivates it, and beyond maxIdle idle copies a returned one is
 // destroyed. When the owner goes, Forget leaves the copies to the scene, which destroys them
 // with the objects under the owner (one by one they would be destroyed twice).
@@ -18,10 +19,10 @@ class TemplatePool {
 public:
     // `made` runs once on each new copy.
     TemplatePool(Engine::Core::Component& owner, T& original, int defaultCapacity, int maxIdle,
-                 std::function<void(T&)> made = {}) {
+                 std::function<void(T&)> made = {}, Engine::Core::SceneObject* parent = nullptr) {
         typename Engine::Core::ObjectPool<T*>::Hooks hooks;
-        hooks.create = [&owner, &original, made = std::move(made)] {
-            auto& copy = owner.GetScene().Instantiate(original.Object(), &owner.Object());
+        hooks.create = [&owner, &original, made = std::move(made), parent] {
+            auto& copy = owner.GetScene().Instantiate(original.Object(), parent ? parent : &owner.Object());
             copy.SetActive(false);
             T* item = copy.template GetComponent<T>();
             if (made) made(*item);

@@ -159,7 +159,7 @@ TEST(RewardAdCheck, NamesAComponentWhoseAdvertIsMissingOrOnAnotherUnit) {
 
 }  // namespace
 
-// Two popup managers, no tap or bubble manager and a station without its reward feedback: each is named.
+// Two popup managers, no canvas popup, tap or bubble manager and a station without its reward feedback: each is named.
 TEST(WorldFeedbackCheck, NamesMissingAndDoubledManagersAndStationsWithoutRewardFeedback) {
     Engine::Core::Application app;
     auto& scene = app.CreateScene("feedback check");
@@ -170,6 +170,7 @@ TEST(WorldFeedbackCheck, NamesMissingAndDoubledManagersAndStationsWithoutRewardF
     const auto found = Game::Feedback::CheckWorldFeedback(scene);
     EXPECT_EQ(found, (std::vector<std::string>{
                          "the game scene holds 2 ResourcesFeedbackManager (one wanted)",
+                         "the game scene holds 0 ResourcesUiFeedbackManager (one wanted)",
                          "the game scene holds 0 ClickFeedbackManager (one wanted)",
                          "the game scene holds 0 EmoticonFeedbackManager (one wanted)",
                          "station 'Desk' has 0 StationResourceGeneratedFeedback (one wanted)"}));

@@ -1,4 +1,4 @@
-// The shipped world feedback fragment (resource popups, the tap mark and emotion bubbles) loaded with the shipped
+// The shipped world feedback fragment (world and canvas resource popups, the tap mark and emotion bubbles) loaded with the shipped
 // data inside a scene of fakes: what a popup reads, when it sounds, how long it lives, what a
 // reused popup does, the tap mark's pool and lifetime, and the bubbles' lifetimes.
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Tween/Tweens.h"
+#include "Engine/UI/SpriteUI/Canvas.h"
 #include "Framework/Core/Identifier.h"
 #include "Game/Feedback/ClickFeedback.h"
 #include "Game/Feedback/ClickFeedbackManager.h"
@@ -22,6 +23,8 @@
 #include "Game/Feedback/EmoticonFeedbackManager.h"
 #include "Game/Feedback/ResourcesFeedback.h"
 #include "Game/Feedback/ResourcesFeedbackManager.h"
+#include "Game/Feedback/ResourcesUiFeedback.h"
+#include "Game/Feedback/ResourcesUiFeedbackManager.h"
 #include "Game/Input/InteractionTestSupport.h"
 #include "Game/Support/FakeAudioManager.h"
 #include "Game/Support/FakeCamera.h"
@@ -66,7 +69,8 @@ private:
 constexpr const char* FeedbackScene = R"({"name": "Game", "objects": [
   {"name": "Services", "components": [{"type": "SceneController"}, {"type": "FeedbackTestAudio"},
     {"type": "FeedbackTestCamera"}, {"type": "FeedbackTestGameManager"}, {"type": "FeedbackTestInput"}]},
-  {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5}]},
+  {"name": "Cameras", "children": [
+    {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5}]}]},
   {"include": "Parts/Feedback.Game.json"}
 ]})";
 
@@ -95,7 +99,7 @@ protected:
         popups = scene.FindFirst<ResourcesFeedbackManager>();
         taps = scene.FindFirst<ClickFeedbackManager>();
         bubbles = scene.FindFirst<EmoticonFeedbackManager>();
-        scene.FindFirst<GameTestSupport::FakeCamera>()->main = scene.Find("Main Camera")->GetComponent<Engine::Render::Camera>();
+        scene.FindFirst<GameTestSupport::FakeCamera>()->main = scene.Find("Cameras/Main Camera")->GetComponent<Engine::Render::Camera>();
     }
 
     // The popups shown now (the template stays inactive).
@@ -216,6 +220,32 @@ TEST_F(WorldFeedback, MoreThanTwentyPopupsAllShowAndThePoolKeepsTwenty) {
     std::vector<ResourcesFeedback*> kept;
     app.CurrentScene()->FindAll(kept, true);
     EXPECT_EQ(kept.size(), 21u) << "twenty idle popups and the template";
+}
+
+// The canvas twin: at the main camera's screen point of the world position, without sound, back
+// in its pool a second after showing.
+TEST_F(WorldFeedback, ACanvasPopupStandsAtTheScreenPointOfItsWorldPositionAndMakesNoSound) {
+    auto* canvasPopups = app.CurrentScene()->FindFirst<Game::Feedback::ResourcesUiFeedbackManager>();
+    ASSERT_NE(canvasPopups, nullptr);
+    const auto* camera = app.CurrentScene()->Find("Cameras/Main Camera")->GetComponent<Engine::Render::Camera>();
+    const Vec3 world{1, -2, 0};
+    canvasPopups->Show(world, &gold, 1500);
+    std::vector<Game::Feedback::ResourcesUiFeedback*> shown;
+    app.CurrentScene()->FindAll(shown);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->Label()->GetText(), "+1500");
+    auto* rect = shown[0]->GetComponent<Engine::UI::RectTransform>();
+    const Vec3 screen = camera->WorldToScreenPoint(world);
+    auto* canvas = rect->GetCanvas();
+    ASSERT_NE(canvas, nullptr) << "the popups stand on the feedback canvas";
+    const auto expected = canvas->ScreenToCanvas(screen.XY());
+    EXPECT_NEAR(rect->CanvasPosition().x, expected.x, 1e-3);
+    EXPECT_NEAR(rect->CanvasPosition().y, expected.y, 1e-3);
+    app.StepFrames(59, Frame);
+    EXPECT_TRUE(shown[0]->Object().ActiveSelf());
+    app.StepFrames(2, Frame);
+    EXPECT_FALSE(shown[0]->Object().ActiveSelf());
+    EXPECT_TRUE(audio->sounds.empty());
 }
 
 TEST_F(WorldFeedback, TapsMarkThePointerOnlyOnceTheGameIsInitialised) {
