@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Tween/Tweens.h"
+#include "Game/Feedback/PopupSequence.h"
 
 namespace Game::Feedback {
 
@@ -21,7 +22,7 @@ const char* EmoticonFeedback::EmotionName(StudentEmotion emote) {
 }
 
 void EmoticonFeedback::Show(Engine::Core::Transform* followed, StudentEmotion emote, float lifetime) {
-    if (sequence.IsActive()) sequence.Kill();
+    StopSequence(sequence);
     lifeDuration = lifetime;
     target = followed;
     hasTarget = followed != nullptr;
@@ -50,15 +51,12 @@ void EmoticonFeedback::OnFrame() {
 }
 
 // Put away by anything else (its parent going inactive): no old sequence may touch it later.
-void EmoticonFeedback::OnDisabled() {
-    if (sequence.IsActive()) sequence.Kill();
-    sequence = {};
-}
+void EmoticonFeedback::OnDisabled() { StopSequence(sequence); }
 
 void EmoticonFeedback::Release() {
     if (!shown) return;
     try {
-        if (sequence.IsActive()) sequence.Kill();
+        StopSequence(sequence);
         if (container) container->SetLocalScale({0, 0, 0});
         ReleaseToPool();
     } catch (const std::exception& ex) {

@@ -9,6 +9,7 @@
 
 #include "Engine/Core/Transform.h"
 #include "Engine/Tween/Tween.h"
+#include "Game/Abstraction/IResource.h"
 
 namespace Game::Feedback {
 
@@ -23,6 +24,26 @@ struct PopupTimings {
 Engine::Tween::Tween PlayPopupSequence(const PopupTimings& timings, Engine::Core::Transform* container,
                                        std::function<float()> getHeight, std::function<void(float)> setHeight,
                                        std::function<void(float)> setAlpha, std::function<void()> done);
+
+// A popup's look for a resource: the label reads `text` in the resource's colours, the icon
+// shows the resource's icon (world or canvas parts alike).
+template <class Label, class Icon>
+void SetPopupLook(Label* label, Icon* icon, const Abstraction::IResource* resourceData, const std::string& text) {
+    if (label) {
+        label->SetText(text);
+        if (resourceData) {
+            label->SetColor(resourceData->TextColor());
+            label->SetOutlineColor(resourceData->TextOutlineColor());
+        }
+    }
+    if (icon && resourceData) icon->SetSprite(resourceData->Icon());
+}
+
+// Stops a sequence where it stands (no completion callbacks) and forgets it.
+inline void StopSequence(Engine::Tween::Tween& sequence) {
+    if (sequence.IsActive()) sequence.Kill();
+    sequence = {};
+}
 
 // A popup's label: "+" and the count in plain digits (1500 reads +1500, never grouped or scaled).
 std::string PopupText(uint64_t count);

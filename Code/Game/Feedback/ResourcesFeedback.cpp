@@ -6,14 +6,7 @@
 namespace Game::Feedback {
 
 void ResourcesFeedback::Set(const Abstraction::IResource* resourceData, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-        if (resourceData) {
-            label->SetColor(resourceData->TextColor());
-            label->SetOutlineColor(resourceData->TextOutlineColor());
-        }
-    }
-    if (icon && resourceData) icon->SetSprite(resourceData->Icon());
+    SetPopupLook(label, icon, resourceData, text);
 }
 
 bool ResourcesFeedback::IsVisible(const Engine::Render::Camera* camera) const {
@@ -24,15 +17,10 @@ void ResourcesFeedback::OnEnabled() { Animate(); }
 
 // A popup taken again, or put away early by its pool, must not be hidden later by the
 // sequence of its previous showing.
-void ResourcesFeedback::OnDisabled() { KillSequence(); }
-
-void ResourcesFeedback::KillSequence() {
-    if (sequence.IsActive()) sequence.Kill();
-    sequence = {};
-}
+void ResourcesFeedback::OnDisabled() { StopSequence(sequence); }
 
 void ResourcesFeedback::Animate() {
-    KillSequence();
+    StopSequence(sequence);
     auto& t = GetTransform();
     sequence = PlayPopupSequence(
         {showDuration, hideDuration, moveDistance}, container, [&t] { return t.Position().y; },

@@ -38,7 +38,6 @@ protected:
 
 private:
     void Animate();
-    void KillSequence();
 
     float showDuration = 0.2f;
     float hideDuration = 1.0f;

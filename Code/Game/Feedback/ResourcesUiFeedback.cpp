@@ -6,26 +6,14 @@
 namespace Game::Feedback {
 
 void ResourcesUiFeedback::Set(const Abstraction::IResource* resourceData, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-        if (resourceData) {
-            label->SetColor(resourceData->TextColor());
-            label->SetOutlineColor(resourceData->TextOutlineColor());
-        }
-    }
-    if (icon && resourceData) icon->SetSprite(resourceData->Icon());
+    SetPopupLook(label, icon, resourceData, text);
 }
 
 // As the world popup: an old sequence must never touch a reused popup.
-void ResourcesUiFeedback::OnDisabled() { KillSequence(); }
-
-void ResourcesUiFeedback::KillSequence() {
-    if (sequence.IsActive()) sequence.Kill();
-    sequence = {};
-}
+void ResourcesUiFeedback::OnDisabled() { StopSequence(sequence); }
 
 void ResourcesUiFeedback::OnEnabled() {
-    KillSequence();
+    StopSequence(sequence);
     auto* rect = container;
     sequence = PlayPopupSequence(
         {showDuration, hideDuration, moveDistance}, rect ? &rect->GetTransform() : nullptr,

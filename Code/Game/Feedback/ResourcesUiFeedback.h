@@ -30,7 +30,6 @@ protected:
     void OnDisabled() override;
 
 private:
-    void KillSequence();
 
     float showDuration = 0.2f;
     float hideDuration = 1.0f;
