@@ -1,6 +1,9 @@
 #include "Game/Feedback/EmoticonFeedback.h"
 
 #include <exception>
+#include <iterator>
+
+#include <fmt/format.h>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
@@ -27,7 +30,7 @@ void EmoticonFeedback::Show(Engine::Core::Transform* followed, StudentEmotion em
     target = followed;
     hasTarget = followed != nullptr;
     shown = true;
-    if (label) label->SetText(std::string("<sprite name=\"") + EmotionName(emote) + "\">");
+    if (label) label->SetText(fmt::format(fmt::runtime(SpriteFormat), EmotionName(emote)));
     if (hasTarget) GetTransform().SetPosition(target->Position() + Engine::Core::Vec3{offset.x, offset.y, 0});
 
     if (!container) return;
