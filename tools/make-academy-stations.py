@@ -5,11 +5,11 @@ Run from the repository root:  python3 tools/make-academy-stations.py [--estimat
 Writes the station data assets (Data/Assets/Stations/*.json) and the game scene's station
 fragment (Data/Scenes/Parts/Stations.Game.json: the station manager with the main rooms in rank
 order, the side rooms and the three itinerary sets, one scene object per station with its
-tuition popups, the map progression, the lazy students and the income statistics). With --estimate it prints a rough
-pacing estimate: when a player who buys like the headless autoplay (the next main room when
-affordable, else the cheapest gold purchase costing at most a tenth of it) gets each main room,
-with tuition as the only income. The estimate assumes every student walks every unlocked main
-room; the autoplay run of the game is the real measure.
+tuition popups, the map progression, the lazy students and the income statistics). With
+--estimate it prints a rough pacing estimate: when a player who buys like the headless autoplay
+(the next main room when affordable, else the cheapest gold purchase costing at most a tenth of
+it) gets each main room, with tuition as the only income. The estimate assumes every student
+walks every unlocked main room; the autoplay run of the game is the real measure.
 
 Cells are the game's cell ids (x, y); the rooms stand inside the rectangles of the map's room
 plan (tools/make-academy-map.py). To add a room: add it to MAIN_ROOMS or SIDE_ROOMS with its
