@@ -4,12 +4,12 @@
 Run from the repository root:  python3 tools/make-academy-stations.py [--estimate]
 Writes the station data assets (Data/Assets/Stations/*.json) and the game scene's station
 fragment (Data/Scenes/Parts/Stations.Game.json: the station manager with the main rooms in rank
-order, the side rooms and the three itinerary sets, one scene object per station, the map
-progression, the lazy students and the income statistics). With --estimate it prints a rough
-pacing estimate: when a player who buys like the headless autoplay (the next main room when
-affordable, else the cheapest gold purchase costing at most a tenth of it) gets each main room,
-with tuition as the only income. The estimate assumes every student walks every unlocked main
-room; the autoplay run of the game is the real measure.
+order, the side rooms and the three itinerary sets, one scene object per station with its
+tuition popups, the map progression, the lazy students and the income statistics). With
+--estimate it prints a rough pacing estimate: when a player who buys like the headless autoplay
+(the next main room when affordable, else the cheapest gold purchase costing at most a tenth of
+it) gets each main room, with tuition as the only income. The estimate assumes every student
+walks every unlocked main room; the autoplay run of the game is the real measure.
 
 Cells are the game's cell ids (x, y); the rooms stand inside the rectangles of the map's room
 plan (tools/make-academy-map.py). To add a room: add it to MAIN_ROOMS or SIDE_ROOMS with its
@@ -28,6 +28,7 @@ ACADEMY_POINTS = "Resource.AcademyPoints"
 TEACHER_COINS = "Resource.TeacherCoins"
 SPAWN_PER_MINUTE = 6  # GameplayData studentSpawnInterval (students per minute)
 STARTING_GOLD = 100   # Economy.StartingResources
+REWARD_FEEDBACK_OFFSET = [0, 1, 0]  # where a passing student's tuition popup starts, from the student
 
 # ---- Shared rules of each family of stations ----------------------------------------------------
 SETTINGS = [
@@ -404,7 +405,10 @@ def station_object(room):
     elif room["kind"] == "yard":
         station["wanderPath"] = [cell(c) for c in room["path"]]
     obj = {"name": object_name(room), "position": world_position(room), "components": [
-        {"type": state_type(room), "stationData": asset_name(room["name"])}, station]}
+        {"type": state_type(room), "stationData": asset_name(room["name"])}, station,
+        # The tuition floating up from each student who passes, a unit over the student's feet.
+        {"type": "StationResourceGeneratedFeedback", "parent": f"Stations/{object_name(room)}#{station_type(room)}",
+         "rewardFeedbackOffset": REWARD_FEEDBACK_OFFSET}]}
     if room["price"]:
         # The construction site shown until the room's first seat is bought.
         obj["components"].append({"type": "StationUnderConstruction", "mainContainer": f"Stations/{object_name(room)}/Site",

@@ -50,6 +50,14 @@
 #include "Game/Core/GameManager.h"
 #include "Game/Core/RewardValue.h"
 #include "Game/Core/Startup.h"
+#include "Game/Feedback/ClickFeedback.h"
+#include "Game/Feedback/ClickFeedbackManager.h"
+#include "Game/Feedback/EmoticonFeedback.h"
+#include "Game/Feedback/EmoticonFeedbackManager.h"
+#include "Game/Feedback/ResourcesFeedback.h"
+#include "Game/Feedback/ResourcesFeedbackManager.h"
+#include "Game/Feedback/ResourcesUiFeedback.h"
+#include "Game/Feedback/ResourcesUiFeedbackManager.h"
 #include "Game/Input/InputManager.h"
 #include "Game/Map/AdvancedIsometricRuleTile.h"
 #include "Game/Map/MapLoader.h"
@@ -65,6 +73,7 @@
 #include "Game/SaveGame/SaveGameProvider.h"
 #include "Game/Station/AdvancedGenerationStudentStation.h"
 #include "Game/Station/BondingYard.h"
+#include "Game/Station/Feedback/StationResourceGeneratedFeedback.h"
 #include "Game/Station/Data/AdvancedGenerationStationData.h"
 #include "Game/Station/Data/ClassroomData.h"
 #include "Game/Station/Data/ExamStationData.h"
@@ -159,6 +168,16 @@ void RegisterTypes() {
     r.RegisterComponent<Station::GroomingStation>("GroomingStation");
     r.RegisterComponent<Station::StationUnderConstruction>("StationUnderConstruction");
     r.RegisterComponent<Station::StudentStationManager>("StudentStationManager");
+    r.RegisterComponent<Station::Feedback::StationResourceGeneratedFeedback>("StationResourceGeneratedFeedback");
+    // World feedback: floating resource popups (world and canvas), the tap mark, emotion bubbles.
+    r.RegisterComponent<Feedback::ResourcesFeedback>("ResourcesFeedback");
+    r.RegisterComponent<Feedback::ResourcesFeedbackManager>("ResourcesFeedbackManager");
+    r.RegisterComponent<Feedback::ResourcesUiFeedback>("ResourcesUiFeedback");
+    r.RegisterComponent<Feedback::ResourcesUiFeedbackManager>("ResourcesUiFeedbackManager");
+    r.RegisterComponent<Feedback::ClickFeedback>("ClickFeedback");
+    r.RegisterComponent<Feedback::ClickFeedbackManager>("ClickFeedbackManager");
+    r.RegisterComponent<Feedback::EmoticonFeedback>("EmoticonFeedback");
+    r.RegisterComponent<Feedback::EmoticonFeedbackManager>("EmoticonFeedbackManager");
     r.RegisterComponent<Station::LazyStudentHelper>("LazyStudentHelper");
     r.RegisterComponent<Station::SlapController>("SlapController");
     r.RegisterComponent<Station::Statistics::StudentStationStatistics>("StudentStationStatistics");

@@ -3,6 +3,7 @@
 #include "Engine/Assets/LoadError.h"
 #include "Engine/Core/Log.h"
 #include "Game/Ads/AdChecks.h"
+#include "Game/Feedback/FeedbackChecks.h"
 #include "Game/Map/MapChecks.h"
 #include "Game/Station/SideRoomChecks.h"
 #include "Game/Station/StationChecks.h"
@@ -15,6 +16,7 @@ void RegisterGameRules(DataChecker& checker) {
     Station::RegisterStationChecks(checker);
     Station::RegisterSideRoomChecks(checker);
     Ads::RegisterAdChecks(checker);
+    Feedback::RegisterFeedbackChecks(checker);
     // The map's rules come last: they walk the legs every feature has contributed.
     Map::RegisterMapChecks(checker);
 }

@@ -4,14 +4,19 @@
 
 #include <sstream>
 
+#include "Engine/Core/Application.h"
 #include "Game/Ads/AdChecks.h"
 #include "Game/Core/CoreTestSupport.h"
 #include "Game/DataCheck/DataChecks.h"
+#include "Game/Feedback/ClickFeedbackManager.h"
+#include "Game/Feedback/FeedbackChecks.h"
+#include "Game/Feedback/ResourcesFeedbackManager.h"
 #include "Game/Map/MapChecks.h"
 #include "Game/Map/MapTestSupport.h"
 #include "Engine/Assets/SceneLoader.h"
 #include "Engine/Core/Application.h"
 #include "Game/Student/Dog/DogVisual.h"
+#include "Game/Station/StudentStationBase.h"
 #include "Game/Student/StudentChecks.h"
 #include "Game/Student/Visuals/StudentVisualsPool.h"
 
@@ -186,3 +191,20 @@ TEST(RewardAdCheck, NamesAComponentWhoseAdvertIsMissingOrOnAnotherUnit) {
 }
 
 }  // namespace
+
+// Two popup managers, no canvas popup, tap or bubble manager and a station without its reward feedback: each is named.
+TEST(WorldFeedbackCheck, NamesMissingAndDoubledManagersAndStationsWithoutRewardFeedback) {
+    Engine::Core::Application app;
+    auto& scene = app.CreateScene("feedback check");
+    scene.BeginBuild();
+    scene.CreateObject("Popups").AddComponent<Game::Feedback::ResourcesFeedbackManager>();
+    scene.CreateObject("More Popups").AddComponent<Game::Feedback::ResourcesFeedbackManager>();
+    scene.CreateObject("Desk").AddComponent<Game::Station::StudentStation>();
+    const auto found = Game::Feedback::CheckWorldFeedback(scene);
+    EXPECT_EQ(found, (std::vector<std::string>{
+                         "the game scene holds 2 ResourcesFeedbackManager (one wanted)",
+                         "the game scene holds 0 ResourcesUiFeedbackManager (one wanted)",
+                         "the game scene holds 0 ClickFeedbackManager (one wanted)",
+                         "the game scene holds 0 EmoticonFeedbackManager (one wanted)",
+                         "station 'Desk' has 0 StationResourceGeneratedFeedback (one wanted)"}));
+}

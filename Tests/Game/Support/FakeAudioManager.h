@@ -1,5 +1,5 @@
 #pragma once
-// The sound service, silent, recording the interface sounds it is asked to play.
+// The sound service, silent, recording the interface and world sounds it is asked to play.
 #include <vector>
 
 #include "Framework/Abstraction/IAudioManager.h"
@@ -11,9 +11,10 @@ class FakeAudioManager : public Framework::Core::BaseComponent<Framework::Abstra
                          public Framework::Abstraction::IAudioManager {
 public:
     std::vector<Framework::Abstraction::UiSfxEnum> uiSounds;
+    std::vector<Framework::Abstraction::SfxEnum> sounds;
 
     void PlaySfx(Framework::Abstraction::ISoundClip*) override {}
-    void PlaySfx(Framework::Abstraction::SfxEnum, float) override {}
+    void PlaySfx(Framework::Abstraction::SfxEnum sfx, float) override { sounds.push_back(sfx); }
     void PlayUiSfx(Framework::Abstraction::ISoundClip*) override {}
     void PlayUiSfx(Framework::Abstraction::UiSfxEnum sfx) override { uiSounds.push_back(sfx); }
     void PlayUiSfx(Framework::Abstraction::UiSfxEnum sfx, float) override { uiSounds.push_back(sfx); }

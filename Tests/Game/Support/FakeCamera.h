@@ -1,6 +1,6 @@
 #pragma once
 // The camera controller as the UI shell and the stations see it: it records every EnableControl,
-// Focus and SetBounds call and hands out the effects camera a test gives it; everything else
+// Focus and SetBounds call and hands out the main and effects cameras a test gives it; everything else
 // does nothing.
 #include <cstdint>
 #include <utility>
@@ -19,6 +19,7 @@ public:
     std::vector<Engine::Core::Vec3> focused;            // every Focus position
     std::vector<std::pair<uint32_t, uint32_t>> bounds;  // every SetBounds
     Engine::Render::Camera* vfx = nullptr;
+    Engine::Render::Camera* main = nullptr;
 
     Engine::Core::Event<Engine::Core::Vec3>& OnMove() override { return moved; }
     Engine::Core::Event<float>& OnZoom() override { return zoomed; }
@@ -33,7 +34,7 @@ public:
     void SetMoveSensitivity(float) override {}
     float CameraMoveSensitivity() const override { return 1; }
     Engine::Core::Vec3 CameraPosition() const override { return {}; }
-    Engine::Render::Camera* MainCamera() const override { return nullptr; }
+    Engine::Render::Camera* MainCamera() const override { return main; }
     Engine::Render::Camera* VfxCamera() const override { return vfx; }
 
 private:
