@@ -5,6 +5,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/FollowCamera.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/WorldText.h"
 #include "Engine/UI/SpriteUI/Button.h"
 #include "Engine/UI/SpriteUI/Canvas.h"
 #include "Engine/UI/SpriteUI/CanvasGroup.h"
@@ -43,6 +44,7 @@ void RegisterTypes() {
     r.RegisterComponent<Engine::Render::Camera>("Camera");
     r.RegisterComponent<Engine::Render::FollowCamera>("FollowCamera");
     r.RegisterComponent<Engine::Render::SpriteRenderer>("SpriteRenderer");
+    r.RegisterComponent<Engine::Render::WorldText>("WorldText");
     r.RegisterComponent<Engine::Audio::AudioSource>("AudioSource");
     r.RegisterComponent<Engine::UI::UiDocument>("UiDocument");
     r.RegisterComponent<Engine::UI::SpriteUI::Canvas>("Canvas");
