@@ -107,7 +107,12 @@ void SeatProgressionVisual::Release() {
 
 void SeatProgressionVisual::OnDisabled() {
     // Deactivated from above while running (its routine is gone with it): not by the pool.
-    if (running && pool) pool->ReturnOrphan(this);
+    if (running && pool && pool->IsActiveAndEnabled()) pool->ReturnOrphan(this);
+}
+
+void SeatProgressionVisual::OnDestroyed() {
+    // Destroyed with a parent it was lent to: the pool forgets it.
+    if (pool) pool->Forget(this);
 }
 
 void SeatProgressionVisualPool::OnCreated() {
@@ -145,7 +150,7 @@ void SeatProgressionVisualPool::OnRelease(SeatProgressionVisual* bar) {
 void SeatProgressionVisualPool::ReturnOrphan(SeatProgressionVisual* bar) {
     StartRoutine([](SeatProgressionVisualPool* self, SeatProgressionVisual* b) -> Engine::Core::Routine {
         co_await Engine::Core::NextFrame{};
-        if (b->running && !b->Object().ActiveInHierarchy() && self->activeVisuals.contains(b)) b->End();
+        if (self->activeVisuals.contains(b) && b->running && !b->Object().ActiveInHierarchy()) b->End();
     }(this, bar));
 }
 

@@ -51,6 +51,7 @@ public:
 protected:
     void OnCreated() override;
     void OnDisabled() override;
+    void OnDestroyed() override;
 
 private:
     friend class SeatProgressionVisualPool;
@@ -86,6 +87,7 @@ public:
     // A bar whose parent went inactive (a wanderer released under it) stopped running: it comes
     // back on the next frame, unless it was shown again meanwhile.
     void ReturnOrphan(SeatProgressionVisual* bar);
+    void Forget(SeatProgressionVisual* bar) { activeVisuals.erase(bar); }
 
 protected:
     void OnCreated() override;
