@@ -11,6 +11,7 @@
 #include "Game/Station/State/StudentStationStateBase.h"
 #include "Game/Core/Utils/StringUtils.h"
 #include "Game/Station/Visuals/StationConstructionSign.h"
+#include "Game/Station/Visuals/StationVisualChecks.h"
 #include "Game/Station/Visuals/StudentStationVisual.h"
 #include "Game/Support/FakeStudent.h"
 #include "Game/Abstraction/Feedback/IStudentEmotionFeedback.h"
@@ -580,6 +581,27 @@ TEST(ConstructionSign, AFreeRoomSaysFreeWithoutIcon) {
     EXPECT_EQ(look.text, " FREE");
     EXPECT_FALSE(look.red);
     EXPECT_FALSE(look.iconShown);
+}
+
+TEST(StationPictureChecks, OnePicturePerStationOneSignPerSiteAndEachBarPoolOnce) {
+    Academy w;
+    const auto violations = Game::Station::Visuals::CheckStationVisuals(*w.app.CurrentScene());
+    // The small academy holds only the plain pool.
+    ASSERT_EQ(violations.size(), 2u);
+    EXPECT_NE(violations[0].find("\"seat_progression_visual_hype\" exists 0 times"), std::string::npos);
+
+    auto& copy = w.app.CurrentScene()->Instantiate(*w.app.CurrentScene()->Find("Site"));
+    auto& bare = w.app.CurrentScene()->CreateObject("Bare");
+    bare.SetActive(false);
+    bare.AddComponent<Game::Station::StationUnderConstruction>();
+    const auto more = Game::Station::Visuals::CheckStationVisuals(*w.app.CurrentScene());
+    EXPECT_NE(std::find_if(more.begin(), more.end(),
+                           [](auto& v) { return v.find("site on 'Construction' has 2 signs") != std::string::npos; }),
+              more.end());
+    EXPECT_NE(std::find_if(more.begin(), more.end(),
+                           [](auto& v) { return v.find("site on 'Bare' has 0 signs") != std::string::npos; }),
+              more.end());
+    (void)copy;
 }
 
 }  // namespace

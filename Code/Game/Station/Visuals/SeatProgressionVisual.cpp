@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
+#include "Game/Core/Clickable/ClickListener.h"
 
 namespace Game::Station::Visuals {
 
@@ -157,6 +158,9 @@ void SeatProgressionVisualPool::ReturnOrphan(SeatProgressionVisual* bar) {
 void LazySeatProgressionVisual::OnCreated() {
     lazyStudentHelper = Resolve<Abstraction::ILazyStudentHelper>();
     if (!seatProgressionVisual) seatProgressionVisual = GetComponent<SeatProgressionVisual>();
+    // The tap on the bar's picture (a click listener beside it).
+    if (auto* listener = GetComponent<Core::Clickable::ClickListener>())
+        tapped = listener->OnClick().Connect([this] { Click(); });
 }
 
 void LazySeatProgressionVisual::Click() {

@@ -130,13 +130,17 @@ protected:
 
 private:
     void OnFinished(uint64_t slappedShowing);
-    void OnDestroyed() override { *alive = false; }
+    void OnDestroyed() override {
+        *alive = false;
+        tapped.Disconnect();
+    }
 
     SeatProgressionVisual* seatProgressionVisual = nullptr;
     Abstraction::ILazyStudentHelper* lazyStudentHelper = nullptr;
     Abstraction::Student::IStudent* student = nullptr;
     bool slapPending = false;
     uint64_t showing = 0;
+    Engine::Core::Connection tapped;
     // The slap's callback may outlive the bar.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -1,5 +1,6 @@
 #include "Game/Station/Visuals/StationConstructionSign.h"
 
+#include "Game/Core/Clickable/ClickListener.h"
 #include "Game/Core/Utils/StringUtils.h"
 #include "Game/Station/State/StudentStationStateBase.h"
 
@@ -10,12 +11,18 @@ using Abstraction::BankTransactionType;
 using Core::Utils::StringUtils;
 
 void StationConstructionSign::OnCreated() {
+    // A tap on the sign's picture (a click listener beside it) buys the room.
+    if (auto* listener = GetComponent<Core::Clickable::ClickListener>())
+        tapped = listener->OnClick().Connect([this] { Click(); });
     if (!underConstruction) return;
     siteInitialized = underConstruction->Initialized().Connect(
         [this](Abstraction::Station::IStudentStationState* state) { OnSiteInitialized(state); });
 }
 
-void StationConstructionSign::OnDestroyed() { Drop(); }
+void StationConstructionSign::OnDestroyed() {
+    tapped.Disconnect();
+    Drop();
+}
 
 void StationConstructionSign::Drop() {
     siteInitialized.Disconnect();

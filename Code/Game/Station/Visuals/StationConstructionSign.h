@@ -30,6 +30,7 @@ public:
 
     void Click();
     bool HavePoints() const { return havePoints; }
+    StationUnderConstruction* UnderConstruction() const { return underConstruction; }
     bool HaveGold() const { return haveGold; }
 
 protected:
@@ -57,6 +58,7 @@ private:
     bool havePoints = true;
     bool haveGold = false;
     Engine::Core::Connection siteInitialized;
+    Engine::Core::Connection tapped;
     Engine::Core::Connections subscriptions;
 };
 
