@@ -448,12 +448,12 @@ def construction_sign(room):
          "text": f"{sign}/Price#WorldText", "iconRenderer": f"{sign}/Icon#SpriteRenderer",
          "defaultTextColor": [1, 1, 1, 1], "redTextColor": [1, 0.35, 0.3, 1]}],
         "children": [
-            {"name": "Price", "position": [0.08, 0.86, 0], "components": [
+            {"name": "Price", "position": [0.08, 0.74, 0], "components": [
                 {"type": "WorldText", "text": "", "fontSize": 0.16, "bold": True, "color": [1, 1, 1, 1],
                  "outlineColor": [0.18, 0.16, 0.21, 1], "outlineWidth": 0.02, "alignment": "Center",
                  "pivot": [0.5, 0.5], "sortingLayer": OVERLAY, "sortingOrder": 2}]},
-            {"name": "Icon", "position": [-0.2, 0.86, 0], "components": [
-                {"type": "SpriteRenderer", "pixelsPerUnit": 256, "sortingLayer": OVERLAY, "sortingOrder": 2}]}]}
+            {"name": "Icon", "position": [-0.2, 0.74, 0], "components": [
+                {"type": "SpriteRenderer", "pixelsPerUnit": 400, "sortingLayer": OVERLAY, "sortingOrder": 2}]}]}
 
 
 def visuals_fragment():
@@ -469,7 +469,7 @@ def visuals_fragment():
              "lookDirection": [-1, 0, 0], "progressionVisualOffset": [0, 1.2, 0]}]})
     for order in (0, 3):
         templates.append({"name": f"Carpet{order}", "components": [
-            {"type": "SpriteRenderer", "sprite": "Art/Tiles/queue.svg", "pixelsPerUnit": PIXELS_PER_UNIT,
+            {"type": "SpriteRenderer", "sprite": "Art/World/Props/queue_carpet/idle_00.svg", "pixelsPerUnit": PIXELS_PER_UNIT,
              "sortingOrder": order, "depthOffset": 0.3},
             {"type": "QueueCarpet", "spriteRenderer": f"{VISUALS}/Templates/Carpet{order}#SpriteRenderer"}]})
     pools = []

@@ -9,6 +9,7 @@ Writes, following the art note (look, palette, canvases, pivots, clips):
   Data/Art/World/Effects/...                                  bar, popup, tap ring, slap
   Data/Art/World/Construction/...                             sign, site barrier and cone
   Data/Art/World/Seats/<room>/idle_00.svg                     one per room family
+  Data/Art/World/Props/queue_carpet/idle_00.svg               the rug at a queue's start
   Data/Assets/Animators/Students/<Look>.json, Data/Assets/Animators/Dogs/StudentDog.json
 Pivots: actors and signs stand on their foot point, centred, 6 px above the bottom; seats are
 one cell wide (64 px) with the cell's diamond at the bottom, pivot at the diamond's centre
@@ -758,6 +759,15 @@ def slap(i):
     return svg
 
 
+def queue_carpet():
+    """The rug at the start of a station's queue: one cell's diamond, flat on the floor."""
+    svg = Svg(64, 32, "Queue carpet: a rug over one cell, pivot at the diamond's centre")
+    svg.add("polygon", points="32,1 63,16 32,31 1,16", fill=shade(RED), stroke=INK, stroke_width=1.5)
+    svg.add("polygon", points="32,5 55,16 32,27 9,16", fill=RED, stroke=light(GOLD), stroke_width=1.5)
+    svg.add("polygon", points="32,11 43,16 32,21 21,16", fill=GOLD, fill_opacity=0.8)
+    return svg
+
+
 def sign():
     svg = Svg(48, 80, "Locked room's sign: a board on a post; its price is world text on the board")
     ground_shadow(svg, 24, 74, 10, 3)
@@ -1035,7 +1045,8 @@ def build():
                                  ("Construction/site/cone_00.svg", cone())])
     families["Effects"] = [("bar, popup", effects), ("tap", taps), ("slap", slaps), ("construction", construction)]
     row = write_all(w, [("Seats/%s/idle_00.svg" % kind, seat_svg(kind)) for kind in SEATS])
-    families["Seats"] = [("seats", row[:5]), ("", row[5:])]
+    carpet = write_all(w, [("Props/queue_carpet/idle_00.svg", queue_carpet())])
+    families["Seats"] = [("seats", row[:5]), ("", row[5:]), ("queue carpet", carpet)]
     return w, families
 
 
