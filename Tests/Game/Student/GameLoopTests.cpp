@@ -39,7 +39,8 @@ std::string SceneText(bool shippedStations) {
     )") + (shippedStations ? "" : R"({"type": "StudentFakeStationManager"}, )") + R"({"type": "LoopFakeStore"}]},
   {"name": "Ads", "components": [{"type": "AdManager"}]},
   {"include": "Parts/World.json"},
-  )" + (shippedStations ? R"({"include": "Parts/Stations.Game.json"},)" : "") + R"(
+  )" + (shippedStations ? R"({"include": "Parts/Stations.Game.json"}, {"include": "Parts/StationVisuals.Game.json"},
+  {"name": "PoolManager", "components": [{"type": "PoolManager"}]},)" : "") + R"(
   {"name": "GameManager", "components": [{"type": "GameManager"}]}
 ]})";
 }
