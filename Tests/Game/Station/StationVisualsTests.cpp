@@ -543,11 +543,11 @@ TEST(ConstructionSign, ThePriceTurnsRedAndBackWithTheBalance) {
     EXPECT_EQ(w.bank->balances[w.Resource("Gold")], 0u);
     EXPECT_FALSE(w.app.CurrentScene()->Find("Site")->ActiveSelf());
 
-    // Unlocked: the sign follows the bank no more.
-    const auto before = Look(w);
-    w.Pay("Gold", 5000);
-    w.bank->DataLoaded().Raise();
-    EXPECT_EQ(Look(w).red, before.red);
+    // Unlocked: the sign follows the bank no more (a charge below the price would turn it red).
+    ASSERT_FALSE(Look(w).red);
+    w.bank->balances[w.Resource("Gold")] = 3000;
+    w.Pay("Gold", -1000);
+    EXPECT_FALSE(Look(w).red);
 }
 
 TEST(ConstructionSign, MissingPointsShowTheRequirementUntilEarned) {
