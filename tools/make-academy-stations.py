@@ -493,7 +493,14 @@ def visuals_fragment():
         pools.append({"name": name, "components": [
             {"type": "SeatProgressionVisualPool", "poolName": name, "templateObject": f"{bar}#SeatProgressionVisual"}],
             "children": [template]})
-    return [{"name": VISUALS, "children": [{"name": "Templates", "active": False, "children": templates}] + pools}]
+    # The slap over a lazy student, hidden until a tap on the lazy bar plays it.
+    slap = {"name": "Slap", "components": [
+        {"type": "SpriteRenderer", "sprite": "Art/World/Effects/slap/slap_00.svg", "pixelsPerUnit": PIXELS_PER_UNIT,
+         "sortingLayer": OVERLAY, "sortingOrder": 3},
+        {"type": "Animator", "controller": "Animator.Effect.Slap"},
+        {"type": "SlapController", "positionOffset": [0, 0.9, 0],
+         "animator": f"{VISUALS}/Slap#Animator"}]}
+    return [{"name": VISUALS, "children": [{"name": "Templates", "active": False, "children": templates}] + pools + [slap]}]
 
 
 def station_object(room):
@@ -543,7 +550,8 @@ def scene_fragment():
         {"name": "MapProgression", "components": [
             {"type": "MapProgression", "tilemapManager": "WorldMap#TilemapManager", "mapLoader": "WorldGrid#MapLoader"}]},
         {"name": "LazyStudents", "components": [
-            {"type": "LazyStudentHelper", "unlockTargetStation": asset_name("Classroom 2")}]},
+            {"type": "LazyStudentHelper", "unlockTargetStation": asset_name("Classroom 2"),
+             "slap": f"{VISUALS}/Slap#SlapController"}]},
         {"name": "StationStatistics", "components": [{"type": "StudentStationStatistics"}]},
     ]
 

@@ -10,7 +10,8 @@ Writes, following the art note (look, palette, canvases, pivots, clips):
   Data/Art/World/Construction/...                             sign, site barrier and cone
   Data/Art/World/Seats/<room>/idle_00.svg                     one per room family
   Data/Art/World/Props/queue_carpet/idle_00.svg               the rug at a queue's start
-  Data/Assets/Animators/Students/<Look>.json, Data/Assets/Animators/Dogs/StudentDog.json
+  Data/Assets/Animators/Students/<Look>.json, Data/Assets/Animators/Dogs/StudentDog.json,
+  Data/Assets/Animators/Effects/Slap.json
 Pivots: actors and signs stand on their foot point, centred, 6 px above the bottom; seats are
 one cell wide (64 px) with the cell's diamond at the bottom, pivot at the diamond's centre
 (16 px above the bottom); bubbles, rings and the slap are centred. The bar's segments are drawn
@@ -1040,6 +1041,14 @@ def build():
         ("Effects/bar/sleep_00.svg", sleep_mark()), ("Effects/popup/plate_00.svg", popup_plate())])
     taps = write_all(w, [("Effects/tap/ring_%02d.svg" % i, tap_ring(i)) for i in range(6)])
     slaps = write_all(w, [("Effects/slap/slap_%02d.svg" % i, slap(i)) for i in range(6)])
+    # The slap plays once each time its object is shown: "OnSlap" wakes the student, "OnFinished"
+    # hides the object.
+    w.json(os.path.join(ANIMATORS, "Effects", "Slap.json"), {
+        "type": "AnimatorController", "name": "Animator.Effect.Slap", "defaultState": "Slap",
+        "states": [{"name": "Slap", "clip": {
+            "length": 0.5, "loop": False,
+            "events": [{"time": 0.2, "function": "OnSlap"}, {"time": 0.5, "function": "OnFinished"}],
+            "frames": ["Art/World/Effects/slap/slap_%02d.svg" % i for i in range(6)]}}]})
     construction = write_all(w, [("Construction/sign/idle_00.svg", sign()),
                                  ("Construction/site/barrier_00.svg", barrier()),
                                  ("Construction/site/cone_00.svg", cone())])

@@ -13,6 +13,8 @@
 #include "Game/Core/StartupFakes.h"
 #include "Game/Map/MapProgression.h"
 #include "Game/Station/StudentStationManager.h"
+#include "Game/Station/LazyStudentHelper.h"
+#include "Game/Station/Visuals/StationVisualChecks.h"
 #include "Game/Station/Visuals/StudentStationVisual.h"
 #include "Game/Student/StudentManager.h"
 #include "Game/Student/StudentSpawnIntervalManager.h"
@@ -215,6 +217,20 @@ TEST(ShippedStationPictures, EveryOccupiedSeatOfAPicturedStationShowsItsLessonsB
             }
         }
     EXPECT_GT(occupied, 10) << "the bought academy is busy";
+    EXPECT_TRUE(Game::Station::Visuals::CheckStationVisuals(*scene).empty());
+
+    // The shipped slap lands on its clip's "OnSlap" and hides at "OnFinished".
+    auto* slap = scene->FindFirst<Game::Station::LazyStudentHelper>()->Slap();
+    ASSERT_NE(slap, nullptr);
+    ASSERT_FALSE(academy.game->Students().empty());
+    bool landed = false;
+    slap->Play(academy.game->Students().front(), [&] { landed = true; });
+    EXPECT_TRUE(slap->Object().ActiveSelf());
+    academy.Seconds(0.1);
+    EXPECT_FALSE(landed);
+    academy.Seconds(0.6);
+    EXPECT_TRUE(landed);
+    EXPECT_FALSE(slap->Object().ActiveSelf());
     EXPECT_EQ(log.CountLevel(Engine::Core::LogLevel::Error), 0) << log.Dump();
 }
 

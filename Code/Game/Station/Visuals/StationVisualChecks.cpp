@@ -7,6 +7,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Game/DataCheck/DataChecker.h"
 #include "Game/Map/WorldData.h"
+#include "Game/Station/LazyStudentHelper.h"
 #include "Game/Station/StudentStationManager.h"
 #include "Game/Station/Visuals/SeatProgressionVisual.h"
 #include "Game/Station/Visuals/StationConstructionSign.h"
@@ -38,6 +39,25 @@ std::vector<std::string> CheckStationVisuals(const Engine::Core::Scene& scene) {
     for (const char* name : {"seat_progression_visual", "seat_progression_visual_hype", "seat_progression_visual_lazy"}) {
         const auto n = std::count_if(pools.begin(), pools.end(), [name](auto* p) { return p->Name() == name; });
         if (n != 1) out.push_back(fmt::format("the seat bar pool \"{}\" exists {} times, not once", name, n));
+    }
+    // The slap that wakes lazy students: without it a tap on a lazy bar wakes nobody.
+    if (auto* lazy = scene.FindFirst<LazyStudentHelper>(true)) {
+        auto* slap = lazy->Slap();
+        auto* animator = slap ? slap->GetAnimator() : nullptr;
+        auto* controller = animator ? animator->Controller() : nullptr;
+        if (!controller) {
+            out.push_back("the lazy students have no slap with an animator controller");
+        } else {
+            for (const char* event : {SlapController::SlapEvent, SlapController::FinishedEvent}) {
+                bool found = false;
+                for (const auto& state : controller->States())
+                    for (const auto& motion : state.clips)
+                        for (const auto& e : motion.clip.events) found = found || e.function == event;
+                for (const auto& state : controller->States())
+                    for (const auto& e : state.clip.events) found = found || e.function == event;
+                if (!found) out.push_back(fmt::format("the slap's controller fires no \"{}\"", event));
+            }
+        }
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Data checks of the station pictures: every plain station has one picture component, every
-// construction site one sign, and each seat bar pool exists once.
+// construction site one sign, each seat bar pool exists once, and the lazy students' slap
+// plays a clip that fires "OnSlap" and "OnFinished".
 #include <string>
 #include <vector>
 
