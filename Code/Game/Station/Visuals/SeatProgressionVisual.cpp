@@ -131,8 +131,23 @@ void SeatProgressionVisualPool::OnCreated() {
 
 SeatProgressionVisual* SeatProgressionVisualPool::OnCreate() {
     auto* bar = Base::OnCreate();
-    if (bar) bar->Initialize(this);
+    if (bar) {
+        made.insert(bar);
+        bar->Initialize(this);
+    }
     return bar;
+}
+
+void SeatProgressionVisualPool::Forget(SeatProgressionVisual* bar) {
+    activeVisuals.erase(bar);
+    made.erase(bar);
+}
+
+void SeatProgressionVisualPool::OnDestroyed() {
+    stopChanged.Disconnect();
+    for (auto* bar : made) bar->pool = nullptr;
+    made.clear();
+    activeVisuals.clear();
 }
 
 void SeatProgressionVisualPool::OnGet(SeatProgressionVisual* bar) {

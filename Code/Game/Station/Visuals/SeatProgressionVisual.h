@@ -87,11 +87,12 @@ public:
     // A bar whose parent went inactive (a wanderer released under it) stopped running: it comes
     // back on the next frame, unless it was shown again meanwhile.
     void ReturnOrphan(SeatProgressionVisual* bar);
-    void Forget(SeatProgressionVisual* bar) { activeVisuals.erase(bar); }
+    // A bar destroyed before its pool (with a parent it was lent to, or at the scene's end).
+    void Forget(SeatProgressionVisual* bar);
 
 protected:
     void OnCreated() override;
-    void OnDestroyed() override { stopChanged.Disconnect(); }
+    void OnDestroyed() override;
     SeatProgressionVisual* OnCreate() override;
     void OnGet(SeatProgressionVisual* bar) override;
     void OnRelease(SeatProgressionVisual* bar) override;
@@ -99,6 +100,8 @@ protected:
 private:
     std::string poolName;
     std::set<SeatProgressionVisual*> activeVisuals;
+    // Every bar this pool made and that still exists: told when the pool goes first.
+    std::set<SeatProgressionVisual*> made;
     Abstraction::IGameManager* gameManager = nullptr;
     bool isPause = false;
     Engine::Core::Connection stopChanged;
