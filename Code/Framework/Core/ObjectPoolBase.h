@@ -40,6 +40,7 @@ public:
 
 protected:
     void OnCreated() override { CreatePool(); }
+    void OnDestroyed() override { poolDestroyed = true; }
 
     virtual void CreatePool() {
         if (!templateObject) {
@@ -50,7 +51,10 @@ protected:
         hooks.create = [this] { return OnCreate(); };
         hooks.onGet = [this](T*& t) { OnGet(t); };
         hooks.onRelease = [this](T*& t) { OnRelease(t); };
-        hooks.onDestroy = [this](T*& t) { GetScene().Destroy(t->Object()); };
+        // Once the pool is destroyed its copies (its children) go with it and may be gone first.
+        hooks.onDestroy = [this](T*& t) {
+            if (!poolDestroyed) GetScene().Destroy(t->Object());
+        };
         pool = std::make_unique<Engine::Core::ObjectPool<T*>>(std::move(hooks), true, defaultCapacity,
                                                                maxSize > 0 ? maxSize : 1);
         if (auto* manager = Resolve<Abstraction::IPoolManager>())
@@ -73,6 +77,7 @@ protected:
     int32_t defaultCapacity = 10;
     int32_t maxSize = 100;
     std::unique_ptr<Engine::Core::ObjectPool<T*>> pool;
+    bool poolDestroyed = false;
 };
 
 }  // namespace Framework::Core

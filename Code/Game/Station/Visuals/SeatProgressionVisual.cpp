@@ -144,6 +144,7 @@ void SeatProgressionVisualPool::Forget(SeatProgressionVisual* bar) {
 }
 
 void SeatProgressionVisualPool::OnDestroyed() {
+    Base::OnDestroyed();
     stopChanged.Disconnect();
     for (auto* bar : made) bar->pool = nullptr;
     made.clear();
