@@ -5,11 +5,13 @@ Run from the repository root:  python3 tools/make-academy-stations.py [--estimat
 Writes the station data assets (Data/Assets/Stations/*.json) and the game scene's station
 fragment (Data/Scenes/Parts/Stations.Game.json: the station manager with the main rooms in rank
 order, the side rooms and the three itinerary sets, one scene object per station with its
-tuition popups, the map progression, the lazy students and the income statistics). With
---estimate it prints a rough pacing estimate: when a player who buys like the headless autoplay
-(the next main room when affordable, else the cheapest gold purchase costing at most a tenth of
-it) gets each main room, with tuition as the only income. The estimate assumes every student
-walks every unlocked main room; the autoplay run of the game is the real measure.
+pictures, construction sign and tuition popups, the map progression, the lazy students and the
+income statistics) and the station pictures' fragment (Data/Scenes/Parts/StationVisuals.Game.json: the
+seat bar pools and the templates of seats and carpets). With --estimate it prints a rough
+pacing estimate: when a player who buys like the headless autoplay (the next main room when
+affordable, else the cheapest gold purchase costing at most a tenth of it) gets each main room,
+with tuition as the only income. The estimate assumes every student walks every unlocked main
+room; the autoplay run of the game is the real measure.
 
 Cells are the game's cell ids (x, y); the rooms stand inside the rectangles of the map's room
 plan (tools/make-academy-map.py). To add a room: add it to MAIN_ROOMS or SIDE_ROOMS with its
@@ -398,6 +400,110 @@ def world_position(room):
     return [ox + (cx - cy) * 0.5 * w, oy + (cx + cy + 1) * 0.5 * h, 0]
 
 
+# ---- Station pictures ----------------------------------------------------------------------------
+# Every plain station gets a StudentStationVisual with one seat picture per seat (the family's
+# picture, Data/Art/World/Seats), carpets at the desk and the classrooms; the wandering rooms'
+# pictures come room by room. The bar pools and the templates live in their own fragment
+# (Data/Scenes/Parts/StationVisuals.Game.json). Pictures are drawn at 64 px a cell.
+PIXELS_PER_UNIT = 64
+OVERLAY = 1
+SEAT_FAMILIES = {"Registration Desk": "desk_counter", "Mid Exam": "mid_exam_booth", "Final Exam": "final_exam_lane",
+                 "Feeding Room": "feeding_mat", "Changing Room": "changing_booth", "Generation Room": "generation_bench"}
+BAR_POOLS = [("seat_progression_visual", "segment_00.svg", False), ("seat_progression_visual_hype", "segment_hyped_00.svg", False),
+             ("seat_progression_visual_lazy", "segment_lazy_00.svg", True)]
+VISUALS = "StationVisuals"
+
+
+def seat_family(room):
+    return "classroom_desk" if room["kind"] == "classroom" else SEAT_FAMILIES[room["name"]]
+
+
+def floor_order(room):
+    return 3 if room.get("floor") == 2 else 0
+
+
+def seat_template_name(room):
+    return "Seat" + "".join(part.capitalize() for part in seat_family(room).split("_")) + str(floor_order(room))
+
+
+def has_station_visual(room):
+    return station_type(room) == "StudentStation"
+
+
+def station_visual(room):
+    return {"type": "StudentStationVisual", "parent": f"Stations/{object_name(room)}#StudentStation",
+            "visualsTransform": f"Stations/{object_name(room)}/Visuals",
+            "seatVisual": f"{VISUALS}/Templates/{seat_template_name(room)}#StudentSeatVisual",
+            "addQueueCarpet": room["kind"] in ("desk", "classroom"),
+            "carpetTemplate": f"{VISUALS}/Templates/Carpet{floor_order(room)}#QueueCarpet"}
+
+
+def construction_sign(room):
+    """The board on a post beside the site, its price on the board and the resource's icon."""
+    sign = f"Stations/{object_name(room)}/Site/Sign"
+    return {"name": "Sign", "components": [
+        {"type": "SpriteRenderer", "sprite": "Art/World/Construction/sign/idle_00.svg", "pivot": [0.5, 0.075],
+         "pixelsPerUnit": PIXELS_PER_UNIT, "sortingLayer": OVERLAY},
+        {"type": "SpriteClickListener", "spriteRenderer": f"{sign}#SpriteRenderer"},
+        {"type": "StationConstructionSign", "underConstruction": f"Stations/{object_name(room)}#StationUnderConstruction",
+         "text": f"{sign}/Price#WorldText", "iconRenderer": f"{sign}/Icon#SpriteRenderer",
+         "defaultTextColor": [1, 1, 1, 1], "redTextColor": [1, 0.35, 0.3, 1]}],
+        "children": [
+            {"name": "Price", "position": [0.08, 0.74, 0], "components": [
+                {"type": "WorldText", "text": "", "fontSize": 0.16, "bold": True, "color": [1, 1, 1, 1],
+                 "outlineColor": [0.18, 0.16, 0.21, 1], "outlineWidth": 0.02, "alignment": "Center",
+                 "pivot": [0.5, 0.5], "sortingLayer": OVERLAY, "sortingOrder": 2}]},
+            {"name": "Icon", "position": [-0.2, 0.74, 0], "components": [
+                {"type": "SpriteRenderer", "pixelsPerUnit": 400, "sortingLayer": OVERLAY, "sortingOrder": 2}]}]}
+
+
+def visuals_fragment():
+    """The bar pools and the templates the station pictures copy."""
+    templates = []
+    for room in MAIN_ROOMS + SIDE_ROOMS:
+        if not has_station_visual(room) or any(t["name"] == seat_template_name(room) for t in templates):
+            continue
+        templates.append({"name": seat_template_name(room), "components": [
+            {"type": "SpriteRenderer", "sprite": f"Art/World/Seats/{seat_family(room)}/idle_00.svg", "pivot": [0.5, 0.2],
+             "pixelsPerUnit": PIXELS_PER_UNIT, "sortingOrder": floor_order(room)},
+            {"type": "StudentSeatVisual", "takeDog": True, "dogPositionOffset": [0.45, -0.05, 0],
+             "lookDirection": [-1, 0, 0], "progressionVisualOffset": [0, 1.2, 0]}]})
+    for order in (0, 3):
+        templates.append({"name": f"Carpet{order}", "components": [
+            {"type": "SpriteRenderer", "sprite": "Art/World/Props/queue_carpet/idle_00.svg", "pixelsPerUnit": PIXELS_PER_UNIT,
+             "sortingOrder": order, "depthOffset": 0.3},
+            {"type": "QueueCarpet", "spriteRenderer": f"{VISUALS}/Templates/Carpet{order}#SpriteRenderer"}]})
+    pools = []
+    for name, segment, lazy in BAR_POOLS:
+        bar = f"{VISUALS}/{name}/Bar"
+        components = [
+            {"type": "SpriteRenderer", "sprite": "Art/World/Effects/bar/frame_00.svg", "pixelsPerUnit": PIXELS_PER_UNIT,
+             "sortingLayer": OVERLAY, "material": {"_SegmentCount": 5},
+             "segments": {"sprite": f"Art/World/Effects/bar/{segment}", "origin": [4, 3], "step": [9, 0]}},
+            {"type": "SeatProgressionVisual", "spriteRenderer": f"{bar}#SpriteRenderer"}]
+        children = []
+        if lazy:
+            components += [{"type": "SpriteClickListener", "spriteRenderer": f"{bar}#SpriteRenderer"},
+                           {"type": "LazySeatProgressionVisual", "seatProgressionVisual": f"{bar}#SeatProgressionVisual"}]
+            children = [{"name": "Sleep", "position": [0.55, 0.1, 0], "components": [
+                {"type": "SpriteRenderer", "sprite": "Art/World/Effects/bar/sleep_00.svg", "pixelsPerUnit": PIXELS_PER_UNIT,
+                 "sortingLayer": OVERLAY, "sortingOrder": 1}]}]
+        template = {"name": "Bar", "active": False, "components": components}
+        if children:
+            template["children"] = children
+        pools.append({"name": name, "components": [
+            {"type": "SeatProgressionVisualPool", "poolName": name, "templateObject": f"{bar}#SeatProgressionVisual"}],
+            "children": [template]})
+    # The slap over a lazy student, hidden until a tap on the lazy bar plays it.
+    slap = {"name": "Slap", "components": [
+        {"type": "SpriteRenderer", "sprite": "Art/World/Effects/slap/slap_00.svg", "pixelsPerUnit": PIXELS_PER_UNIT,
+         "sortingLayer": OVERLAY, "sortingOrder": 3},
+        {"type": "Animator", "controller": "Animator.Effect.Slap"},
+        {"type": "SlapController", "positionOffset": [0, 0.9, 0],
+         "animator": f"{VISUALS}/Slap#Animator"}]}
+    return [{"name": VISUALS, "children": [{"name": "Templates", "active": False, "children": templates}] + pools + [slap]}]
+
+
 def station_object(room):
     station = {"type": station_type(room), "state": f"Stations/{object_name(room)}#{state_type(room)}"}
     if room["kind"] == "grooming":
@@ -413,7 +519,10 @@ def station_object(room):
         # The construction site shown until the room's first seat is bought.
         obj["components"].append({"type": "StationUnderConstruction", "mainContainer": f"Stations/{object_name(room)}/Site",
                                   "station": f"Stations/{object_name(room)}#{station_type(room)}"})
-        obj["children"] = [{"name": "Site"}]
+        obj["children"] = [{"name": "Site", "children": [construction_sign(room)]}]
+    if has_station_visual(room):
+        obj["components"].append(station_visual(room))
+        obj.setdefault("children", []).append({"name": "Visuals"})
     return obj
 
 
@@ -445,7 +554,8 @@ def scene_fragment():
         {"name": "MapProgression", "components": [
             {"type": "MapProgression", "tilemapManager": "WorldMap#TilemapManager", "mapLoader": "WorldGrid#MapLoader"}]},
         {"name": "LazyStudents", "components": [
-            {"type": "LazyStudentHelper", "unlockTargetStation": asset_name("Classroom 2")}]},
+            {"type": "LazyStudentHelper", "unlockTargetStation": asset_name("Classroom 2"),
+             "slap": f"{VISUALS}/Slap#SlapController"}]},
         {"name": "StationStatistics", "components": [{"type": "StudentStationStatistics"}]},
     ]
 
@@ -595,6 +705,7 @@ def main():
             assets += [booster(room), teacher(room)]
         write(os.path.join(stations, object_name(room) + ".json"), {"assets": assets})
     write(os.path.join(DATA, "Scenes", "Parts", "Stations.Game.json"), scene_fragment())
+    write(os.path.join(DATA, "Scenes", "Parts", "StationVisuals.Game.json"), visuals_fragment())
     return 0
 
 

@@ -139,6 +139,8 @@ def effect_sounds():
     yield "StepOnPoop", mix_into(squelch, tone(140, 0.25, release=4.0, sweep_to=70), 0, 0.6)
     swish = noise(0.3, 50, attack=0.1, release=3.0, smooth=0.1)
     yield "CleanPoop", mix_into(swish, arpeggio(["C7", "G7"], 0.07, 0.2, harmonics=BELL), 0.15, 0.5)
+    smack = noise(0.12, 60, release=9.0, smooth=0.25, attack=0.001)
+    yield "Slap", mix_into(smack, tone(220, 0.08, release=8.0, sweep_to=110), 0, 0.4)
 
 
 def music():

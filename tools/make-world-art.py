@@ -9,7 +9,9 @@ Writes, following the art note (look, palette, canvases, pivots, clips):
   Data/Art/World/Effects/...                                  bar, popup, tap ring, slap
   Data/Art/World/Construction/...                             sign, site barrier and cone
   Data/Art/World/Seats/<room>/idle_00.svg                     one per room family
-  Data/Assets/Animators/Students/<Look>.json, Data/Assets/Animators/Dogs/StudentDog.json
+  Data/Art/World/Props/queue_carpet/idle_00.svg               the rug at a queue's start
+  Data/Assets/Animators/Students/<Look>.json, Data/Assets/Animators/Dogs/StudentDog.json,
+  Data/Assets/Animators/Effects/Slap.json
 Pivots: actors and signs stand on their foot point, centred, 6 px above the bottom; seats are
 one cell wide (64 px) with the cell's diamond at the bottom, pivot at the diamond's centre
 (16 px above the bottom); bubbles, rings and the slap are centred. The bar's segments are drawn
@@ -758,6 +760,15 @@ def slap(i):
     return svg
 
 
+def queue_carpet():
+    """The rug at the start of a station's queue: one cell's diamond, flat on the floor."""
+    svg = Svg(64, 32, "Queue carpet: a rug over one cell, pivot at the diamond's centre")
+    svg.add("polygon", points="32,1 63,16 32,31 1,16", fill=shade(RED), stroke=INK, stroke_width=1.5)
+    svg.add("polygon", points="32,5 55,16 32,27 9,16", fill=RED, stroke=light(GOLD), stroke_width=1.5)
+    svg.add("polygon", points="32,11 43,16 32,21 21,16", fill=GOLD, fill_opacity=0.8)
+    return svg
+
+
 def sign():
     svg = Svg(48, 80, "Locked room's sign: a board on a post; its price is world text on the board")
     ground_shadow(svg, 24, 74, 10, 3)
@@ -1030,12 +1041,21 @@ def build():
         ("Effects/bar/sleep_00.svg", sleep_mark()), ("Effects/popup/plate_00.svg", popup_plate())])
     taps = write_all(w, [("Effects/tap/ring_%02d.svg" % i, tap_ring(i)) for i in range(6)])
     slaps = write_all(w, [("Effects/slap/slap_%02d.svg" % i, slap(i)) for i in range(6)])
+    # The slap plays once each time its object is shown: "OnSlap" wakes the student, "OnFinished"
+    # hides the object.
+    w.json(os.path.join(ANIMATORS, "Effects", "Slap.json"), {
+        "type": "AnimatorController", "name": "Animator.Effect.Slap", "defaultState": "Slap",
+        "states": [{"name": "Slap", "clip": {
+            "length": 0.5, "loop": False,
+            "events": [{"time": 0.2, "function": "OnSlap"}, {"time": 0.5, "function": "OnFinished"}],
+            "frames": ["Art/World/Effects/slap/slap_%02d.svg" % i for i in range(6)]}}]})
     construction = write_all(w, [("Construction/sign/idle_00.svg", sign()),
                                  ("Construction/site/barrier_00.svg", barrier()),
                                  ("Construction/site/cone_00.svg", cone())])
     families["Effects"] = [("bar, popup", effects), ("tap", taps), ("slap", slaps), ("construction", construction)]
     row = write_all(w, [("Seats/%s/idle_00.svg" % kind, seat_svg(kind)) for kind in SEATS])
-    families["Seats"] = [("seats", row[:5]), ("", row[5:])]
+    carpet = write_all(w, [("Props/queue_carpet/idle_00.svg", queue_carpet())])
+    families["Seats"] = [("seats", row[:5]), ("", row[5:]), ("queue carpet", carpet)]
     return w, families
 
 

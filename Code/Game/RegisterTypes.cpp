@@ -91,6 +91,11 @@
 #include "Game/Station/State/GenerationStationState.h"
 #include "Game/Station/State/ProcessingStationState.h"
 #include "Game/Station/StationUnderConstruction.h"
+#include "Game/Station/Visuals/QueueCarpet.h"
+#include "Game/Station/Visuals/SeatProgressionVisual.h"
+#include "Game/Station/Visuals/StationConstructionSign.h"
+#include "Game/Station/Visuals/StudentSeatVisual.h"
+#include "Game/Station/Visuals/StudentStationVisual.h"
 #include "Game/Station/Statistics/StudentStationStatistics.h"
 #include "Game/Station/StudentStationBase.h"
 #include "Game/Station/StudentStationManager.h"
@@ -167,6 +172,13 @@ void RegisterTypes() {
     r.RegisterComponent<Station::BondingYard>("BondingYard");
     r.RegisterComponent<Station::GroomingStation>("GroomingStation");
     r.RegisterComponent<Station::StationUnderConstruction>("StationUnderConstruction");
+    r.RegisterComponent<Station::Visuals::StudentStationVisual>("StudentStationVisual");
+    r.RegisterComponent<Station::Visuals::StudentSeatVisual>("StudentSeatVisual");
+    r.RegisterComponent<Station::Visuals::SeatProgressionVisual>("SeatProgressionVisual");
+    r.RegisterComponent<Station::Visuals::SeatProgressionVisualPool>("SeatProgressionVisualPool");
+    r.RegisterComponent<Station::Visuals::LazySeatProgressionVisual>("LazySeatProgressionVisual");
+    r.RegisterComponent<Station::Visuals::QueueCarpet>("QueueCarpet");
+    r.RegisterComponent<Station::Visuals::StationConstructionSign>("StationConstructionSign");
     r.RegisterComponent<Station::StudentStationManager>("StudentStationManager");
     r.RegisterComponent<Station::Feedback::StationResourceGeneratedFeedback>("StationResourceGeneratedFeedback");
     // World feedback: floating resource popups (world and canvas), the tap mark, emotion bubbles.

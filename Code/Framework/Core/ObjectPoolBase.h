@@ -40,9 +40,12 @@ public:
 
 protected:
     void OnCreated() override { CreatePool(); }
-    // The idle copies go while they still exist: when the scene is torn down they are freed
-    // before this component's destructor runs.
-    void OnDestroyed() override { pool.reset(); }
+    // The idle copies are this object's children and go with it (when a scene is torn down they
+    // may be freed before this component's destructor runs), so the pool forgets them here.
+    void OnDestroyed() override {
+        poolDestroyed = true;
+        pool.reset();
+    }
 
     virtual void CreatePool() {
         if (!templateObject) {
@@ -53,7 +56,10 @@ protected:
         hooks.create = [this] { return OnCreate(); };
         hooks.onGet = [this](T*& t) { OnGet(t); };
         hooks.onRelease = [this](T*& t) { OnRelease(t); };
-        hooks.onDestroy = [this](T*& t) { GetScene().Destroy(t->Object()); };
+        // Once the pool is destroyed its copies (its children) go with it and may be gone first.
+        hooks.onDestroy = [this](T*& t) {
+            if (!poolDestroyed) GetScene().Destroy(t->Object());
+        };
         pool = std::make_unique<Engine::Core::ObjectPool<T*>>(std::move(hooks), true, defaultCapacity,
                                                                maxSize > 0 ? maxSize : 1);
         if (auto* manager = Resolve<Abstraction::IPoolManager>())
@@ -76,6 +82,7 @@ protected:
     int32_t defaultCapacity = 10;
     int32_t maxSize = 100;
     std::unique_ptr<Engine::Core::ObjectPool<T*>> pool;
+    bool poolDestroyed = false;
 };
 
 }  // namespace Framework::Core

@@ -7,6 +7,7 @@
 #include "Game/Map/MapChecks.h"
 #include "Game/Station/SideRoomChecks.h"
 #include "Game/Station/StationChecks.h"
+#include "Game/Station/Visuals/StationVisualChecks.h"
 #include "Game/Student/StudentChecks.h"
 
 namespace Game::DataCheck {
@@ -15,6 +16,7 @@ void RegisterGameRules(DataChecker& checker) {
     Student::RegisterStudentChecks(checker);
     Station::RegisterStationChecks(checker);
     Station::RegisterSideRoomChecks(checker);
+    Station::Visuals::RegisterStationVisualChecks(checker);
     Ads::RegisterAdChecks(checker);
     Feedback::RegisterFeedbackChecks(checker);
     // The map's rules come last: they walk the legs every feature has contributed.

@@ -42,6 +42,7 @@ public:
     bool IsStudentLazy() override;
     int32_t LazyStudentCount() const override { return static_cast<int32_t>(keys.size()); }
     bool IsLazyEnabled() const override { return isLazyEnabled; }
+    SlapController* Slap() const { return slap; }
 
     void SaveState() override;
     void RestoreState() override;

@@ -30,6 +30,7 @@ public:
     void Play(Abstraction::Student::IStudent* student, std::function<void()> callback);
     Abstraction::Student::IStudent* Student() const { return student; }
     bool IsPlaying() const { return student != nullptr; }
+    Engine::Render::Animator* GetAnimator() const { return animator; }
 
 protected:
     void OnCreated() override;

@@ -13,6 +13,9 @@
 #include "Game/Core/StartupFakes.h"
 #include "Game/Map/MapProgression.h"
 #include "Game/Station/StudentStationManager.h"
+#include "Game/Station/LazyStudentHelper.h"
+#include "Game/Station/Visuals/StationVisualChecks.h"
+#include "Game/Station/Visuals/StudentStationVisual.h"
 #include "Game/Student/StudentManager.h"
 #include "Game/Student/StudentSpawnIntervalManager.h"
 #include "Game/Student/StudentTestSupport.h"
@@ -39,7 +42,8 @@ std::string SceneText(bool shippedStations) {
     )") + (shippedStations ? "" : R"({"type": "StudentFakeStationManager"}, )") + R"({"type": "LoopFakeStore"}]},
   {"name": "Ads", "components": [{"type": "AdManager"}]},
   {"include": "Parts/World.json"},
-  )" + (shippedStations ? R"({"include": "Parts/Stations.Game.json"},)" : "") + R"(
+  )" + (shippedStations ? R"({"include": "Parts/Stations.Game.json"}, {"include": "Parts/StationVisuals.Game.json"},
+  {"name": "PoolManager", "components": [{"type": "PoolManager"}]},)" : "") + R"(
   {"name": "GameManager", "components": [{"type": "GameManager"}]}
 ]})";
 }
@@ -159,6 +163,75 @@ TEST(GameLoop, TheShippedStationsTakeStudentsThroughEveryRoom) {
     EXPECT_GT(graduates, 0);
     EXPECT_EQ(log.CountLevel(Engine::Core::LogLevel::Error), 0);
     EXPECT_EQ(log.CountLevel(Engine::Core::LogLevel::Warning), 0);
+}
+
+// From a save with every room and seat bought, each seat of a pictured station in a lesson shows
+// a bar over it as full as the lesson.
+TEST(ShippedStationPictures, EveryOccupiedSeatOfAPicturedStationShowsItsLessonsBar) {
+    Engine::Core::LogCapture log;
+    std::map<std::string, std::string> records;
+    {
+        Academy academy;
+        academy.Start({}, true);
+        auto* stations = academy.app.CurrentScene()->FindFirst<Game::Station::StudentStationManager>();
+        auto* gold = academy.assets.Find<Game::Core::Data::ResourceData>("Resource.Gold");
+        academy.app.CurrentScene()->FindFirst<StartupTests::FakeBank>()->Set(gold, 1000000000);
+        for (const auto& list : {stations->MainStations(), stations->SideStations()})
+            for (auto* station : list)
+                while (station->State()->TryUnlockSeat()) {
+                }
+        academy.Seconds(240);
+        academy.save->SaveAll();
+        records = academy.save->records;
+    }
+    Academy academy;
+    academy.Start(records, true);
+    academy.Seconds(1);
+    auto* scene = academy.app.CurrentScene();
+    std::vector<Game::Station::Visuals::SeatProgressionVisualPool*> pools;
+    scene->FindAll(pools);
+    std::vector<Game::Station::Visuals::SeatProgressionVisual*> bars;
+    for (auto* pool : pools) bars.insert(bars.end(), pool->ActiveVisuals().begin(), pool->ActiveVisuals().end());
+    std::vector<Game::Station::Visuals::StudentStationVisual*> visuals;
+    scene->FindAll(visuals);
+    ASSERT_FALSE(visuals.empty());
+    int occupied = 0;
+    for (auto* visual : visuals)
+        for (auto* seatPicture : visual->SeatVisuals()) {
+            std::vector<Game::Abstraction::Station::IStudentSeatInfo*> seats{seatPicture->SeatInfo()};
+            seats.insert(seats.end(), seatPicture->SecondarySeats().begin(), seatPicture->SecondarySeats().end());
+            for (auto* seat : seats) {
+                // A student still seated after its lesson's end (leaving, or waiting for a way out)
+                // has no bar: the bar ends by itself at the end time.
+                if (seat->State() != Game::Abstraction::Station::SeatState::Occupied || seat->Progress() >= 0.98f) continue;
+                ++occupied;
+                const auto at = seat->WorldPosition();
+                const auto bar = std::find_if(bars.begin(), bars.end(), [&](Game::Station::Visuals::SeatProgressionVisual* b) {
+                    const auto p = b->GetTransform().Position();
+                    return std::abs(p.x - at.x) < 1e-3 && std::abs(p.y - (at.y + 1.2f)) < 1e-3;
+                });
+                ASSERT_NE(bar, bars.end()) << visual->Station()->Name() << ": a seat in a lesson without a bar at "
+                                           << at.x << ", " << at.y << ", progress " << seat->Progress();
+                EXPECT_TRUE((*bar)->Object().ActiveInHierarchy());
+                EXPECT_NEAR((*bar)->Progression(), seat->Progress(), 0.05) << visual->Station()->Name();
+            }
+        }
+    EXPECT_GT(occupied, 10) << "the bought academy is busy";
+    EXPECT_TRUE(Game::Station::Visuals::CheckStationVisuals(*scene).empty());
+
+    // The shipped slap lands on its clip's "OnSlap" and hides at "OnFinished".
+    auto* slap = scene->FindFirst<Game::Station::LazyStudentHelper>()->Slap();
+    ASSERT_NE(slap, nullptr);
+    ASSERT_FALSE(academy.game->Students().empty());
+    bool landed = false;
+    slap->Play(academy.game->Students().front(), [&] { landed = true; });
+    EXPECT_TRUE(slap->Object().ActiveSelf());
+    academy.Seconds(0.1);
+    EXPECT_FALSE(landed);
+    academy.Seconds(0.6);
+    EXPECT_TRUE(landed);
+    EXPECT_FALSE(slap->Object().ActiveSelf());
+    EXPECT_EQ(log.CountLevel(Engine::Core::LogLevel::Error), 0) << log.Dump();
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#include "Game/Station/Visuals/StationVisualChecks.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Engine/Core/SceneObject.h"
+#include "Game/DataCheck/DataChecker.h"
+#include "Game/Map/WorldData.h"
+#include "Game/Station/LazyStudentHelper.h"
+#include "Game/Station/StudentStationManager.h"
+#include "Game/Station/Visuals/SeatProgressionVisual.h"
+#include "Game/Station/Visuals/StationConstructionSign.h"
+#include "Game/Station/Visuals/StudentStationVisual.h"
+
+namespace Game::Station::Visuals {
+
+std::vector<std::string> CheckStationVisuals(const Engine::Core::Scene& scene) {
+    std::vector<std::string> out;
+    std::vector<StudentStation*> stations;
+    std::vector<StudentStationVisual*> visuals;
+    std::vector<StationUnderConstruction*> sites;
+    std::vector<StationConstructionSign*> signs;
+    std::vector<SeatProgressionVisualPool*> pools;
+    scene.FindAll(stations, true);
+    scene.FindAll(visuals, true);
+    scene.FindAll(sites, true);
+    scene.FindAll(signs, true);
+    scene.FindAll(pools, true);
+    for (auto* station : stations) {
+        const auto n = std::count_if(visuals.begin(), visuals.end(), [station](auto* v) { return v->Station() == station; });
+        if (n != 1) out.push_back(fmt::format("the station '{}' has {} pictures (StudentStationVisual), not one",
+                                              station->ObjectName(), n));
+    }
+    for (auto* site : sites) {
+        const auto n = std::count_if(signs.begin(), signs.end(), [site](auto* s) { return s->UnderConstruction() == site; });
+        if (n != 1) out.push_back(fmt::format("the construction site on '{}' has {} signs, not one", site->ObjectName(), n));
+    }
+    for (const char* name : {"seat_progression_visual", "seat_progression_visual_hype", "seat_progression_visual_lazy"}) {
+        const auto n = std::count_if(pools.begin(), pools.end(), [name](auto* p) { return p->Name() == name; });
+        if (n != 1) out.push_back(fmt::format("the seat bar pool \"{}\" exists {} times, not once", name, n));
+    }
+    // The slap that wakes lazy students: without it a tap on a lazy bar wakes nobody.
+    if (auto* lazy = scene.FindFirst<LazyStudentHelper>(true)) {
+        auto* slap = lazy->Slap();
+        auto* animator = slap ? slap->GetAnimator() : nullptr;
+        auto* controller = animator ? animator->Controller() : nullptr;
+        if (!controller) {
+            out.push_back("the lazy students have no slap with an animator controller");
+        } else {
+            for (const char* event : {SlapController::SlapEvent, SlapController::FinishedEvent}) {
+                bool found = false;
+                for (const auto& state : controller->States())
+                    for (const auto& motion : state.clips)
+                        for (const auto& e : motion.clip.events) found = found || e.function == event;
+                for (const auto& state : controller->States())
+                    for (const auto& e : state.clip.events) found = found || e.function == event;
+                if (!found) out.push_back(fmt::format("the slap's controller fires no \"{}\"", event));
+            }
+        }
+    }
+    return out;
+}
+
+void RegisterStationVisualChecks(DataCheck::DataChecker& checker) {
+    checker.AddRule("station pictures", [](DataCheck::DataCheckContext& data, DataCheck::CheckReport& report) {
+        const auto& world = Map::WorldData::Of(data);
+        if (!world.scene || !world.Find<StudentStationManager>()) return;
+        for (auto& v : CheckStationVisuals(*world.scene)) report.Violation("station pictures", v);
+    });
+}
+
+}  // namespace Game::Station::Visuals
