@@ -119,21 +119,7 @@ void WorldPassOnTheMap(benchmark::State& state) {
     TextureCache textures(backend, ACADEMY_SOURCE_DATA);
     DrawList list;
     WorldSpritePass& pass = app.Global<WorldSpritePass>();
-    for (int i = 0; i < 3; ++i) {
-        list.Clear();
-        pass.Emit(*camera, textures, list);
-    }
-    const size_t before = Bench::Allocations();
-    size_t frames = 0;
-    int drawn = 0;
-    for (auto _ : state) {
-        list.Clear();
-        drawn = pass.Emit(*camera, textures, list);
-        ++frames;
-    }
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(Bench::Allocations() - before) / static_cast<double>(frames));
-    state.counters["drawn"] = drawn;
+    Bench::MeasureWorldPass(state, pass, *camera, textures, list);
     state.counters["sprites"] = static_cast<double>(pass.Count());
     // The pictures come from a few atlas pages, so texture changes (batches) stay few.
     state.counters["batches"] = static_cast<double>(list.Batches().size());

@@ -53,21 +53,7 @@ void TileMapPass(benchmark::State& state) {
         TextureCache textures(backend, ACADEMY_SOURCE_DATA);
         DrawList list;
         WorldSpritePass& pass = app.Global<WorldSpritePass>();
-        for (int i = 0; i < 3; ++i) {
-            list.Clear();
-            pass.Emit(*camera, textures, list);
-        }
-        const size_t before = Bench::Allocations();
-        size_t frames = 0;
-        int drawn = 0;
-        for (auto _ : state) {
-            list.Clear();
-            drawn = pass.Emit(*camera, textures, list);
-            ++frames;
-        }
-        state.counters["allocations_per_frame"] =
-            benchmark::Counter(static_cast<double>(Bench::Allocations() - before) / static_cast<double>(frames));
-        state.counters["drawn"] = drawn;
+        Bench::MeasureWorldPass(state, pass, *camera, textures, list);
     }
     std::filesystem::remove_all(dir);
 }
