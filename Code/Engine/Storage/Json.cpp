@@ -36,6 +36,8 @@ void AppendScientific(std::string& out, std::string_view sci) {
     char text[32];
     size_t n = 0;
     const auto put = [&](std::string_view part) {
+        // An empty part may have no data pointer, which memcpy must not be given.
+        if (part.empty()) return;
         std::memcpy(text + n, part.data(), part.size());
         n += part.size();
     };
@@ -117,7 +119,7 @@ bool AppendPlainShort(std::string& out, std::string_view s, bool comma, bool col
     size_t n = 0;
     if (comma) text[n++] = ',';
     text[n++] = '"';
-    std::memcpy(text + n, s.data(), s.size());
+    if (!s.empty()) std::memcpy(text + n, s.data(), s.size());
     n += s.size();
     text[n++] = '"';
     if (colon) text[n++] = ':';
