@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BenchSupport.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Camera.h"
@@ -93,22 +94,8 @@ void WorldPass(benchmark::State& state) {
     TextureCache textures(backend, dir);
     DrawList list;
     WorldSpritePass& pass = WorldSpritePass::Current();
-    for (int i = 0; i < 3; ++i) {
-        list.Clear();
-        pass.Emit(camera, textures, list);
-    }
-    const size_t before = Bench::Allocations();
-    size_t frames = 0;
-    int drawn = 0;
-    for (auto _ : state) {
-        list.Clear();
-        drawn = pass.Emit(camera, textures, list);
-        ++frames;
-    }
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(Bench::Allocations() - before) / static_cast<double>(frames));
+    Bench::MeasureWorldPass(state, pass, camera, textures, list);
     state.counters["sprites"] = n;
-    state.counters["drawn"] = drawn;
     std::filesystem::remove_all(dir);
 }
 
