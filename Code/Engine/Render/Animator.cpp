@@ -26,6 +26,7 @@ void Animator::SetController(AnimatorController* value) {
     }
     controller = value;
     values = std::move(kept);
+    settled = false;
     current = same;
     clip = &same->ClipFor(BlendValue(*same));
     time = fraction * clip->length;
@@ -62,6 +63,7 @@ bool Animator::Play(int32_t stateHash, float at) {
 
 void Animator::Enter(const AnimatorState* state, float at) {
     current = state;
+    settled = false;
     clip = nullptr;
     passes = 0;
     time = 0;
@@ -77,9 +79,8 @@ void Animator::Enter(const AnimatorState* state, float at) {
 }
 
 float Animator::BlendValue(const AnimatorState& state) const {
-    if (!state.Blends()) return 0;
-    const Value* v = Parameter(state.blendHash, AnimatorParameterType::Float);
-    return v ? v->f : 0;
+    if (!state.Blends() || state.blendIndex < 0 || static_cast<size_t>(state.blendIndex) >= values.size()) return 0;
+    return values[static_cast<size_t>(state.blendIndex)].f;
 }
 
 void Animator::PickClip() {
@@ -105,22 +106,34 @@ const Animator::Value* Animator::Parameter(int32_t hash, AnimatorParameterType t
 }
 
 void Animator::SetTrigger(int32_t hash) {
-    if (auto* v = Parameter(hash, AnimatorParameterType::Trigger)) v->b = true;
+    if (auto* v = Parameter(hash, AnimatorParameterType::Trigger)) {
+        settled = settled && v->b;
+        v->b = true;
+    }
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (auto* v = Parameter(AnimatorHash(name), AnimatorParameterType::Trigger)) v->b = false;
+    if (auto* v = Parameter(AnimatorHash(name), AnimatorParameterType::Trigger)) {
+        settled = settled && !v->b;
+        v->b = false;
+    }
 }
-void Animator::SetBool(std::string_view name, bool value) {
-    if (auto* v = Parameter(AnimatorHash(name), AnimatorParameterType::Bool)) v->b = value;
+void Animator::SetBool(int32_t hash, bool value) {
+    if (auto* v = Parameter(hash, AnimatorParameterType::Bool)) {
+        settled = settled && v->b == value;
+        v->b = value;
+    }
 }
 void Animator::SetInteger(std::string_view name, int32_t value) {
-    if (auto* v = Parameter(AnimatorHash(name), AnimatorParameterType::Int)) v->i = value;
+    if (auto* v = Parameter(AnimatorHash(name), AnimatorParameterType::Int)) {
+        settled = settled && v->i == value;
+        v->i = value;
+    }
 }
-void Animator::SetFloat(std::string_view name, float value) {
-    const int32_t hash = AnimatorHash(name);
+void Animator::SetFloat(int32_t hash, float value) {
     auto* v = Parameter(hash, AnimatorParameterType::Float);
-    if (!v) return;
+    if (!v || v->f == value) return;
     v->f = value;
+    settled = false;
     if (current && current->blendHash == hash && current->Blends()) PickClip();
 }
 bool Animator::GetBool(std::string_view name) const {
@@ -207,8 +220,8 @@ void Animator::Step(float delta) {
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     for (const auto& c : t.conditions) {
-        const int32_t i = controller->FindParameter(AnimatorHash(c.parameter));
-        if (i < 0) return false;
+        const int32_t i = c.parameterIndex;
+        if (i < 0 || static_cast<size_t>(i) >= values.size()) return false;
         const auto& p = controller->Parameters()[static_cast<size_t>(i)];
         const Value& v = values[static_cast<size_t>(i)];
         const float number = p.type == AnimatorParameterType::Float ? v.f : static_cast<float>(v.i);
@@ -240,23 +253,23 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 
 bool Animator::TryTransition() {
     if (!controller || !current) return false;
+    if (settled && !current->timedLeaving) return false;
     const float normalized = CurrentState().normalizedTime;
     const bool ended = !clip->loop && time >= clip->length;
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const auto& t : controller->Transitions()) {
-            const bool own = pass == 0 ? t.fromHash == current->hash && !t.from.empty() : t.from.empty();
-            if (!own || (pass == 1 && t.toHash == current->hash)) continue;
-            if (t.hasExitTime && !(normalized >= t.exitTime || (ended && t.exitTime >= 1))) continue;
-            if (!ConditionsHold(t)) continue;
-            for (const auto& c : t.conditions) {
-                const int32_t i = controller->FindParameter(AnimatorHash(c.parameter));
-                if (controller->Parameters()[static_cast<size_t>(i)].type == AnimatorParameterType::Trigger)
-                    values[static_cast<size_t>(i)].b = false;
-            }
-            Enter(controller->FindState(t.toHash), 0);
-            return true;
+    const auto& transitions = controller->Transitions();
+    for (const uint32_t index : current->leaving) {
+        const auto& t = transitions[index];
+        if (t.hasExitTime && !(normalized >= t.exitTime || (ended && t.exitTime >= 1))) continue;
+        if (!ConditionsHold(t)) continue;
+        for (const auto& c : t.conditions) {
+            const int32_t i = c.parameterIndex;
+            if (controller->Parameters()[static_cast<size_t>(i)].type == AnimatorParameterType::Trigger)
+                values[static_cast<size_t>(i)].b = false;
         }
+        Enter(controller->FindState(t.toHash), 0);
+        return true;
     }
+    settled = true;
     return false;
 }
 

@@ -76,9 +76,11 @@ public:
     void SetTrigger(std::string_view name) { SetTrigger(AnimatorHash(name)); }
     void SetTrigger(int32_t hash);
     void ResetTrigger(std::string_view name);
-    void SetBool(std::string_view name, bool value);
+    void SetBool(std::string_view name, bool value) { SetBool(AnimatorHash(name), value); }
+    void SetBool(int32_t hash, bool value);
     void SetInteger(std::string_view name, int32_t value);
-    void SetFloat(std::string_view name, float value);
+    void SetFloat(std::string_view name, float value) { SetFloat(AnimatorHash(name), value); }
+    void SetFloat(int32_t hash, float value);
     bool GetBool(std::string_view name) const;
     int32_t GetInteger(std::string_view name) const;
     float GetFloat(std::string_view name) const;
@@ -121,6 +123,9 @@ private:
     // Whole passes of a looping clip.
     int32_t passes = 0;
     bool entered = false;
+    // No transition of the current state held when last tried, and neither the state nor a
+    // parameter changed since: only a transition waiting for an exit time can fire now.
+    bool settled = false;
     std::vector<Value> values;
     Core::Event<const std::string&> clipEvent;
     Core::Event<int32_t> stateEntered;

@@ -7,15 +7,6 @@
 
 namespace Engine::Render {
 
-int32_t AnimatorHash(std::string_view name) {
-    uint32_t h = 2166136261u;
-    for (unsigned char c : name) {
-        h ^= c;
-        h *= 16777619u;
-    }
-    return static_cast<int32_t>(h);
-}
-
 void AnimatorController::OnLoaded() {
     auto fail = [this](const std::string& field, const std::string& message) {
         throw Assets::LoadError(SourceFile(), AssetName(), field, message);
@@ -50,6 +41,7 @@ void AnimatorController::OnLoaded() {
         if (s.clips.empty()) fail(at + ".clips", "a blend parameter needs clips to pick from");
         s.blendHash = AnimatorHash(s.blendParameter);
         const int32_t p = FindParameter(s.blendHash);
+        s.blendIndex = p;
         if (p < 0) fail(at + ".blendParameter", "no parameter '" + s.blendParameter + "'");
         if (parameters[static_cast<size_t>(p)].type != AnimatorParameterType::Float)
             fail(at + ".blendParameter", "the parameter '" + s.blendParameter + "' is not a Float");
@@ -62,10 +54,24 @@ void AnimatorController::OnLoaded() {
         t.toHash = AnimatorHash(t.to);
         if (!t.from.empty() && !FindState(t.fromHash)) fail(at + ".from", "no state '" + t.from + "'");
         if (!FindState(t.toHash)) fail(at + ".to", "no state '" + t.to + "'");
-        for (size_t c = 0; c < t.conditions.size(); ++c)
-            if (FindParameter(AnimatorHash(t.conditions[c].parameter)) < 0)
+        for (size_t c = 0; c < t.conditions.size(); ++c) {
+            auto& condition = t.conditions[c];
+            condition.parameterIndex = FindParameter(AnimatorHash(condition.parameter));
+            if (condition.parameterIndex < 0)
                 fail(at + ".conditions[" + std::to_string(c) + "].parameter",
-                     "no parameter '" + t.conditions[c].parameter + "'");
+                     "no parameter '" + condition.parameter + "'");
+        }
+    }
+    for (auto& s : states) {
+        s.leaving.clear();
+        s.timedLeaving = false;
+        for (size_t i = 0; i < transitions.size(); ++i)
+            if (!transitions[i].from.empty() && transitions[i].fromHash == s.hash)
+                s.leaving.push_back(static_cast<uint32_t>(i));
+        for (size_t i = 0; i < transitions.size(); ++i)
+            if (transitions[i].from.empty() && transitions[i].toHash != s.hash)
+                s.leaving.push_back(static_cast<uint32_t>(i));
+        for (const uint32_t i : s.leaving) s.timedLeaving = s.timedLeaving || transitions[i].hasExitTime;
     }
 }
 

@@ -31,8 +31,16 @@
 namespace Engine::Render {
 
 // The hash by which states and parameters may be named instead of their text (FNV-1a over the
-// name's bytes): stable from run to run, so it may be stored.
-int32_t AnimatorHash(std::string_view name);
+// name's bytes): stable from run to run, so it may be stored. Constant names fold at compile
+// time (`constexpr int32_t h = AnimatorHash("IsWalking")`), so a per-frame setter hashes nothing.
+constexpr int32_t AnimatorHash(std::string_view name) {
+    uint32_t h = 2166136261u;
+    for (char c : name) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 16777619u;
+    }
+    return static_cast<int32_t>(h);
+}
 
 struct AnimationEvent {
     // Seconds into the clip.
@@ -87,6 +95,13 @@ struct AnimatorState {
     std::vector<AnimationMotion> clips;
     int32_t hash = 0;
     int32_t blendHash = 0;
+    // The blend parameter's index in the controller's list.
+    int32_t blendIndex = -1;
+    // The transitions that may leave this state, in the order they are tried: its own, then
+    // those from any state that lead elsewhere (indices into the controller's transitions).
+    std::vector<uint32_t> leaving;
+    // Whether one of them waits for an exit time (so time alone can make it fire).
+    bool timedLeaving = false;
 
     template <class V>
     void Fields(V& v) {
@@ -124,6 +139,8 @@ struct AnimatorCondition {
     std::string parameter;
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     float threshold = 0;
+    // The parameter's index in the controller's list, found when it loads.
+    int32_t parameterIndex = -1;
 
     template <class V>
     void Fields(V& v) {

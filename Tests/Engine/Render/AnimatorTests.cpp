@@ -154,6 +154,45 @@ TEST_F(AnimatorTest, TriggersAreSpentByTheTransitionThatUsesThem) {
     EXPECT_TRUE(animator->CurrentState().IsName("Idle"));
 }
 
+// An animator that found no transition skips trying again until a parameter or its state
+// changes; each kind of change must still be seen on the next step, however long it waited.
+TEST_F(AnimatorTest, AChangeAfterALongWaitIsSeenOnTheNextStep) {
+    static_assert(AnimatorHash("Fast") != 0, "constant names hash at compile time");
+    struct Case {
+        const char* name;
+        void (*change)(Animator&);
+        const char* state;
+    };
+    const Case cases[] = {
+        {"a trigger", [](Animator& a) { a.SetTrigger("Again"); }, "Slap"},
+        {"a float over its threshold", [](Animator& a) { a.SetFloat("Fast", 2); }, "Spin"},
+        {"a float set to the value it has", [](Animator& a) { a.SetFloat("Fast", 0); }, "Idle"},
+        {"a bool, an int and a reset trigger", [](Animator& a) {
+             a.SetBool("Hold", false);
+             a.SetInteger("Count", 3);
+             a.ResetTrigger("Again");
+         }, "Idle"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        animator->SetController(controller);
+        animator->Rebind();
+        animator->Step(1.0f);
+        ASSERT_TRUE(animator->CurrentState().IsName("Idle"));
+        for (int i = 0; i < 5; ++i) animator->Step(0.1f);
+        c.change(*animator);
+        animator->Step(0.1f);
+        EXPECT_TRUE(animator->CurrentState().IsName(c.state));
+    }
+    // A float that goes over and back between two steps leaves nothing to see.
+    animator->Rebind();
+    animator->Step(1.0f);
+    animator->SetFloat("Fast", 2);
+    animator->SetFloat("Fast", 0);
+    animator->Step(0.1f);
+    EXPECT_TRUE(animator->CurrentState().IsName("Idle"));
+}
+
 TEST_F(AnimatorTest, ALoopingClipCountsItsPassesAndFiresOnEachAtItsSpeed) {
     animator->SetController(controller);
     animator->SetFloat("Fast", 2);

@@ -17,7 +17,7 @@ void ActorVisualBase<void>::OnFrame() {
 
 void ActorVisualBase<void>::CalculateFaceDirection(Engine::Core::Vec3 v) {
     const bool down = v.y < 0;
-    if (animator) animator->SetFloat(Direction, down ? 0.0f : 1.0f);
+    if (animator) animator->SetFloat(DirectionHash, down ? 0.0f : 1.0f);
     if (spriteRenderer) spriteRenderer->SetFlipX(down ? v.x > 0 : v.x < 0);
 }
 

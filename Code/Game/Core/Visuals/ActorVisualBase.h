@@ -40,6 +40,8 @@ public:
     static constexpr const char* IsWalking = "IsWalking";
     static constexpr const char* Idle = "Idle";
     static constexpr const char* Walk = "Walk";
+    static constexpr int32_t DirectionHash = Engine::Render::AnimatorHash(Direction);
+    static constexpr int32_t IsWalkingHash = Engine::Render::AnimatorHash(IsWalking);
 
     // "Direction" 0 when the vector points down the screen (y < 0), else 1; the sprite is
     // mirrored when it goes right while facing down or left while facing up.
@@ -64,7 +66,7 @@ protected:
     virtual void UpdateAnimatorTriggers() = 0;
 
     void SetWalking(bool walking) {
-        if (animator) animator->SetBool(IsWalking, walking);
+        if (animator) animator->SetBool(IsWalkingHash, walking);
     }
 
     Engine::Render::SpriteRenderer* spriteRenderer = nullptr;
