@@ -96,6 +96,8 @@
 #include "Game/Station/Visuals/StationConstructionSign.h"
 #include "Game/Station/Visuals/StudentSeatVisual.h"
 #include "Game/Station/Visuals/StudentStationVisual.h"
+#include "Game/Station/Visuals/TeacherVisual.h"
+#include "Game/Station/Visuals/TeacherVisualInactive.h"
 #include "Game/Station/Statistics/StudentStationStatistics.h"
 #include "Game/Station/StudentStationBase.h"
 #include "Game/Station/StudentStationManager.h"
@@ -179,6 +181,8 @@ void RegisterTypes() {
     r.RegisterComponent<Station::Visuals::LazySeatProgressionVisual>("LazySeatProgressionVisual");
     r.RegisterComponent<Station::Visuals::QueueCarpet>("QueueCarpet");
     r.RegisterComponent<Station::Visuals::StationConstructionSign>("StationConstructionSign");
+    r.RegisterComponent<Station::Visuals::TeacherVisual>("TeacherVisual");
+    r.RegisterComponent<Station::Visuals::TeacherVisualInactive>("TeacherVisualInactive");
     r.RegisterComponent<Station::StudentStationManager>("StudentStationManager");
     r.RegisterComponent<Station::Feedback::StationResourceGeneratedFeedback>("StationResourceGeneratedFeedback");
     // World feedback: floating resource popups (world and canvas), the tap mark, emotion bubbles.

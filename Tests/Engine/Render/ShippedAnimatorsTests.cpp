@@ -1,7 +1,7 @@
 // The shipped actors' animators (Data/Assets/Animators, written by tools/make-world-art.py): every
 // controller loads, every picture its clips show exists, the faced states carry a front and a
-// back clip, the clips keep the art note's lengths and frame counts, and a walking student turns
-// and stops as the actor pictures drive it.
+// back clip, the clips keep the art note's lengths and frame counts, a walking student turns
+// and stops as the actor pictures drive it, and a teacher gestures on its trigger.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,7 +43,7 @@ std::vector<const AnimationClip*> ClipsOf(const AnimatorState& state) {
 }
 
 TEST_F(ShippedAnimatorsTest, EveryClipShowsPicturesThatExistAndFacedStatesHaveFrontAndBack) {
-    ASSERT_GE(controllers.size(), 6u);  // five student looks and the student dog
+    ASSERT_GE(controllers.size(), 7u);  // five student looks, the student dog and the teacher
     for (const auto* c : controllers) {
         SCOPED_TRACE(c->AssetName());
         EXPECT_NE(c->DefaultState(), nullptr);
@@ -81,10 +81,13 @@ TEST_F(ShippedAnimatorsTest, ClipsKeepTheArtNotesLengthsAndFrameCounts) {
                                           {"Walk", {0.4f, 6, true}},
                                           {"Poop", {2.0f, 8, false}},
                                           {"Pee", {2.0f, 6, false}}};
+    const std::map<std::string, Clip> teacher{
+        {"Idle", {1.6f, 4, true}}, {"Walk", {0.8f, 8, true}}, {"Gesture", {0.9f, 6, false}}};
     const std::map<std::string, const std::map<std::string, Clip>*> table{
         {"Animator.Student.Applicant", &student}, {"Animator.Student.Rookie", &student},
         {"Animator.Student.Cadet", &student},     {"Animator.Student.Handler", &student},
-        {"Animator.Student.Trainer", &student},   {"Animator.Dog.StudentDog", &dog}};
+        {"Animator.Student.Trainer", &student},   {"Animator.Dog.StudentDog", &dog},
+        {"Animator.Teacher.Teacher", &teacher}};
     for (const auto& [name, clips] : table) {
         SCOPED_TRACE(name);
         const auto* c = assets.Find<AnimatorController>(name);
@@ -133,6 +136,32 @@ TEST_F(ShippedAnimatorsTest, AStudentWalksTurnsAndStopsAndTheDogsMessReturnsToId
     EXPECT_TRUE(dog.CurrentState().IsName("Poop"));
     dog.Step(0.2f);
     EXPECT_TRUE(dog.CurrentState().IsName("Idle"));
+}
+
+TEST_F(ShippedAnimatorsTest, ATeacherGesturesOnItsTriggerWhereverItStandsAndThenIdles) {
+    Engine::Core::Application app;
+    auto& scene = app.CreateScene("s");
+    auto& object = scene.CreateObject("teacher");
+    auto& renderer = object.AddComponent<SpriteRenderer>();
+    auto& animator = object.AddComponent<Animator>();
+    animator.SetController(assets.Find<AnimatorController>("Animator.Teacher.Teacher"));
+    animator.SetFloat("Direction", 1);
+    animator.SetTrigger("Gesture");
+    animator.Step(0.01f);
+    EXPECT_TRUE(animator.CurrentState().IsName("Gesture"));
+    animator.Step(0.15f);  // past its first sixth: the second picture, from behind
+    EXPECT_EQ(renderer.GetSprite()->Path(), "Art/World/Teachers/teacher/gesture_back_01.svg");
+    animator.Step(0.8f);
+    EXPECT_TRUE(animator.CurrentState().IsName("Idle"));
+    // From a walk too, once it has stopped walking.
+    animator.SetBool("IsWalking", true);
+    animator.Step(0.01f);
+    EXPECT_TRUE(animator.CurrentState().IsName("Walk"));
+    animator.SetBool("IsWalking", false);
+    animator.SetTrigger("Gesture");
+    animator.Step(0.01f);
+    animator.Step(0.01f);
+    EXPECT_TRUE(animator.CurrentState().IsName("Gesture"));
 }
 
 }  // namespace
