@@ -1132,13 +1132,13 @@ def sparkle():
 
 
 def class_buff_spotlight():
-    svg = Svg(360, 520, "Class buff spotlight: a cone of light from above onto a pool, pivot at the pool")
+    svg = Svg(360, 620, "Class buff spotlight: a cone of light from the screen's top onto a pool")
     for k, (spread, alpha) in enumerate(((1.0, 0.10), (0.8, 0.12), (0.58, 0.16))):
         top, bottom = 40 * spread, 170 * spread
-        svg.add("polygon", points=pts([(180 - top, 0), (180 + top, 0), (180 + bottom, 440), (180 - bottom, 440)]),
+        svg.add("polygon", points=pts([(180 - top, 0), (180 + top, 0), (180 + bottom, 540), (180 - bottom, 540)]),
                 fill=WHITE, fill_opacity=alpha)
     for rx, ry, alpha in ((176, 54, 0.14), (140, 42, 0.18), (100, 30, 0.22)):
-        svg.add("ellipse", cx=180, cy=450, rx=rx, ry=ry, fill=light(GOLD, 3), fill_opacity=alpha)
+        svg.add("ellipse", cx=180, cy=550, rx=rx, ry=ry, fill=light(GOLD, 3), fill_opacity=alpha)
     return svg
 
 

@@ -50,6 +50,7 @@
 #include "Game/Core/GameManager.h"
 #include "Game/Core/RewardValue.h"
 #include "Game/Core/Startup.h"
+#include "Game/Feedback/ClassBuffFeedback.h"
 #include "Game/Feedback/ClickFeedback.h"
 #include "Game/Feedback/ClickFeedbackManager.h"
 #include "Game/Feedback/EmoticonFeedback.h"
@@ -194,6 +195,7 @@ void RegisterTypes() {
     r.RegisterComponent<Feedback::ClickFeedbackManager>("ClickFeedbackManager");
     r.RegisterComponent<Feedback::EmoticonFeedback>("EmoticonFeedback");
     r.RegisterComponent<Feedback::EmoticonFeedbackManager>("EmoticonFeedbackManager");
+    r.RegisterComponent<Feedback::ClassBuffFeedback>("ClassBuffFeedback");
     r.RegisterComponent<Station::LazyStudentHelper>("LazyStudentHelper");
     r.RegisterComponent<Station::SlapController>("SlapController");
     r.RegisterComponent<Station::Statistics::StudentStationStatistics>("StudentStationStatistics");
