@@ -354,22 +354,33 @@ def student_parts(look, facing, bob=0.0, step=0.0, swing=0.0, sit=False, blink=F
     return parts
 
 
-def student_svg(look, facing, comment, **pose):
-    svg = Svg(STUDENT_W, STUDENT_H, comment)
-    ground_shadow(svg, 24, FOOT_Y, 12, 3.5)
-    render(svg, student_parts(look, facing, **pose))
+def figure_svg(w, h, foot_y, comment, parts):
+    """A standing figure (student or teacher), centred on its foot point, over its shadow."""
+    svg = Svg(w, h, comment)
+    ground_shadow(svg, 24, foot_y, 12, 3.5)
+    render(svg, parts)
     return svg
+
+
+def student_svg(look, facing, comment, **pose):
+    return figure_svg(STUDENT_W, STUDENT_H, FOOT_Y, comment, student_parts(look, facing, **pose))
+
+
+def walk_cycle():
+    """Eight poses of a figure's walk: the feet and arms swing opposite, the body bobs twice."""
+    walk = []
+    for i in range(8):
+        a = 2 * math.pi * i / 8
+        walk.append(dict(step=math.sin(a), swing=math.sin(a), bob=abs(math.cos(a)) * 1.2))
+    return walk
 
 
 def student_clips():
     """Per state: (frame count, length, loop, pose per frame)."""
     idle = [dict(bob=b, blink=(i == 3)) for i, b in enumerate((0, 0.6, 1.0, 0.6))]
-    walk = []
-    for i in range(8):
-        a = 2 * math.pi * i / 8
-        walk.append(dict(step=math.sin(a), swing=math.sin(a), bob=abs(math.cos(a)) * 1.2))
     sit = [dict(sit=True, bob=0), dict(sit=True, bob=0.7)]
-    return [("idle", "Idle", 1.2, True, idle), ("walk", "Walk", 0.5, True, walk), ("sit", "Sit", 1.0, True, sit)]
+    return [("idle", "Idle", 1.2, True, idle), ("walk", "Walk", 0.5, True, walk_cycle()),
+            ("sit", "Sit", 1.0, True, sit)]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1080,19 +1091,13 @@ def teacher_parts(look, facing, bob=0.0, step=0.0, swing=0.0, raise_=0.0, blink=
 
 
 def teacher_svg(look, facing, comment, **pose):
-    svg = Svg(TEACHER_W, TEACHER_H, comment)
-    ground_shadow(svg, 24, TEACHER_FOOT, 12, 3.5)
-    render(svg, teacher_parts(look, facing, **pose))
-    return svg
+    return figure_svg(TEACHER_W, TEACHER_H, TEACHER_FOOT, comment, teacher_parts(look, facing, **pose))
 
 
 def teacher_clips():
     """Idle 1.6 s / 4 and walk 0.8 s / 8 loop; the gesture (0.9 s / 6) plays once at a stop."""
     idle = [dict(bob=b, blink=(i == 3)) for i, b in enumerate((0, 0.5, 0.9, 0.5))]
-    walk = []
-    for i in range(8):
-        a = 2 * math.pi * i / 8
-        walk.append(dict(step=math.sin(a), swing=math.sin(a), bob=abs(math.cos(a)) * 1.2))
+    walk = walk_cycle()
     gesture = [dict(raise_=q, bob=b) for q, b in ((0.35, 0), (0.8, 0.4), (1, 0.6), (1, 0.6), (0.7, 0.3), (0.3, 0))]
     return [("idle", "Idle", 1.6, True, idle), ("walk", "Walk", 0.8, True, walk),
             ("gesture", "Gesture", 0.9, False, gesture)]

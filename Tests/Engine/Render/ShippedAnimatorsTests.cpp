@@ -31,9 +31,23 @@ protected:
         assets.Resolve();
         assets.FindAll(controllers);
     }
+    // An object of the scene drawn through an animator with a shipped controller.
+    Animator& Actor(Engine::Core::Scene& scene, const char* name, const char* controller) {
+        auto& object = scene.CreateObject(name);
+        object.AddComponent<SpriteRenderer>();
+        auto& animator = object.AddComponent<Animator>();
+        animator.SetController(assets.Find<AnimatorController>(controller));
+        return animator;
+    }
     Engine::Assets::AssetDatabase assets;
     std::vector<AnimatorController*> controllers;
 };
+
+// The picture an actor's renderer shows.
+std::string Shows(const Animator& animator) {
+    const auto* renderer = animator.GetComponent<SpriteRenderer>();
+    return renderer && renderer->GetSprite() ? renderer->GetSprite()->Path() : std::string();
+}
 
 std::vector<const AnimationClip*> ClipsOf(const AnimatorState& state) {
     std::vector<const AnimationClip*> clips;
@@ -109,11 +123,8 @@ TEST_F(ShippedAnimatorsTest, ClipsKeepTheArtNotesLengthsAndFrameCounts) {
 TEST_F(ShippedAnimatorsTest, AStudentWalksTurnsAndStopsAndTheDogsMessReturnsToIdle) {
     Engine::Core::Application app;
     auto& scene = app.CreateScene("s");
-    auto& object = scene.CreateObject("student");
-    auto& renderer = object.AddComponent<SpriteRenderer>();
-    auto& animator = object.AddComponent<Animator>();
-    animator.SetController(assets.Find<AnimatorController>("Animator.Student.Cadet"));
-    auto shows = [&] { return renderer.GetSprite() ? renderer.GetSprite()->Path() : std::string(); };
+    auto& animator = Actor(scene, "student", "Animator.Student.Cadet");
+    auto shows = [&] { return Shows(animator); };
     EXPECT_EQ(shows(), "Art/World/Students/cadet/idle_front_00.svg");
 
     animator.SetBool("IsWalking", true);
@@ -127,10 +138,7 @@ TEST_F(ShippedAnimatorsTest, AStudentWalksTurnsAndStopsAndTheDogsMessReturnsToId
     EXPECT_TRUE(animator.CurrentState().IsName("Idle"));
     EXPECT_EQ(shows(), "Art/World/Students/cadet/idle_back_00.svg");
 
-    auto& dogObject = scene.CreateObject("dog");
-    dogObject.AddComponent<SpriteRenderer>();
-    auto& dog = dogObject.AddComponent<Animator>();
-    dog.SetController(assets.Find<AnimatorController>("Animator.Dog.StudentDog"));
+    auto& dog = Actor(scene, "dog", "Animator.Dog.StudentDog");
     dog.Play("Poop");
     dog.Step(1.9f);
     EXPECT_TRUE(dog.CurrentState().IsName("Poop"));
@@ -141,16 +149,13 @@ TEST_F(ShippedAnimatorsTest, AStudentWalksTurnsAndStopsAndTheDogsMessReturnsToId
 TEST_F(ShippedAnimatorsTest, ATeacherGesturesOnItsTriggerWhereverItStandsAndThenIdles) {
     Engine::Core::Application app;
     auto& scene = app.CreateScene("s");
-    auto& object = scene.CreateObject("teacher");
-    auto& renderer = object.AddComponent<SpriteRenderer>();
-    auto& animator = object.AddComponent<Animator>();
-    animator.SetController(assets.Find<AnimatorController>("Animator.Teacher.Teacher"));
+    auto& animator = Actor(scene, "teacher", "Animator.Teacher.Teacher");
     animator.SetFloat("Direction", 1);
     animator.SetTrigger("Gesture");
     animator.Step(0.01f);
     EXPECT_TRUE(animator.CurrentState().IsName("Gesture"));
     animator.Step(0.15f);  // past its first sixth: the second picture, from behind
-    EXPECT_EQ(renderer.GetSprite()->Path(), "Art/World/Teachers/teacher/gesture_back_01.svg");
+    EXPECT_EQ(Shows(animator), "Art/World/Teachers/teacher/gesture_back_01.svg");
     animator.Step(0.8f);
     EXPECT_TRUE(animator.CurrentState().IsName("Idle"));
     // From a walk too, once it has stopped walking.
