@@ -51,8 +51,6 @@ public:
 
     // From Show until the end of the continue sequence.
     bool IsShowing() const { return showing; }
-    // The slot in the overlay's canvas.
-    Engine::Core::Vec2 TargetElementPosition() const { return targetElementPosition; }
     Engine::Core::Vec2 DefaultIconPosition() const { return defaultIconPosition; }
     Engine::UI::RectTransform* IconParentContainer() const { return iconParentContainer; }
 

@@ -80,7 +80,8 @@ std::vector<std::string> CheckTeacherLooks(const std::vector<Engine::Render::Ani
         if (!c || c->AssetName().rfind(TeacherVisual::LookPrefix, 0) != 0) continue;
         ++looks;
         for (const char* state : {Look::Idle, Look::Walk, TeacherVisual::Gesture})
-            if (!c->FindState(state)) out.push_back(fmt::format("the teacher look {} has no state \"{}\"", c->AssetName(), state));
+            if (!c->FindState(state))
+                out.push_back(fmt::format("the teacher look {} has no state \"{}\"", c->AssetName(), state));
         for (const auto& p : parameters) {
             const int32_t i = c->FindParameter(Engine::Render::AnimatorHash(p.name));
             if (i < 0 || c->Parameters()[static_cast<size_t>(i)].type != p.type)

@@ -45,7 +45,7 @@ void TeacherVisual::OpenUI() {
 
 void TeacherVisual::UpdatePosition() {
     if (!CanWalk()) return;
-    const float dt = Engine::Core::Application::Current().GetTime().deltaTime;
+    const float dt = GetScene().App().GetTime().deltaTime;
     if (reachedTarget) {
         moveCounter -= dt;
         if (moveCounter > 0) return;
