@@ -10,8 +10,12 @@ Writes, following the art note (look, palette, canvases, pivots, clips):
   Data/Art/World/Construction/...                             sign, site barrier and cone
   Data/Art/World/Seats/<room>/idle_00.svg                     one per room family
   Data/Art/World/Props/queue_carpet/idle_00.svg               the rug at a queue's start
+  Data/Art/World/Teachers/teacher/<state>_<facing>_<nn>.svg   48 x 88, idle 4, walk 8, gesture 6
+  Data/Art/World/Teachers/placeholder/idle_00.svg             the hired teacher's stand-in
+  Data/Art/World/Effects/sparkle/idle_00.svg                  a sparkle
+  Data/Art/UI/ClassBuff/...                                   the class buff reveal's pictures
   Data/Assets/Animators/Students/<Look>.json, Data/Assets/Animators/Dogs/StudentDog.json,
-  Data/Assets/Animators/Effects/Slap.json
+  Data/Assets/Animators/Effects/Slap.json, Data/Assets/Animators/Teachers/Teacher.json
 Pivots: actors and signs stand on their foot point, centred, 6 px above the bottom; seats are
 one cell wide (64 px) with the cell's diamond at the bottom, pivot at the diamond's centre
 (16 px above the bottom); bubbles, rings and the slap are centred. The bar's segments are drawn
@@ -350,22 +354,33 @@ def student_parts(look, facing, bob=0.0, step=0.0, swing=0.0, sit=False, blink=F
     return parts
 
 
-def student_svg(look, facing, comment, **pose):
-    svg = Svg(STUDENT_W, STUDENT_H, comment)
-    ground_shadow(svg, 24, FOOT_Y, 12, 3.5)
-    render(svg, student_parts(look, facing, **pose))
+def figure_svg(w, h, foot_y, comment, parts):
+    """A standing figure (student or teacher), centred on its foot point, over its shadow."""
+    svg = Svg(w, h, comment)
+    ground_shadow(svg, 24, foot_y, 12, 3.5)
+    render(svg, parts)
     return svg
+
+
+def student_svg(look, facing, comment, **pose):
+    return figure_svg(STUDENT_W, STUDENT_H, FOOT_Y, comment, student_parts(look, facing, **pose))
+
+
+def walk_cycle():
+    """Eight poses of a figure's walk: the feet and arms swing opposite, the body bobs twice."""
+    walk = []
+    for i in range(8):
+        a = 2 * math.pi * i / 8
+        walk.append(dict(step=math.sin(a), swing=math.sin(a), bob=abs(math.cos(a)) * 1.2))
+    return walk
 
 
 def student_clips():
     """Per state: (frame count, length, loop, pose per frame)."""
     idle = [dict(bob=b, blink=(i == 3)) for i, b in enumerate((0, 0.6, 1.0, 0.6))]
-    walk = []
-    for i in range(8):
-        a = 2 * math.pi * i / 8
-        walk.append(dict(step=math.sin(a), swing=math.sin(a), bob=abs(math.cos(a)) * 1.2))
     sit = [dict(sit=True, bob=0), dict(sit=True, bob=0.7)]
-    return [("idle", "Idle", 1.2, True, idle), ("walk", "Walk", 0.5, True, walk), ("sit", "Sit", 1.0, True, sit)]
+    return [("idle", "Idle", 1.2, True, idle), ("walk", "Walk", 0.5, True, walk_cycle()),
+            ("sit", "Sit", 1.0, True, sit)]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -978,6 +993,205 @@ SEATS = ["desk_counter", "classroom_desk", "mid_exam_booth", "final_exam_lane", 
 
 
 # ---------------------------------------------------------------------------------------------
+# Teachers: 48 x 88, the foot point at (24, 82); 70 px tall (1.1 units), an adult about three
+# heads tall in a long coat, with glasses. The placeholder is the standing front silhouette in
+# 40 % ink with a green "+" badge.
+
+TEACHER_W, TEACHER_H, TEACHER_FOOT = 48, 88, 82
+
+TEACHER = dict(name="Teacher", coat=TAN, trousers=shade(METAL, 3), shirt=CREAM, skin=SKIN[0], hair=HAIR[0])
+
+
+def teacher_parts(look, facing, bob=0.0, step=0.0, swing=0.0, raise_=0.0, blink=False):
+    """step, swing: -1..1 as the students'; raise_: 0..1, the near arm lifted in a gesture."""
+    front = facing == "front"
+    coat, skin, hair = look["coat"], look["skin"], look["hair"]
+    parts = []
+    y = -bob
+    hip = 58 + y
+    for side, lift in ((-1, max(0.0, step)), (1, max(0.0, -step))):
+        x = 24 + side * 4.5
+        colour = look["trousers"] if side < 0 else shade(look["trousers"])
+        foot = (x + side * 0.5 - step * side * 2, TEACHER_FOOT - 3 - lift * 3)
+        parts.append(Limb([(x, hip), foot], 6.5, colour))
+        parts.append(ellipse(foot[0] + (-0.5 if front else 0.5), foot[1] + 1, 4.5, 2.5,
+                             INK if side < 0 else shade(INK, -1), shaded=False))
+    # Arms behind the coat's edges; the near (left, lit) one rises to point in a gesture.
+    for side in (-1, 1):
+        sx, sy = 24 + side * 9.5, 40 + y
+        s = swing * side
+        colour = coat if side < 0 else shade(coat)
+        if side < 0 and raise_ > 0:
+            # Up and out to the side, the forearm bent up: a raised, explaining hand.
+            elbow = (sx - 5 - 2 * raise_, sy + 8 - 10 * raise_)
+            hand = (elbow[0] - 1 + raise_, elbow[1] - 9 * raise_ + (1 - raise_) * 6)
+            parts.append(Limb([(sx, sy), elbow, hand], 5.5, colour))
+            parts.append(circle(hand[0], hand[1] - 0.5, 3, skin, shaded=False))
+        else:
+            hand = (sx + side * 2.5 + s * 1.8, sy + 17 - abs(s) * 0.8)
+            parts.append(Limb([(sx, sy), hand], 5.5, colour))
+            parts.append(circle(hand[0], hand[1] + 1, 2.9, skin if side < 0 else shade(skin), shaded=False))
+    # The long coat: shoulders to below the knees, a little wider at the hem.
+    ty, hem = 35 + y, 70 + y
+    parts.append(path("M14 %s Q13 %s 11.5 %s L36.5 %s Q35 %s 34 %s Z" % (
+        num(ty + 4), num(ty + 18), num(hem), num(hem), num(ty + 18), num(ty + 4)), (11.5, ty, 36.5, hem), coat))
+    parts.append(rrect(13.5, ty, 21, 13, 6, coat, line=False))
+    if front:
+        # Open at the front over the shirt and a tie; two buttons; a pocket with a pen.
+        parts.append(Detail("path", d="M19 %s L24 %s L29 %s Z" % (num(ty + 1), num(ty + 13), num(ty + 1)),
+                            fill=look["shirt"], stroke=INK, stroke_width=1, stroke_linejoin="round"))
+        parts.append(Detail("path", d="M24 %s l-1.6 3 l1.6 6 l1.6 -6 Z" % num(ty + 3), fill=RED, stroke=INK,
+                            stroke_width=0.8, stroke_linejoin="round"))
+        parts.append(Detail("path", d="M24 %s L24 %s" % (num(ty + 13), num(hem - 1)), stroke=shade(coat, 2),
+                            stroke_width=1, fill="none"))
+        for by in (ty + 17, ty + 24):
+            parts.append(Detail("circle", cx=26, cy=by, r=1.1, fill=shade(coat, 2), stroke=INK, stroke_width=0.6))
+        parts.append(Detail("rect", x=15.5, y=ty + 10, width=5.5, height=4, rx=1, fill=shade(coat), stroke=INK,
+                            stroke_width=0.7))
+        parts.append(Detail("rect", x=16.6, y=ty + 7.5, width=1.4, height=4, rx=0.6, fill=SLATE))
+    else:
+        parts.append(Detail("path", d="M24 %s L24 %s" % (num(ty + 20), num(hem - 1)), stroke=shade(coat, 2),
+                            stroke_width=1, fill="none"))
+        parts.append(Detail("path", d="M16 %s Q24 %s 32 %s" % (num(ty + 15), num(ty + 17), num(ty + 15)),
+                            stroke=shade(coat, 2), stroke_width=1, fill="none"))
+    # Head: 23 px of the 70, ears, short hair with a side parting.
+    hx, hy, r = 24, 23 + y, 11
+    parts.append(circle(hx - 10.2, hy + 2, 2.4, skin, shaded=False))
+    parts.append(circle(hx + 10.2, hy + 2, 2.4, shade(skin), shaded=False))
+    if front:
+        parts.append(circle(hx, hy, r, skin))
+        parts.append(path("M%s %s A%s %s 0 0 1 %s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+            num(hx - r - 0.3), num(hy + 0.5), num(r + 0.3), num(r + 0.3), num(hx + r + 0.3), num(hy + 0.5),
+            num(hx + 6), num(hy - 6), num(hx - 3), num(hy - 5), num(hx - 8), num(hy - 3), num(hx - r - 0.3),
+            num(hy + 0.5)), (hx - r, hy - r, hx + r, hy + 0.5), hair))
+        ex = hx - 1.5
+        for dx in (-4, 4):
+            if blink:
+                parts.append(Detail("path", d="M%s %s h2.6" % (num(ex + dx - 1.3), num(hy + 2.5)), stroke=INK,
+                                    stroke_width=1.3, stroke_linecap="round", fill="none"))
+            else:
+                parts.append(Detail("ellipse", cx=ex + dx, cy=hy + 2.5, rx=1.4, ry=1.9, fill=INK))
+            # Round glasses.
+            parts.append(Detail("circle", cx=ex + dx, cy=hy + 2.5, r=3.2, fill="none", stroke=INK, stroke_width=1))
+        parts.append(Detail("path", d="M%s %s h1.6" % (num(ex - 0.8), num(hy + 2.2)), stroke=INK, stroke_width=1,
+                            fill="none"))
+        parts.append(Detail("path", d="M%s %s Q%s %s %s %s" % (num(ex - 2.2), num(hy + 7), num(ex), num(hy + 8.6),
+                                                               num(ex + 2.2), num(hy + 7)),
+                            stroke=INK, stroke_width=1, stroke_linecap="round", fill="none"))
+    else:
+        parts.append(circle(hx, hy, r, hair))
+        parts.append(Detail("path", d="M%s %s Q%s %s %s %s" % (num(hx - 5.5), num(hy + r - 3), num(hx),
+                                                               num(hy + r - 1.2), num(hx + 5.5), num(hy + r - 3)),
+                            stroke=shade(hair), stroke_width=1, fill="none"))
+        # The glasses' arms over the ears.
+        for side in (-1, 1):
+            parts.append(Detail("path", d="M%s %s h%s" % (num(hx + side * 8), num(hy + 1), num(side * 3)),
+                                stroke=INK, stroke_width=1, fill="none"))
+    return parts
+
+
+def teacher_svg(look, facing, comment, **pose):
+    return figure_svg(TEACHER_W, TEACHER_H, TEACHER_FOOT, comment, teacher_parts(look, facing, **pose))
+
+
+def teacher_clips():
+    """Idle 1.6 s / 4 and walk 0.8 s / 8 loop; the gesture (0.9 s / 6) plays once at a stop."""
+    idle = [dict(bob=b, blink=(i == 3)) for i, b in enumerate((0, 0.5, 0.9, 0.5))]
+    walk = walk_cycle()
+    gesture = [dict(raise_=q, bob=b) for q, b in ((0.35, 0), (0.8, 0.4), (1, 0.6), (1, 0.6), (0.7, 0.3), (0.3, 0))]
+    return [("idle", "Idle", 1.6, True, idle), ("walk", "Walk", 0.8, True, walk),
+            ("gesture", "Gesture", 0.9, False, gesture)]
+
+
+def teacher_controller(name, folder):
+    """Idle and walk as every actor; the trigger "Gesture" plays the gesture from wherever the
+    teacher stands, and it returns to idle at its end."""
+    c = controller(name, folder, teacher_clips(), ["Gesture"])
+    c["parameters"].append({"name": "Gesture", "type": "Trigger"})
+    c["transitions"].append({"to": "Gesture", "conditions": [{"parameter": "Gesture", "mode": "If"}]})
+    return c
+
+
+def teacher_placeholder():
+    svg = Svg(TEACHER_W, TEACHER_H, "Teacher placeholder: the standing teacher's silhouette in 40 % ink, a green +")
+    ground_shadow(svg, 24, TEACHER_FOOT, 12, 3.5)
+    svg.raw('<g opacity="0.4">')
+    for part in teacher_parts(TEACHER, "front"):
+        part.outline(svg)
+    svg.raw("</g>")
+    svg.add("circle", cx=24, cy=50, r=9, fill=GREEN, stroke=INK, stroke_width=2)
+    svg.add("path", d="M24 45 V55 M19 50 H29", stroke=WHITE, stroke_width=3, stroke_linecap="round", fill="none")
+    return svg
+
+
+# ---------------------------------------------------------------------------------------------
+# The class buff reveal (Art/UI/ClassBuff, for the sprite UI) and the sparkle it scatters.
+# Flat shapes only: the light's softness is stacked layers of low opacity, never a gradient.
+
+def sparkle():
+    svg = Svg(32, 32, "Sparkle: a four-pointed star, centred")
+    star4 = "M16 2 Q19 13 30 16 Q19 19 16 30 Q13 19 2 16 Q13 13 16 2 Z"
+    svg.add("path", d=star4, fill=light(GOLD, 2), stroke=INK, stroke_width=1.5, stroke_linejoin="round")
+    svg.add("path", d="M16 8 Q17.5 14.5 24 16 Q17.5 17.5 16 24 Q14.5 17.5 8 16 Q14.5 14.5 16 8 Z", fill=WHITE)
+    return svg
+
+
+def class_buff_spotlight():
+    svg = Svg(360, 620, "Class buff spotlight: a cone of light from the screen's top onto a pool")
+    for k, (spread, alpha) in enumerate(((1.0, 0.10), (0.8, 0.12), (0.58, 0.16))):
+        top, bottom = 40 * spread, 170 * spread
+        svg.add("polygon", points=pts([(180 - top, 0), (180 + top, 0), (180 + bottom, 540), (180 - bottom, 540)]),
+                fill=WHITE, fill_opacity=alpha)
+    for rx, ry, alpha in ((176, 54, 0.14), (140, 42, 0.18), (100, 30, 0.22)):
+        svg.add("ellipse", cx=180, cy=550, rx=rx, ry=ry, fill=light(GOLD, 3), fill_opacity=alpha)
+    return svg
+
+
+def class_buff_glow(colour, label, rays):
+    svg = Svg(256, 256, "Class buff glow (%s) behind the icon, centred" % label)
+    if rays:
+        for k in range(12):
+            a = 2 * math.pi * k / 12
+            b = a + math.pi / 24
+            c_ = a - math.pi / 24
+            svg.add("polygon", points=pts([(128, 128), (128 + 126 * math.cos(b), 128 + 126 * math.sin(b)),
+                                           (128 + 126 * math.cos(c_), 128 + 126 * math.sin(c_))]),
+                    fill=colour, fill_opacity=0.35)
+    for r, alpha in ((96, 0.25), (76, 0.35), (58, 0.5)):
+        svg.add("circle", cx=128, cy=128, r=r, fill=colour, fill_opacity=alpha)
+    return svg
+
+
+def class_buff_plate():
+    svg = Svg(160, 160, "Class buff icon plate: the round badge the icon sits on")
+    svg.add("circle", cx=80, cy=84, r=70, fill="#000000", fill_opacity=SHADOW_OPACITY)
+    svg.add("circle", cx=80, cy=80, r=70, fill=GOLD, stroke=INK, stroke_width=4)
+    svg.add("circle", cx=80, cy=80, r=58, fill=CREAM, stroke=shade(GOLD), stroke_width=3)
+    svg.add("path", d="M40 58 a48 48 0 0 1 30 -24", fill="none", stroke=WHITE, stroke_width=5, stroke_linecap="round")
+    return svg
+
+
+def class_buff_ribbon():
+    svg = Svg(200, 56, "Class buff ribbon behind the new-unlock text")
+    svg.add("polygon", points="6,14 34,14 34,50 20,42 6,50", fill=shade(RED), stroke=INK, stroke_width=2,
+            stroke_linejoin="round")
+    svg.add("polygon", points="194,14 166,14 166,50 180,42 194,50", fill=shade(RED), stroke=INK, stroke_width=2,
+            stroke_linejoin="round")
+    svg.add("rect", x=22, y=6, width=156, height=38, rx=6, fill=RED, stroke=INK, stroke_width=2)
+    svg.add("rect", x=28, y=36, width=144, height=4, rx=2, fill=shade(RED))
+    return svg
+
+
+def class_buff_button():
+    svg = Svg(240, 80, "Class buff continue button; its word is text over it")
+    svg.add("rect", x=4, y=10, width=232, height=64, rx=26, fill="#000000", fill_opacity=SHADOW_OPACITY)
+    svg.add("rect", x=4, y=4, width=232, height=64, rx=26, fill=shade(GREEN), stroke=INK, stroke_width=3)
+    svg.add("rect", x=7, y=6, width=226, height=54, rx=23, fill=GREEN)
+    svg.add("rect", x=24, y=12, width=120, height=8, rx=4, fill=light(GREEN, 2))
+    return svg
+
+
+# ---------------------------------------------------------------------------------------------
 # Writing.
 
 class Writer:
@@ -985,7 +1199,7 @@ class Writer:
         self.files = {}  # absolute path -> text
 
     def svg(self, rel, svg):
-        self.files[os.path.join(ART, rel)] = svg.text()
+        self.files[os.path.normpath(os.path.join(ART, rel))] = svg.text()
 
     def json(self, path, value):
         self.files[path] = json.dumps(value, indent=1) + "\n"
@@ -1056,6 +1270,20 @@ def build():
     row = write_all(w, [("Seats/%s/idle_00.svg" % kind, seat_svg(kind)) for kind in SEATS])
     carpet = write_all(w, [("Props/queue_carpet/idle_00.svg", queue_carpet())])
     families["Seats"] = [("seats", row[:5]), ("", row[5:]), ("queue carpet", carpet)]
+    # Teachers, their placeholder, the class buff reveal's pictures and the sparkle.
+    folder = "Teachers/teacher"
+    families["Teachers"] = write_actor(w, folder, "Teacher", "teacher", teacher_clips(),
+                                       lambda facing, comment, pose: teacher_svg(TEACHER, facing, comment, **pose))
+    families["Teachers"].append(("placeholder", write_all(w, [("Teachers/placeholder/idle_00.svg", teacher_placeholder())])))
+    w.json(os.path.join(ANIMATORS, "Teachers", "Teacher.json"), teacher_controller("Animator.Teacher.Teacher", folder))
+    families["ClassBuff"] = [("class buff", write_all(w, [
+        ("../UI/ClassBuff/spotlight.svg", class_buff_spotlight()),
+        ("../UI/ClassBuff/glow_yellow.svg", class_buff_glow(GOLD, "yellow", True)),
+        ("../UI/ClassBuff/glow_white.svg", class_buff_glow(WHITE, "white", False)),
+        ("../UI/ClassBuff/plate.svg", class_buff_plate())])),
+        ("", write_all(w, [("../UI/ClassBuff/ribbon.svg", class_buff_ribbon()),
+                           ("../UI/ClassBuff/continue_button.svg", class_buff_button()),
+                           ("Effects/sparkle/idle_00.svg", sparkle())]))]
     return w, families
 
 

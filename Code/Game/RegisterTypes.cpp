@@ -50,6 +50,7 @@
 #include "Game/Core/GameManager.h"
 #include "Game/Core/RewardValue.h"
 #include "Game/Core/Startup.h"
+#include "Game/Feedback/ClassBuffFeedback.h"
 #include "Game/Feedback/ClickFeedback.h"
 #include "Game/Feedback/ClickFeedbackManager.h"
 #include "Game/Feedback/EmoticonFeedback.h"
@@ -96,6 +97,8 @@
 #include "Game/Station/Visuals/StationConstructionSign.h"
 #include "Game/Station/Visuals/StudentSeatVisual.h"
 #include "Game/Station/Visuals/StudentStationVisual.h"
+#include "Game/Station/Visuals/TeacherVisual.h"
+#include "Game/Station/Visuals/TeacherVisualInactive.h"
 #include "Game/Station/Statistics/StudentStationStatistics.h"
 #include "Game/Station/StudentStationBase.h"
 #include "Game/Station/StudentStationManager.h"
@@ -179,6 +182,8 @@ void RegisterTypes() {
     r.RegisterComponent<Station::Visuals::LazySeatProgressionVisual>("LazySeatProgressionVisual");
     r.RegisterComponent<Station::Visuals::QueueCarpet>("QueueCarpet");
     r.RegisterComponent<Station::Visuals::StationConstructionSign>("StationConstructionSign");
+    r.RegisterComponent<Station::Visuals::TeacherVisual>("TeacherVisual");
+    r.RegisterComponent<Station::Visuals::TeacherVisualInactive>("TeacherVisualInactive");
     r.RegisterComponent<Station::StudentStationManager>("StudentStationManager");
     r.RegisterComponent<Station::Feedback::StationResourceGeneratedFeedback>("StationResourceGeneratedFeedback");
     // World feedback: floating resource popups (world and canvas), the tap mark, emotion bubbles.
@@ -190,6 +195,7 @@ void RegisterTypes() {
     r.RegisterComponent<Feedback::ClickFeedbackManager>("ClickFeedbackManager");
     r.RegisterComponent<Feedback::EmoticonFeedback>("EmoticonFeedback");
     r.RegisterComponent<Feedback::EmoticonFeedbackManager>("EmoticonFeedbackManager");
+    r.RegisterComponent<Feedback::ClassBuffFeedback>("ClassBuffFeedback");
     r.RegisterComponent<Station::LazyStudentHelper>("LazyStudentHelper");
     r.RegisterComponent<Station::SlapController>("SlapController");
     r.RegisterComponent<Station::Statistics::StudentStationStatistics>("StudentStationStatistics");

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Engine/Core/SceneObject.h"
+#include "Game/Feedback/ClassBuffFeedback.h"
 #include "Game/Feedback/ClickFeedbackManager.h"
 #include "Game/Feedback/EmoticonFeedbackManager.h"
 #include "Game/Feedback/ResourcesFeedbackManager.h"
@@ -31,6 +32,8 @@ std::vector<std::string> CheckWorldFeedback(const Engine::Core::Scene& scene) {
     ExactlyOne<ResourcesUiFeedbackManager>(scene, "ResourcesUiFeedbackManager", out);
     ExactlyOne<ClickFeedbackManager>(scene, "ClickFeedbackManager", out);
     ExactlyOne<EmoticonFeedbackManager>(scene, "EmoticonFeedbackManager", out);
+    // The classroom menu flies each new class buff through the one reveal overlay.
+    ExactlyOne<ClassBuffFeedback>(scene, "ClassBuffFeedback", out);
 
     std::vector<Station::Feedback::StationResourceGeneratedFeedback*> feedbacks;
     scene.FindAll(feedbacks, true);

@@ -1,7 +1,7 @@
 #pragma once
 // The data checks of the world feedback: one world and one canvas popup manager, one tap
-// manager and one bubble manager in the game scene, every station with exactly one reward feedback that listens to it,
-// and a picture for each emotion.
+// manager, one bubble manager and one class buff reveal in the game scene, every station with
+// exactly one reward feedback that listens to it, and a picture for each emotion.
 #include <string>
 #include <vector>
 

@@ -1,7 +1,7 @@
 // The shipped actors' animators (Data/Assets/Animators, written by tools/make-world-art.py): every
 // controller loads, every picture its clips show exists, the faced states carry a front and a
-// back clip, the clips keep the art note's lengths and frame counts, and a walking student turns
-// and stops as the actor pictures drive it.
+// back clip, the clips keep the art note's lengths and frame counts, a walking student turns
+// and stops as the actor pictures drive it, and a teacher gestures on its trigger.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,9 +31,23 @@ protected:
         assets.Resolve();
         assets.FindAll(controllers);
     }
+    // An object of the scene drawn through an animator with a shipped controller.
+    Animator& Actor(Engine::Core::Scene& scene, const char* name, const char* controller) {
+        auto& object = scene.CreateObject(name);
+        object.AddComponent<SpriteRenderer>();
+        auto& animator = object.AddComponent<Animator>();
+        animator.SetController(assets.Find<AnimatorController>(controller));
+        return animator;
+    }
     Engine::Assets::AssetDatabase assets;
     std::vector<AnimatorController*> controllers;
 };
+
+// The picture an actor's renderer shows.
+std::string Shows(const Animator& animator) {
+    const auto* renderer = animator.GetComponent<SpriteRenderer>();
+    return renderer && renderer->GetSprite() ? renderer->GetSprite()->Path() : std::string();
+}
 
 std::vector<const AnimationClip*> ClipsOf(const AnimatorState& state) {
     std::vector<const AnimationClip*> clips;
@@ -43,7 +57,7 @@ std::vector<const AnimationClip*> ClipsOf(const AnimatorState& state) {
 }
 
 TEST_F(ShippedAnimatorsTest, EveryClipShowsPicturesThatExistAndFacedStatesHaveFrontAndBack) {
-    ASSERT_GE(controllers.size(), 6u);  // five student looks and the student dog
+    ASSERT_GE(controllers.size(), 7u);  // five student looks, the student dog and the teacher
     for (const auto* c : controllers) {
         SCOPED_TRACE(c->AssetName());
         EXPECT_NE(c->DefaultState(), nullptr);
@@ -81,10 +95,13 @@ TEST_F(ShippedAnimatorsTest, ClipsKeepTheArtNotesLengthsAndFrameCounts) {
                                           {"Walk", {0.4f, 6, true}},
                                           {"Poop", {2.0f, 8, false}},
                                           {"Pee", {2.0f, 6, false}}};
+    const std::map<std::string, Clip> teacher{
+        {"Idle", {1.6f, 4, true}}, {"Walk", {0.8f, 8, true}}, {"Gesture", {0.9f, 6, false}}};
     const std::map<std::string, const std::map<std::string, Clip>*> table{
         {"Animator.Student.Applicant", &student}, {"Animator.Student.Rookie", &student},
         {"Animator.Student.Cadet", &student},     {"Animator.Student.Handler", &student},
-        {"Animator.Student.Trainer", &student},   {"Animator.Dog.StudentDog", &dog}};
+        {"Animator.Student.Trainer", &student},   {"Animator.Dog.StudentDog", &dog},
+        {"Animator.Teacher.Teacher", &teacher}};
     for (const auto& [name, clips] : table) {
         SCOPED_TRACE(name);
         const auto* c = assets.Find<AnimatorController>(name);
@@ -106,11 +123,8 @@ TEST_F(ShippedAnimatorsTest, ClipsKeepTheArtNotesLengthsAndFrameCounts) {
 TEST_F(ShippedAnimatorsTest, AStudentWalksTurnsAndStopsAndTheDogsMessReturnsToIdle) {
     Engine::Core::Application app;
     auto& scene = app.CreateScene("s");
-    auto& object = scene.CreateObject("student");
-    auto& renderer = object.AddComponent<SpriteRenderer>();
-    auto& animator = object.AddComponent<Animator>();
-    animator.SetController(assets.Find<AnimatorController>("Animator.Student.Cadet"));
-    auto shows = [&] { return renderer.GetSprite() ? renderer.GetSprite()->Path() : std::string(); };
+    auto& animator = Actor(scene, "student", "Animator.Student.Cadet");
+    auto shows = [&] { return Shows(animator); };
     EXPECT_EQ(shows(), "Art/World/Students/cadet/idle_front_00.svg");
 
     animator.SetBool("IsWalking", true);
@@ -124,15 +138,35 @@ TEST_F(ShippedAnimatorsTest, AStudentWalksTurnsAndStopsAndTheDogsMessReturnsToId
     EXPECT_TRUE(animator.CurrentState().IsName("Idle"));
     EXPECT_EQ(shows(), "Art/World/Students/cadet/idle_back_00.svg");
 
-    auto& dogObject = scene.CreateObject("dog");
-    dogObject.AddComponent<SpriteRenderer>();
-    auto& dog = dogObject.AddComponent<Animator>();
-    dog.SetController(assets.Find<AnimatorController>("Animator.Dog.StudentDog"));
+    auto& dog = Actor(scene, "dog", "Animator.Dog.StudentDog");
     dog.Play("Poop");
     dog.Step(1.9f);
     EXPECT_TRUE(dog.CurrentState().IsName("Poop"));
     dog.Step(0.2f);
     EXPECT_TRUE(dog.CurrentState().IsName("Idle"));
+}
+
+TEST_F(ShippedAnimatorsTest, ATeacherGesturesOnItsTriggerWhereverItStandsAndThenIdles) {
+    Engine::Core::Application app;
+    auto& scene = app.CreateScene("s");
+    auto& animator = Actor(scene, "teacher", "Animator.Teacher.Teacher");
+    animator.SetFloat("Direction", 1);
+    animator.SetTrigger("Gesture");
+    animator.Step(0.01f);
+    EXPECT_TRUE(animator.CurrentState().IsName("Gesture"));
+    animator.Step(0.15f);  // past its first sixth: the second picture, from behind
+    EXPECT_EQ(Shows(animator), "Art/World/Teachers/teacher/gesture_back_01.svg");
+    animator.Step(0.8f);
+    EXPECT_TRUE(animator.CurrentState().IsName("Idle"));
+    // From a walk too, once it has stopped walking.
+    animator.SetBool("IsWalking", true);
+    animator.Step(0.01f);
+    EXPECT_TRUE(animator.CurrentState().IsName("Walk"));
+    animator.SetBool("IsWalking", false);
+    animator.SetTrigger("Gesture");
+    animator.Step(0.01f);
+    animator.Step(0.01f);
+    EXPECT_TRUE(animator.CurrentState().IsName("Gesture"));
 }
 
 }  // namespace

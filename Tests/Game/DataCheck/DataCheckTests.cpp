@@ -192,7 +192,8 @@ TEST(RewardAdCheck, NamesAComponentWhoseAdvertIsMissingOrOnAnotherUnit) {
 
 }  // namespace
 
-// Two popup managers, no canvas popup, tap or bubble manager and a station without its reward feedback: each is named.
+// Two popup managers, no canvas popup, tap or bubble manager, no class buff reveal and a station without its reward
+// feedback: each is named.
 TEST(WorldFeedbackCheck, NamesMissingAndDoubledManagersAndStationsWithoutRewardFeedback) {
     Engine::Core::Application app;
     auto& scene = app.CreateScene("feedback check");
@@ -206,5 +207,6 @@ TEST(WorldFeedbackCheck, NamesMissingAndDoubledManagersAndStationsWithoutRewardF
                          "the game scene holds 0 ResourcesUiFeedbackManager (one wanted)",
                          "the game scene holds 0 ClickFeedbackManager (one wanted)",
                          "the game scene holds 0 EmoticonFeedbackManager (one wanted)",
+                         "the game scene holds 0 ClassBuffFeedback (one wanted)",
                          "station 'Desk' has 0 StationResourceGeneratedFeedback (one wanted)"}));
 }

@@ -17,6 +17,8 @@ class FakeCamera : public Framework::Core::BaseComponent<Game::Abstraction::ICam
 public:
     std::vector<bool> enableControl;                    // every EnableControl call
     std::vector<Engine::Core::Vec3> focused;            // every Focus position
+    float focusZoom = 0;                                // the last Focus's zoom and memory
+    bool focusCached = false;
     std::vector<std::pair<uint32_t, uint32_t>> bounds;  // every SetBounds
     Engine::Render::Camera* vfx = nullptr;
     Engine::Render::Camera* main = nullptr;
@@ -27,7 +29,11 @@ public:
     void Zoom() override {}
     void Zoom(float) override {}
     void ResetZoom(bool) override {}
-    void Focus(Engine::Core::Vec3 position, float, bool) override { focused.push_back(position); }
+    void Focus(Engine::Core::Vec3 position, float zoom, bool cache) override {
+        focused.push_back(position);
+        focusZoom = zoom;
+        focusCached = cache;
+    }
     void FollowTarget(Engine::Core::Transform*, float) override {}
     void ClearTarget(bool) override {}
     void SetBounds(uint32_t width, uint32_t height) override { bounds.emplace_back(width, height); }

@@ -1,6 +1,7 @@
 #include "Engine/UI/SpriteUI/Text.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Render/TextureCache.h"
@@ -45,7 +46,10 @@ void Text::Draw(const GraphicDraw& d) {
         renderedAlign = alignment;
         std::copy(rgb, rgb + 6, renderedRgb);
         TextRaster style;
-        style.fontPath = fontPath;
+        // A font named relative to the data folder (as scene files name it) opens from there.
+        style.fontPath = fontPath.empty() || std::filesystem::path(fontPath).is_absolute()
+                             ? fontPath
+                             : (d.textures.DataRoot() / fontPath).string();
         style.pixelSize = size;
         style.fill = {color.r, color.g, color.b, 1};
         style.outline = {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a};

@@ -1,9 +1,10 @@
 #pragma once
-// A line or paragraph of text in its rectangle, in a font file given by the caller, with a
-// colour and an optional outline. The text is rendered into a picture of its own when it, its
-// font, size, colours (other than alpha) or the canvas scale change, at the size it is shown
-// on screen; alpha and the group alpha apply when drawing, so fades render nothing anew. Long
-// lines wrap at the rectangle's width unless wrap is off. Takes no pointer hits by default.
+// A line or paragraph of text in its rectangle, in a font file given by the caller (absolute, or
+// relative to the data folder the pictures come from), with a colour and an optional outline.
+// The text is rendered into a picture of its own when it, its font, size, colours (other than
+// alpha) or the canvas scale change, at the size it is shown on screen; alpha and the group
+// alpha apply when drawing, so fades render nothing anew. Long lines wrap at the rectangle's
+// width unless wrap is off. Takes no pointer hits by default.
 #include <string>
 
 #include "Engine/Render/IRenderBackend.h"

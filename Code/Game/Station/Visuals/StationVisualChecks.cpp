@@ -12,6 +12,7 @@
 #include "Game/Station/Visuals/SeatProgressionVisual.h"
 #include "Game/Station/Visuals/StationConstructionSign.h"
 #include "Game/Station/Visuals/StudentStationVisual.h"
+#include "Game/Station/Visuals/TeacherVisual.h"
 
 namespace Game::Station::Visuals {
 
@@ -62,11 +63,46 @@ std::vector<std::string> CheckStationVisuals(const Engine::Core::Scene& scene) {
     return out;
 }
 
+std::vector<std::string> CheckTeacherLooks(const std::vector<Engine::Render::AnimatorController*>& controllers) {
+    using Engine::Render::AnimatorParameterType;
+    using Look = Core::Visuals::ActorVisualBase<>;
+    struct Parameter {
+        const char* name;
+        AnimatorParameterType type;
+        const char* typeName;
+    };
+    const Parameter parameters[] = {{Look::Direction, AnimatorParameterType::Float, "Float"},
+                                    {Look::IsWalking, AnimatorParameterType::Bool, "Bool"},
+                                    {TeacherVisual::Gesture, AnimatorParameterType::Trigger, "Trigger"}};
+    std::vector<std::string> out;
+    int looks = 0;
+    for (const auto* c : controllers) {
+        if (!c || c->AssetName().rfind(TeacherVisual::LookPrefix, 0) != 0) continue;
+        ++looks;
+        for (const char* state : {Look::Idle, Look::Walk, TeacherVisual::Gesture})
+            if (!c->FindState(state))
+                out.push_back(fmt::format("the teacher look {} has no state \"{}\"", c->AssetName(), state));
+        for (const auto& p : parameters) {
+            const int32_t i = c->FindParameter(Engine::Render::AnimatorHash(p.name));
+            if (i < 0 || c->Parameters()[static_cast<size_t>(i)].type != p.type)
+                out.push_back(fmt::format("the teacher look {} has no {} parameter \"{}\"", c->AssetName(), p.typeName,
+                                          p.name));
+        }
+    }
+    if (looks == 0) out.push_back(fmt::format("no teacher look (a controller named {}<look>)", TeacherVisual::LookPrefix));
+    return out;
+}
+
 void RegisterStationVisualChecks(DataCheck::DataChecker& checker) {
     checker.AddRule("station pictures", [](DataCheck::DataCheckContext& data, DataCheck::CheckReport& report) {
         const auto& world = Map::WorldData::Of(data);
         if (!world.scene || !world.Find<StudentStationManager>()) return;
         for (auto& v : CheckStationVisuals(*world.scene)) report.Violation("station pictures", v);
+    });
+    checker.AddRule("teacher pictures", [](DataCheck::DataCheckContext& data, DataCheck::CheckReport& report) {
+        std::vector<Engine::Render::AnimatorController*> controllers;
+        data.Assets().FindAll(controllers);
+        for (auto& v : CheckTeacherLooks(controllers)) report.Violation("teacher pictures", v);
     });
 }
 
