@@ -5,7 +5,7 @@
 # the picture is of that save's game.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-if(DEFINED MAKE_SAVE)
+if(MAKE_SAVE)
   list(INSERT MAKE_SAVE 1 ${WORK})
   execute_process(COMMAND ${MAKE_SAVE} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
