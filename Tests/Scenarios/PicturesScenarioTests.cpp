@@ -184,9 +184,9 @@ void ExpectThePoolsMatchTheMap(HeadlessAcademy& academy, const Player& player, c
 
 // The progress of every seat in a lesson (occupied, before its end), in order.
 std::vector<float> LessonsUnderWay(HeadlessAcademy& academy) {
+    auto& stations = academy.Service<Game::Abstraction::Station::IStudentStationManager>();
     std::vector<float> out;
-    for (const auto* list : {&academy.Service<Game::Abstraction::Station::IStudentStationManager>().MainStations(),
-                             &academy.Service<Game::Abstraction::Station::IStudentStationManager>().SideStations()})
+    for (const auto* list : {&stations.MainStations(), &stations.SideStations()})
         for (auto* station : *list)
             for (auto* seat : station->State()->SeatInfo())
                 if (seat->State() == Game::Abstraction::Station::SeatState::Occupied &&
