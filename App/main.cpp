@@ -18,6 +18,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/World/MapFiles.h"
 #include "Game/Autoplay/AutoplayRunner.h"
+#include "Game/Autoplay/OpenAcademy.h"
 #include "Game/Core/StartupProgress.h"
 #include "Game/DataCheck/DataChecks.h"
 #include "Game/Platform/PlatformCommandLine.h"
@@ -66,6 +67,12 @@ int main(int argc, char** argv) {
     std::optional<uint64_t> seed;
     cli.add_option("--seed", seed, "Seed the game's random source with N (the default seed is fixed)")
         ->check(App::WholeNumber<uint64_t>(0, std::numeric_limits<uint64_t>::max()));
+    std::optional<int> crowd;
+    cli.add_option("--crowd", crowd,
+                   "Once the game is initialised, buy every room and seat with gold given for it and hold N "
+                   "students on the map (a new one for each who leaves), for measuring frame rates")
+        ->check(App::WholeNumber(1, 100'000))
+        ->excludes("--minutes");
     bool checkData = false;
     cli.add_flag("--check-data", checkData,
                  "Check the shipped data against every rule it must meet, naming each violation");
@@ -146,6 +153,8 @@ int main(int argc, char** argv) {
     auto lastProgress = WallClock::now();
     std::optional<Game::Autoplay::AutoplayRunner> autoplay;
     if (minutes) autoplay.emplace(minutes);
+    std::optional<Game::Autoplay::CrowdRunner> crowdRunner;
+    if (crowd) crowdRunner.emplace(static_cast<size_t>(*crowd));
     const bool windowed = presentation.GetMode() == App::Presentation::Mode::Window;
     bool toldSavesFail = false;
     // An interrupt (SIGINT, SIGTERM) ends the run after the frame under way, as a quit does.
@@ -155,6 +164,7 @@ int main(int argc, char** argv) {
         // A window in the background steps no frame (Step waited for its events instead).
         if (!presentation.Step(app)) continue;
         ++frame;
+        if (crowdRunner) crowdRunner->AfterFrame(app);
         if (autoplay) {
             autoplay->AfterFrame(app);
             if (autoplay->Finished()) break;

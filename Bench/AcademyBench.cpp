@@ -1,6 +1,7 @@
 // The whole shipped academy, headless, one frame at a time: every room open with all its seats
 // and a crowd held at a number of students (a spawned student replaces each one who leaves).
-// Targets: below 0.5 ms a frame with 500 students, below 2 ms with 2,000.
+// Targets: below 0.5 ms a frame with 500 students, below 2 ms with 2,000. AcademyFrameDrawn: the
+// same frames, each also drawn into the null backend's draw lists, as a window draws them.
 // The same at 2,000 students with every side room busy: half the newcomers sent at once round an
 // itinerary of those who passed the mid exam, the other half past every main room round one of
 // those leaving after it (the side rooms, where some wander first); below 2 ms a frame, with the
@@ -17,12 +18,16 @@
 #include "AllocationCounter.h"
 #include "BenchSupport.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/FramePresenter.h"
+#include "Engine/Render/NullRenderBackend.h"
+#include "Engine/Render/TextureCache.h"
 #include "Game/Abstraction/Station/IStudentSeat.h"
 #include "Game/Abstraction/Station/IStudentStationManager.h"
 #include "Game/Abstraction/Station/IStudentStationState.h"
 #include "Game/Abstraction/Student/IStudentManager.h"
 #include "Game/Autoplay/AutoplayRunner.h"
 #include "Game/Autoplay/HeadlessAcademy.h"
+#include "Game/Autoplay/OpenAcademy.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Station/AdvancedGenerationStudentStation.h"
 #include "Game/Station/State/StudentStationStateBase.h"
@@ -33,37 +38,26 @@ namespace {
 using Bench::Folder;
 using Game::Autoplay::HeadlessAcademy;
 
-// Every room and every seat, paid with gold given for it.
-void OpenEverything(HeadlessAcademy& academy) {
-    auto& stations = academy.Service<Game::Abstraction::Station::IStudentStationManager>();
-    academy.GiveGold(1'000'000'000'000);
-    for (const auto* list : {&stations.MainStations(), &stations.SideStations()})
-        for (auto* s : *list)
-            while (s->State()->TryUnlockSeat()) {
-            }
-}
-
 // The game started with everything open; false, with the benchmark skipped, when it did not start.
 bool StartOpen(HeadlessAcademy& academy, benchmark::State& state) {
     if (!academy.StartGame()) {
         state.SkipWithError("the game did not start");
         return false;
     }
-    OpenEverything(academy);
+    Game::Autoplay::OpenEveryRoomAndSeat(*academy.Game());
     return true;
 }
 
-void AcademyFrame(benchmark::State& state) {
-    Engine::Core::Log::SetConsoleEnabled(false);
-    Folder folder("frame");
-    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, folder.path);
-    if (!StartOpen(academy, state)) return;
-    auto& students = academy.Service<Game::Abstraction::Student::IStudentManager>();
+// The academy's frames, held at the crowd; with a presenter each frame is also drawn (into the
+// null backend's lists: the world pass over every picture and the UI, no pixels).
+void MeasureAcademyFrames(benchmark::State& state, HeadlessAcademy& academy,
+                          Engine::Platform::FramePresenter* presenter) {
     const auto& crowd = academy.Game()->Students();
     const auto n = static_cast<size_t>(state.range(0));
     auto frame = [&] {
-        while (crowd.size() < n) students.SpawnStudent();
+        Game::Autoplay::HoldCrowd(*academy.Game(), n);
         academy.Step();
+        if (presenter) presenter->Present(academy.App());
     };
     // Two game minutes first, so the crowd has spread over the rooms and every buffer has grown.
     for (int i = 0; i < 2 * 3600; ++i) frame();
@@ -79,6 +73,27 @@ void AcademyFrame(benchmark::State& state) {
     state.counters["students"] = held * perFrame;
     // Averaged over every frame, the minute's autosave (the save written as JSON) included.
     state.counters["allocations_per_frame"] = static_cast<double>(Bench::Allocations() - before) * perFrame;
+}
+
+void AcademyFrame(benchmark::State& state) {
+    Engine::Core::Log::SetConsoleEnabled(false);
+    Folder folder("frame");
+    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, folder.path);
+    if (!StartOpen(academy, state)) return;
+    MeasureAcademyFrames(state, academy, nullptr);
+}
+
+// The same frames drawn as a window draws them (every student's picture and dog, the seats'
+// bars, the popups, the UI), less the pixels: the cost of the pictures' draw lists.
+void AcademyFrameDrawn(benchmark::State& state) {
+    Engine::Core::Log::SetConsoleEnabled(false);
+    Folder folder("frame-drawn");
+    Engine::Render::NullRenderBackend backend(450, 800);
+    Engine::Render::TextureCache textures(backend, ACADEMY_SOURCE_DATA);
+    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, folder.path, &textures);
+    if (!StartOpen(academy, state)) return;
+    Engine::Platform::FramePresenter presenter(backend, textures);
+    MeasureAcademyFrames(state, academy, &presenter);
 }
 
 // Students a side room holds now: in its queues, its seats and its wander area.
@@ -165,4 +180,5 @@ void AutoplayHour(benchmark::State& state) {
 
 BENCHMARK(SideRoomsBusy)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AcademyFrame)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AcademyFrameDrawn)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AutoplayHour)->Iterations(1)->Unit(benchmark::kSecond);

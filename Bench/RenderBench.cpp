@@ -31,10 +31,8 @@
 #include "Engine/World/Grid.h"
 #include "Engine/World/Tilemap.h"
 #include "Game/Abstraction/ITilemapManager.h"
-#include "Game/Abstraction/Station/IStudentStationManager.h"
-#include "Game/Abstraction/Station/IStudentStationState.h"
-#include "Game/Abstraction/Student/IStudentManager.h"
 #include "Game/Autoplay/HeadlessAcademy.h"
+#include "Game/Autoplay/OpenAcademy.h"
 #include "Game/Map/MapLoader.h"
 
 namespace {
@@ -55,17 +53,10 @@ void SoftwareFrame(benchmark::State& state) {
         state.SkipWithError("the game did not start");
         return;
     }
-    auto& stations = academy.Service<Game::Abstraction::Station::IStudentStationManager>();
-    academy.GiveGold(1'000'000'000'000);
-    for (const auto* list : {&stations.MainStations(), &stations.SideStations()})
-        for (auto* s : *list)
-            while (s->State()->TryUnlockSeat()) {
-            }
+    Game::Autoplay::OpenEveryRoomAndSeat(*academy.Game());
     PaintLastLevel(academy);
-    auto& students = academy.Service<Game::Abstraction::Student::IStudentManager>();
-    const auto& crowd = academy.Game()->Students();
     auto step = [&] {
-        while (crowd.size() < 500) students.SpawnStudent();
+        Game::Autoplay::HoldCrowd(*academy.Game(), 500);
         academy.Step();
     };
     for (int i = 0; i < 600; ++i) step();

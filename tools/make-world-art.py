@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the world's pictures (SVG) and the actors' animator controllers.
 
-Run from anywhere:  python3 tools/make-world-art.py [--sheets DIR]
+Run from anywhere:  python3 tools/make-world-art.py [--sheets DIR | --sheets-only DIR]
 Writes, following the art note (look, palette, canvases, pivots, clips):
   Data/Art/World/Students/<look>/<state>_<facing>_<nn>.svg   48 x 80, idle 4, walk 8, sit 2
   Data/Art/World/Dogs/student_dog/<state>_<facing>_<nn>.svg  40 x 36, idle 4, walk 6, poop 8, pee 6
@@ -24,7 +24,10 @@ bottom-left).
 
 With --sheets DIR it also writes one art sheet per family (every frame of every clip in a
 labelled grid, at the widest zoom's 40 px a cell and at 2x) as SVG into DIR; rsvg-convert
-turns them into PNGs. The sheets are for looking at and are not committed.
+turns them into PNGs. With --sheets-only DIR it writes the sheets of the committed pictures and
+nothing else (the art sheets' test does, so it never writes into the source tree). The 40-px
+sheets, as PNG, are the committed references in Tests/fixtures/screenshots/sheets/<Family>.png;
+renew one after a look at a change of its family's art.
 
 Only the standard library is used, and nothing is random: every run writes the same bytes.
 """
@@ -1329,14 +1332,15 @@ def sheet(family, rows, scale, art_root):
 
 def main(argv):
     sheets = None
-    if len(argv) == 2 and argv[0] == "--sheets":
+    if len(argv) == 2 and argv[0] in ("--sheets", "--sheets-only"):
         sheets = argv[1]
     elif argv:
         print(__doc__)
         return 2
     w, families = build()
-    w.commit()
-    print("wrote %d files" % len(w.files))
+    if argv[:1] != ["--sheets-only"]:
+        w.commit()
+        print("wrote %d files" % len(w.files))
     if sheets:
         os.makedirs(sheets, exist_ok=True)
         for family, rows in families.items():

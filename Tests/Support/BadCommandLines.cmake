@@ -8,6 +8,7 @@ set(minutes "is not a number of game minutes above 0 and at most 1000000")
 set(seconds "is not a number of seconds above 0 and at most 86400")
 set(frames "is not a whole number from 1 to 2147483647")
 set(seed "is not a whole number from 0 to 18446744073709551615")
+set(crowd "is not a whole number from 1 to 100000")
 set(scene ${FIXTURES}/scenes/Minimal.json)
 set(run "--headless --data-dir ${WORK} --scene ${scene}")
 set(cases
@@ -30,6 +31,9 @@ set(cases
   "--headless --seed 0x10"         "--seed: \"0x10\" ${seed}"
   "--headless --seed 2.5"          "--seed: \"2.5\" ${seed}"
   "--headless --seed abc"          "--seed: \"abc\" ${seed}"
+  "--headless --crowd 0"           "--crowd: \"0\" ${crowd}"
+  "--headless --crowd 100001"      "--crowd: \"100001\" ${crowd}"
+  "--headless --crowd 5 --minutes 2" "--minutes excludes --crowd"
   "--headless --stall-timeout 0"   "--stall-timeout: \"0\" ${seconds}"
   "--headless --stall-timeout nan" "--stall-timeout: \"nan\" ${seconds}"
   "--headless --stall-timeout -inf" "--stall-timeout: \"-inf\" ${seconds}"

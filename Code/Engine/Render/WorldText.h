@@ -97,7 +97,9 @@ public:
     Core::Color Color() const { return color; }
     void SetOutlineColor(Core::Color c) { Change(outlineColor, c); }
     void SetOutlineWidth(float w) { Change(outlineWidth, w); }
+    float OutlineWidth() const { return outlineWidth; }
     void SetFontSize(float size) { Change(fontSize, size); }
+    float FontSize() const { return fontSize; }
     void SetAlignment(UI::TextAlign a) { Change(alignment, a); }
     void SetPivot(Core::Vec2 p) { pivot = p; }
     void SetAlpha(float a) { alpha = a; }

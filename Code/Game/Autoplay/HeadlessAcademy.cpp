@@ -5,10 +5,7 @@
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/UI/UiRuntime.h"
 #include "Engine/World/MapFiles.h"
-#include "Game/Abstraction/BankTransaction.h"
-#include "Game/Abstraction/IBank.h"
-#include "Game/Abstraction/Station/IStudentStationManager.h"
-#include "Game/Abstraction/Station/IStudentStationState.h"
+#include "Game/Autoplay/OpenAcademy.h"
 #include "Game/Platform/PlatformSetup.h"
 #include "Game/RegisterTypes.h"
 
@@ -56,14 +53,12 @@ Core::GameManager* HeadlessAcademy::Game() {
 }
 
 Abstraction::IResource* HeadlessAcademy::Gold() {
-    const auto& main = Service<Abstraction::Station::IStudentStationManager>().MainStations();
-    return main.empty() || !main.front()->State() ? nullptr : main.front()->State()->RewardResource();
+    auto* game = Game();
+    return game ? GoldOf(*game) : nullptr;
 }
 
 void HeadlessAcademy::GiveGold(uint64_t amount) {
-    Service<Abstraction::IBank>().TryPerformTransaction(
-        Abstraction::BankTransaction(Gold(), amount, Abstraction::BankTransactionType::Credit,
-                                     Abstraction::TransactionSource::Core, "Bank", true));
+    if (auto* game = Game()) Autoplay::GiveGold(*game, amount);
 }
 
 }  // namespace Game::Autoplay

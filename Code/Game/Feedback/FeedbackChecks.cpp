@@ -1,9 +1,12 @@
 #include "Game/Feedback/FeedbackChecks.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <map>
 
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Render/WorldText.h"
 #include "Game/Feedback/ClassBuffFeedback.h"
 #include "Game/Feedback/ClickFeedbackManager.h"
 #include "Game/Feedback/EmoticonFeedbackManager.h"
@@ -47,6 +50,15 @@ std::vector<std::string> CheckWorldFeedback(const Engine::Core::Scene& scene) {
             out.push_back("station '" + s->ObjectName() + "' has " + std::to_string(n) +
                           " StationResourceGeneratedFeedback (one wanted)");
     }
+    // A world text's outline is in world units like its size: an outline written in the UI's
+    // pixels (2) draws each glyph as a blot metres wide.
+    std::vector<Engine::Render::WorldText*> texts;
+    scene.FindAll(texts, true);
+    for (auto* t : texts)
+        if (t->OutlineWidth() > t->FontSize() * MaxOutlineShare)
+            out.push_back(fmt::format("the world text on '{}' has outlineWidth {} (world units), more than a quarter of "
+                                      "its fontSize {}",
+                                      t->Object().Path(), t->OutlineWidth(), t->FontSize()));
     return out;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The shipped academy run headless for the scenario tests: a save written now, a save fixture in
 // which every main room (and, asked for, every side room) is bought with gold given for it, and
-// a restoring academy read at its initialisation.
+// a restoring academy read at its initialisation; a fixture with every room and seat bought.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include "Game/Abstraction/Station/IStudentStationManager.h"
 #include "Game/Abstraction/Station/IStudentStationState.h"
 #include "Game/Autoplay/HeadlessAcademy.h"
+#include "Game/Autoplay/OpenAcademy.h"
 #include "Game/Core/GameManager.h"
 
 namespace ShippedAcademy {
@@ -49,6 +50,20 @@ inline void MakeSaveWithEveryMainRoom(const std::filesystem::path& dir, bool sid
             if (!s->State()->IsUnlocked()) {
                 ASSERT_TRUE(s->State()->TryUnlockSeat()) << s->Name();
             }
+    SaveNow(academy);
+}
+
+// The fixture of the pictures' scenarios: a first start in which every room and every seat is
+// bought, played for `minutes` of game time with a crowd of `crowd` students held (so the upper
+// rooms, the queues and the side rooms are busy too) and saved.
+inline void MakeSaveWithEverything(const std::filesystem::path& dir, int minutes, size_t crowd) {
+    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, dir);
+    ASSERT_TRUE(academy.StartGame());
+    Game::Autoplay::OpenEveryRoomAndSeat(*academy.Game());
+    for (long i = 0; i < minutes * FramesPerMinute; ++i) {
+        Game::Autoplay::HoldCrowd(*academy.Game(), crowd);
+        academy.Step();
+    }
     SaveNow(academy);
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Render/WorldText.h"
 #include "Game/Ads/AdChecks.h"
 #include "Game/Core/CoreTestSupport.h"
 #include "Game/DataCheck/DataChecks.h"
@@ -192,8 +193,8 @@ TEST(RewardAdCheck, NamesAComponentWhoseAdvertIsMissingOrOnAnotherUnit) {
 
 }  // namespace
 
-// Two popup managers, no canvas popup, tap or bubble manager, no class buff reveal and a station without its reward
-// feedback: each is named.
+// Two popup managers, no canvas popup, tap or bubble manager, no class buff reveal, a station without its reward
+// feedback and a world text outlined in pixels instead of world units: each is named.
 TEST(WorldFeedbackCheck, NamesMissingAndDoubledManagersAndStationsWithoutRewardFeedback) {
     Engine::Core::Application app;
     auto& scene = app.CreateScene("feedback check");
@@ -201,6 +202,12 @@ TEST(WorldFeedbackCheck, NamesMissingAndDoubledManagersAndStationsWithoutRewardF
     scene.CreateObject("Popups").AddComponent<Game::Feedback::ResourcesFeedbackManager>();
     scene.CreateObject("More Popups").AddComponent<Game::Feedback::ResourcesFeedbackManager>();
     scene.CreateObject("Desk").AddComponent<Game::Station::StudentStation>();
+    auto& label = scene.CreateObject("Label").AddComponent<Engine::Render::WorldText>();
+    label.SetFontSize(0.3f);
+    label.SetOutlineWidth(2);
+    auto& thin = scene.CreateObject("Thin").AddComponent<Engine::Render::WorldText>();
+    thin.SetFontSize(0.3f);
+    thin.SetOutlineWidth(0.075f);  // a quarter: the thickest taken
     const auto found = Game::Feedback::CheckWorldFeedback(scene);
     EXPECT_EQ(found, (std::vector<std::string>{
                          "the game scene holds 2 ResourcesFeedbackManager (one wanted)",
@@ -208,5 +215,7 @@ TEST(WorldFeedbackCheck, NamesMissingAndDoubledManagersAndStationsWithoutRewardF
                          "the game scene holds 0 ClickFeedbackManager (one wanted)",
                          "the game scene holds 0 EmoticonFeedbackManager (one wanted)",
                          "the game scene holds 0 ClassBuffFeedback (one wanted)",
-                         "station 'Desk' has 0 StationResourceGeneratedFeedback (one wanted)"}));
+                         "station 'Desk' has 0 StationResourceGeneratedFeedback (one wanted)",
+                         "the world text on 'Label' has outlineWidth 2 (world units), more than a quarter of its "
+                         "fontSize 0.3"}));
 }

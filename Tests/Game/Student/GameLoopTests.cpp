@@ -20,6 +20,7 @@
 #include "Game/Student/StudentSpawnIntervalManager.h"
 #include "Game/Student/StudentTestSupport.h"
 #include "Game/Support/FakeStoreManager.h"
+#include "Game/Station/SeatBarChecks.h"
 
 namespace {
 
@@ -188,35 +189,8 @@ TEST(ShippedStationPictures, EveryOccupiedSeatOfAPicturedStationShowsItsLessonsB
     academy.Start(records, true);
     academy.Seconds(1);
     auto* scene = academy.app.CurrentScene();
-    std::vector<Game::Station::Visuals::SeatProgressionVisualPool*> pools;
-    scene->FindAll(pools);
-    std::vector<Game::Station::Visuals::SeatProgressionVisual*> bars;
-    for (auto* pool : pools) bars.insert(bars.end(), pool->ActiveVisuals().begin(), pool->ActiveVisuals().end());
-    std::vector<Game::Station::Visuals::StudentStationVisual*> visuals;
-    scene->FindAll(visuals);
-    ASSERT_FALSE(visuals.empty());
-    int occupied = 0;
-    for (auto* visual : visuals)
-        for (auto* seatPicture : visual->SeatVisuals()) {
-            std::vector<Game::Abstraction::Station::IStudentSeatInfo*> seats{seatPicture->SeatInfo()};
-            seats.insert(seats.end(), seatPicture->SecondarySeats().begin(), seatPicture->SecondarySeats().end());
-            for (auto* seat : seats) {
-                // A student still seated after its lesson's end (leaving, or waiting for a way out)
-                // has no bar: the bar ends by itself at the end time.
-                if (seat->State() != Game::Abstraction::Station::SeatState::Occupied || seat->Progress() >= 0.98f) continue;
-                ++occupied;
-                const auto at = seat->WorldPosition();
-                const auto bar = std::find_if(bars.begin(), bars.end(), [&](Game::Station::Visuals::SeatProgressionVisual* b) {
-                    const auto p = b->GetTransform().Position();
-                    return std::abs(p.x - at.x) < 1e-3 && std::abs(p.y - (at.y + 1.2f)) < 1e-3;
-                });
-                ASSERT_NE(bar, bars.end()) << visual->Station()->Name() << ": a seat in a lesson without a bar at "
-                                           << at.x << ", " << at.y << ", progress " << seat->Progress();
-                EXPECT_TRUE((*bar)->Object().ActiveInHierarchy());
-                EXPECT_NEAR((*bar)->Progression(), seat->Progress(), 0.05) << visual->Station()->Name();
-            }
-        }
-    EXPECT_GT(occupied, 10) << "the bought academy is busy";
+    const auto counts = SeatBarChecks::ExpectEverySeatInALessonShowsItsBar(*scene, "a second after the restore");
+    EXPECT_GT(counts.seatsInLesson, 10) << "the bought academy is busy";
     EXPECT_TRUE(Game::Station::Visuals::CheckStationVisuals(*scene).empty());
 
     // The shipped slap lands on its clip's "OnSlap" and hides at "OnFinished".

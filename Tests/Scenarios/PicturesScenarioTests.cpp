@@ -1,0 +1,293 @@
+// The shipped academy headless, from a save with every room and every seat bought, on the fixed
+// seed, with a crowd of 300 students held as `academy --crowd` holds it (the academy's own
+// arrivals leave the upper rooms nearly empty): what the pictures show against what the
+// academy holds. Each seat in a lesson shows a
+// bar as full as its lesson while play goes on; after an hour of game time every pool holds out
+// exactly what the map has (a picture per student, a drawn dog per student from rank 7, a bar
+// per seat in a lesson, the popups of the last second, no tap mark, no sign); and a save and
+// restore in the middle of play brings back the pictures, the part-filled bars and the
+// wanderers of the side rooms. Labelled long: the hour takes a while.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Log.h"
+#include "Game/Abstraction/Feedback/IResourceGeneratedFeedbackManager.h"
+#include "Game/Abstraction/Station/IStudentStationManager.h"
+#include "Game/Abstraction/Station/IStudentStationState.h"
+#include "Game/Abstraction/Student/IStudent.h"
+#include "Game/Abstraction/Student/IStudentDog.h"
+#include "Game/Autoplay/ShippedAcademySupport.h"
+#include "Game/Feedback/ClickFeedbackManager.h"
+#include "Game/Feedback/EmoticonFeedback.h"
+#include "Game/Feedback/EmoticonFeedbackManager.h"
+#include "Game/Feedback/ResourcesFeedbackManager.h"
+#include "Game/Feedback/ResourcesUiFeedbackManager.h"
+#include "Game/Station/AdvancedGenerationStudentStation.h"
+#include "Game/Station/SeatBarChecks.h"
+#include "Game/Station/Visuals/StationConstructionSign.h"
+#include "Game/Student/Dog/DogVisual.h"
+#include "Game/Student/Visuals/StudentVisualsPool.h"
+
+namespace {
+
+using Game::Abstraction::Student::IStudent;
+using Game::Autoplay::HeadlessAcademy;
+using ShippedAcademy::FramesPerMinute;
+using ShippedAcademy::Scratch;
+
+// A popup goes back to its pool a frame and a second after it was shown.
+constexpr size_t PopupFrames = 61;
+constexpr size_t Crowd = 300;
+
+class PicturesScenario : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Engine::Core::Log::SetConsoleEnabled(false);
+        fixture = std::make_unique<Scratch>();
+        ShippedAcademy::MakeSaveWithEverything(fixture->Path(), 10, Crowd);
+    }
+    static void TearDownTestSuite() { fixture.reset(); }
+
+    // A copy of the fixture, so a test's saves leave it as it is.
+    void CopyFixture(const Scratch& to) {
+        std::filesystem::copy(fixture->Path(), to.Path(), std::filesystem::copy_options::recursive |
+                                                              std::filesystem::copy_options::overwrite_existing);
+    }
+
+    static std::unique_ptr<Scratch> fixture;
+};
+std::unique_ptr<Scratch> PicturesScenario::fixture;
+
+Game::Feedback::ResourcesFeedbackManager& Popups(HeadlessAcademy& academy) {
+    return dynamic_cast<Game::Feedback::ResourcesFeedbackManager&>(
+        academy.Service<Game::Abstraction::Feedback::IResourceGeneratedFeedbackManager>());
+}
+
+// Steps frames with the crowd held, keeping how many popups had been shown at each of the last
+// frames.
+class Player {
+public:
+    explicit Player(HeadlessAcademy& academy) : academy(academy), popups(Popups(academy)) {}
+    void Frames(long n) {
+        for (long i = 0; i < n; ++i) {
+            Game::Autoplay::HoldCrowd(*academy.Game(), Crowd);
+            academy.Step();
+            shown.push_back(popups.ShownCount());
+            if (shown.size() > PopupFrames + 1) shown.pop_front();
+        }
+    }
+    // The popups shown over the last PopupFrames frames: the ones that must still be out.
+    int ShownLately() const {
+        return shown.size() <= PopupFrames ? -1 : static_cast<int>(shown.back() - shown.front());
+    }
+
+private:
+    HeadlessAcademy& academy;
+    Game::Feedback::ResourcesFeedbackManager& popups;
+    std::deque<uint64_t> shown;
+};
+
+// Each student has its own bound picture, and its dog is drawn exactly from rank 7; no picture
+// or drawn dog is left over from a student who has gone.
+void ExpectAPicturePerStudent(HeadlessAcademy& academy, const std::string& when) {
+    auto& scene = academy.Game()->GetScene();
+    auto* pool = scene.FindFirst<Game::Student::Visuals::StudentVisualsPool>();
+    ASSERT_NE(pool, nullptr);
+    const auto& students = academy.Game()->Students();
+    EXPECT_EQ(pool->ActiveCount(), students.size()) << when;
+    std::set<const Game::Student::Dog::DogVisual*> dogs;
+    size_t drawnDogs = 0;
+    for (IStudent* s : students) {
+        auto* picture = pool->VisualOf(s->StudentId());
+        ASSERT_NE(picture, nullptr) << when << ", student " << s->StudentId();
+        EXPECT_EQ(s->Transform(), &picture->GetTransform()) << when;
+        EXPECT_EQ(picture->Actor(), s) << when;
+        EXPECT_TRUE(picture->Object().ActiveInHierarchy()) << when;
+        auto* dog = picture->DogPicture();
+        ASSERT_NE(dog, nullptr) << when;
+        EXPECT_EQ(s->Dog()->Visual(), dog) << when;
+        EXPECT_EQ(dog->Sprite()->Enabled(), s->Rank() >= 7) << when << ", rank " << s->Rank();
+        dogs.insert(dog);
+        drawnDogs += s->Rank() >= 7 ? 1 : 0;
+    }
+    std::vector<Game::Student::Visuals::StudentVisuals*> pictures;
+    scene.FindAll(pictures, true);
+    EXPECT_EQ(std::count_if(pictures.begin(), pictures.end(), [](auto* p) { return p->IsBound(); }),
+              static_cast<long>(students.size()))
+        << when << ": a picture bound twice or left bound";
+    std::vector<Game::Student::Dog::DogVisual*> allDogs;
+    scene.FindAll(allDogs, true);
+    size_t drawn = 0;
+    for (auto* dog : allDogs) {
+        if (!dog->Object().ActiveInHierarchy() || !dog->Sprite()->Enabled()) continue;
+        ++drawn;
+        EXPECT_TRUE(dogs.count(dog)) << when << ": a dog is drawn with no student";
+    }
+    EXPECT_EQ(drawn, drawnDogs) << when;
+}
+
+// What the other pools hold out: the popups of the last second, bubbles only while shown, no
+// canvas popup (nothing in play asks for one), no tap mark (nobody taps), no construction sign
+// (every room is bought); every seat picture shown.
+void ExpectThePoolsMatchTheMap(HeadlessAcademy& academy, const Player& player, const std::string& when) {
+    auto& scene = academy.Game()->GetScene();
+    ExpectAPicturePerStudent(academy, when);
+    const auto bars = SeatBarChecks::ExpectEverySeatInALessonShowsItsBar(scene, when);
+    EXPECT_GT(bars.seatsInLesson, 30) << when << ": the bought academy is busy";
+
+    auto& popups = Popups(academy);
+    ASSERT_NE(popups.Pool(), nullptr);
+    EXPECT_EQ(popups.Pool()->CountActive(), player.ShownLately()) << when;
+    auto* canvas = scene.FindFirst<Game::Feedback::ResourcesUiFeedbackManager>();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(canvas->Pool(), nullptr);
+    EXPECT_EQ(canvas->Pool()->CountActive(), 0) << when;
+    auto* taps = scene.FindFirst<Game::Feedback::ClickFeedbackManager>();
+    ASSERT_NE(taps, nullptr);
+    ASSERT_NE(taps->Pool(), nullptr);
+    EXPECT_EQ(taps->Pool()->CountActive(), 0) << when;
+
+    std::vector<Game::Feedback::EmoticonFeedback*> bubbles;
+    scene.FindAll(bubbles, true);
+    int out = 0;
+    for (auto* b : bubbles)
+        if (b->Object().ActiveInHierarchy()) {
+            ++out;
+            EXPECT_TRUE(b->IsShown()) << when << ": a bubble out that is not shown";
+        }
+    auto* bubbleManager = scene.FindFirst<Game::Feedback::EmoticonFeedbackManager>();
+    ASSERT_NE(bubbleManager, nullptr);
+    ASSERT_NE(bubbleManager->Pool(), nullptr);
+    EXPECT_EQ(bubbleManager->Pool()->CountActive(), out) << when;
+    EXPECT_LE(out, static_cast<int>(academy.Game()->Students().size())) << when;
+
+    std::vector<Game::Station::Visuals::StationConstructionSign*> signs;
+    scene.FindAll(signs, true);
+    EXPECT_FALSE(signs.empty());
+    for (auto* sign : signs) EXPECT_FALSE(sign->Object().ActiveInHierarchy()) << when << ": a sign on a bought room";
+
+    std::vector<Game::Station::Visuals::StudentStationVisual*> stations;
+    scene.FindAll(stations);
+    for (auto* station : stations)
+        for (auto* seat : station->SeatVisuals())
+            EXPECT_TRUE(seat->Object().ActiveInHierarchy()) << when << ", " << station->Station()->Name();
+}
+
+// The progress of every seat in a lesson (occupied, before its end), in order.
+std::vector<float> LessonsUnderWay(HeadlessAcademy& academy) {
+    auto& stations = academy.Service<Game::Abstraction::Station::IStudentStationManager>();
+    std::vector<float> out;
+    for (const auto* list : {&stations.MainStations(), &stations.SideStations()})
+        for (auto* station : *list)
+            for (auto* seat : station->State()->SeatInfo())
+                if (seat->State() == Game::Abstraction::Station::SeatState::Occupied &&
+                    seat->Progress() < SeatBarChecks::NearTheEnd)
+                    out.push_back(seat->Progress());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST_F(PicturesScenario, EverySeatInALessonShowsItsBarAsFullAsTheLessonWhilePlayGoesOn) {
+    Scratch mine;
+    CopyFixture(mine);
+    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, mine.Path());
+    ASSERT_TRUE(academy.StartGame());
+    Player player(academy);
+    // Every 7 s for three minutes, so the bars are caught at every stage of their lessons.
+    int seats = 0;
+    for (int i = 0; i < 26; ++i) {
+        player.Frames(7 * 60);
+        const auto counts = SeatBarChecks::ExpectEverySeatInALessonShowsItsBar(
+            academy.Game()->GetScene(), "at " + std::to_string((i + 1) * 7) + " s");
+        seats += counts.seatsInLesson;
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(seats, 26 * 30);
+}
+
+TEST_F(PicturesScenario, AfterAnHourOfPlayEveryPoolHoldsOutWhatTheMapHas) {
+    Engine::Core::LogCapture log;
+    Scratch mine;
+    CopyFixture(mine);
+    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, mine.Path());
+    ASSERT_TRUE(academy.StartGame());
+    Player player(academy);
+    for (int minute = 10; minute <= 60; minute += 10) {
+        player.Frames(10 * FramesPerMinute);
+        ExpectThePoolsMatchTheMap(academy, player, "after " + std::to_string(minute) + " game minutes");
+        if (HasFailure()) return;
+    }
+    EXPECT_EQ(log.CountLevel(Engine::Core::LogLevel::Error), 0) << log.Dump();
+}
+
+TEST_F(PicturesScenario, ASaveAndRestoreMidPlayBringsBackPicturesPartFilledBarsAndWanderers) {
+    Scratch mine;
+    CopyFixture(mine);
+    // Per side room with wanderers: how many students wander there (a restore numbers the
+    // students afresh, so ids do not carry over).
+    std::map<std::string, size_t> wanderersBefore;
+    std::vector<float> lessonsBefore;  // the progress of every seat in a lesson
+    {
+        HeadlessAcademy academy(ACADEMY_SOURCE_DATA, mine.Path());
+        ASSERT_TRUE(academy.StartGame());
+        Player(academy).Frames(3 * FramesPerMinute);
+        // Game time stands still while the records are written one a frame.
+        academy.App().SetTimeScale(0);
+        academy.Step();
+        auto& stations = academy.Service<Game::Abstraction::Station::IStudentStationManager>();
+        for (auto* side : stations.SideStations())
+            if (auto* w = dynamic_cast<Game::Station::AdvancedGenerationStudentStation*>(side))
+                if (!w->WanderingStudents().empty()) wanderersBefore[side->Name()] = w->WanderingStudents().size();
+        lessonsBefore = LessonsUnderWay(academy);
+        ShippedAcademy::SaveNow(academy);
+    }
+    ASSERT_FALSE(wanderersBefore.empty()) << "nobody wanders in a side room: the fixture is too young";
+    ASSERT_GT(lessonsBefore.size(), 20u);
+
+    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, mine.Path());
+    ASSERT_TRUE(academy.StartGame());
+    // The pictures are bound, and the stations have raised their events again, by the first frame.
+    academy.Step();
+    ExpectAPicturePerStudent(academy, "after the restore");
+    const auto bars = SeatBarChecks::ExpectEverySeatInALessonShowsItsBar(academy.Game()->GetScene(), "after the restore");
+    EXPECT_GT(bars.seatsInLesson, 20);
+    // The bars start part-filled: some lessons were well on their way at the save.
+    std::vector<Game::Station::Visuals::SeatProgressionVisualPool*> pools;
+    academy.Game()->GetScene().FindAll(pools);
+    int partFilled = 0;
+    for (auto* pool : pools)
+        for (auto* bar : pool->ActiveVisuals()) partFilled += bar->Progression() > 0.2f && bar->Progression() < 0.9f;
+    EXPECT_GT(partFilled, 5);
+    // Every lesson under way came back as far as it had gone (the restore's first frame on).
+    const auto lessonsAfter = LessonsUnderWay(academy);
+    for (float before : lessonsBefore)
+        EXPECT_TRUE(std::any_of(lessonsAfter.begin(), lessonsAfter.end(),
+                                [&](float after) { return std::abs(after - before) < 0.02f; }))
+            << "no lesson at " << before << " after the restore";
+
+    // The wanderers are back in their rooms, activated with their pictures.
+    auto& stations = academy.Service<Game::Abstraction::Station::IStudentStationManager>();
+    auto* pool = academy.Game()->GetScene().FindFirst<Game::Student::Visuals::StudentVisualsPool>();
+    for (auto* side : stations.SideStations()) {
+        auto* w = dynamic_cast<Game::Station::AdvancedGenerationStudentStation*>(side);
+        if (!w) continue;
+        EXPECT_TRUE(w->PendingWanderingStudents().empty()) << side->Name() << ": wanderers still waiting";
+        for (const auto& wanderer : w->WanderingStudents()) {
+            auto* picture = pool->VisualOf(wanderer.student->StudentId());
+            ASSERT_NE(picture, nullptr) << side->Name();
+            EXPECT_EQ(wanderer.student->Transform(), &picture->GetTransform()) << side->Name();
+        }
+        EXPECT_EQ(w->WanderingStudents().size(), wanderersBefore[side->Name()]) << side->Name();
+    }
+}
+
+}  // namespace
