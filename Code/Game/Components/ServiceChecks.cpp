@@ -59,11 +59,11 @@ std::vector<std::pair<std::string, std::string>> CheckServices(const Engine::Cor
                     }
                     const auto& id = resource->Identifier();
                     if ((gems && id.Equals(*gems)) || (gold && id.Equals(gold->Identifier())))
-                        out.emplace_back(ConversionRule, where + ".resource is " + resource->Name() +
+                        out.emplace_back(ConversionRule, where + ".resource is " + resource->AssetName() +
                                                              ": gold and gems are never made up with gems");
                     if (!seen.insert(id.Hash()).second)
                         out.emplace_back(ConversionRule,
-                                         where + ".resource " + resource->Name() + " has an item already");
+                                         where + ".resource " + resource->AssetName() + " has an item already");
                     if (items[i].Cost == 0) out.emplace_back(ConversionRule, where + ".cost is 0");
                 }
             } else if (auto* frenzy = dynamic_cast<GoldFrenzy*>(&component)) {
