@@ -18,7 +18,6 @@ namespace ServiceTests {
 namespace {
 
 using Engine::Core::DateTime;
-using Engine::Core::TimeSpan;
 using Game::Components::AdGold;
 
 const DateTime Noon = DateTime(2026, 5, 4, 12, 0, 0, Engine::Core::DateTimeKind::Utc);
@@ -142,7 +141,6 @@ TEST(AdGoldTest, AnAcademyWithoutIncomeIsOfferedNothingAndTheFailureIsLogged) {
 TEST(AdGoldTest, AdFreePlayersGetTwoOffersUntilTheirClaimsCoolDownAnHourLater) {
     using Answers = AdGoldRig::Answers;
     AdGoldRig rig(true);
-    auto& clock = rig.world.Clock();
     for (int claim = 0; claim < 2; ++claim) {
         EXPECT_EQ(rig.Refuse(), Answers{"offer AdGold"});
         rig.ad->ShowAd();
@@ -158,7 +156,6 @@ TEST(AdGoldTest, AdFreePlayersGetTwoOffersUntilTheirClaimsCoolDownAnHourLater) {
     rig.world.Frames(1, 60.0);
     EXPECT_EQ(rig.adGold->ClaimGoldCount(), 1);
     EXPECT_EQ(rig.Refuse(), Answers{"offer AdGold"});
-    (void)clock;
     // A new day clears it at once.
     rig.ad->ShowAd();
     EXPECT_EQ(rig.adGold->ClaimGoldCount(), 2);
@@ -183,9 +180,10 @@ TEST(AdGoldTest, TheRestoreKeepsAnAdFreePlayersCountOnTheSameDayOnly) {
         AdGoldRig rig(c.skipAds, std::string("{\"lastModalOpenedTime\":\"") + c.opened + "\",\"modalCount\":2}");
         EXPECT_EQ(rig.adGold->ClaimGoldCount(), c.count);
         rig.adGold->SaveState();
-        if (c.skipAds)
+        if (c.skipAds) {
             EXPECT_EQ(rig.save->records["AdGold"], std::string("{\"lastModalOpenedTime\":\"") + c.opened +
                                                        "\",\"modalCount\":" + std::to_string(c.count) + "}");
+        }
     }
     // Restored at 09:00, the cool-down runs: by 10:00 the count has started to fall.
     AdGoldRig rig(true, "{\"lastModalOpenedTime\":\"2026-05-04T09:00:00Z\",\"modalCount\":2}");

@@ -1,7 +1,7 @@
 #pragma once
 // What the game-service tests share (gold frenzy, ad gold, settings, conversion, gift and
 // pre-registration): a few resources as data assets, the real bank behind a service component
-// with a log of what it performed, an ad service whose skip switch a test sets, and a world
+// with a log of what it performed, and a world
 // (simulated clock, temporary player folder) the services are built in.
 #include <cstdint>
 #include <map>
@@ -12,11 +12,11 @@
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Game/Abstraction/BankTransaction.h"
-#include "Game/Abstraction/IAdManager.h"
 #include "Game/Components/Bank.h"
 #include "Game/Core/CoreTestSupport.h"
 #include "Game/Core/Data/ResourceData.h"
 #include "Game/SaveGame/PersistenceTestSupport.h"
+#include "Game/Support/FakeAdManager.h"
 #include "Game/Support/FakeDateManager.h"
 #include "Game/Support/FakeSaveGame.h"
 
@@ -78,35 +78,7 @@ private:
     Engine::Core::Connection connection;
 };
 
-// The ad service: only its skip switch matters to the services.
-class TestAdManager final : public Framework::Core::BaseComponent<Game::Abstraction::IAdManager>,
-                            public Game::Abstraction::IAdManager {
-public:
-    bool skip = false;
-    Engine::Core::Event<>& Initialized() override { return e0; }
-    Engine::Core::Event<>& SkipAdsChanged() override { return e1; }
-    Engine::Core::Event<>& AdWatched() override { return e2; }
-    Engine::Core::Event<const std::string&>& AdLoaded() override { return s0; }
-    Engine::Core::Event<const std::string&, const std::string&>& AdLoadFailed() override { return ss0; }
-    Engine::Core::Event<const std::string&>& AdDisplayed() override { return s1; }
-    Engine::Core::Event<const std::string&, const std::string&>& AdDisplayFailed() override { return ss1; }
-    Engine::Core::Event<const std::string&>& AdClicked() override { return s2; }
-    Engine::Core::Event<const std::string&>& AdHidden() override { return s3; }
-    Engine::Core::Event<const std::string&>& AdReceivedReward() override { return s4; }
-    Engine::Core::Event<const Game::Abstraction::RevenuePaidEventArgs&>& AdRevenuePaid() override { return revenue; }
-    void Initialize() override {}
-    void Register(Game::Abstraction::Ads::IRewardAd*) override {}
-    void EnableSkipAds() override { skip = true; }
-    bool SkipAds() const override { return skip; }
-    const std::string& SdkName() const override { return name; }
-
-private:
-    Engine::Core::Event<> e0, e1, e2;
-    Engine::Core::Event<const std::string&> s0, s1, s2, s3, s4;
-    Engine::Core::Event<const std::string&, const std::string&> ss0, ss1;
-    Engine::Core::Event<const Game::Abstraction::RevenuePaidEventArgs&> revenue;
-    std::string name = "test";
-};
+using TestAdManager = GameTestSupport::FakeAdManagerService;
 
 // The resources of the tests, looked up by asset name.
 struct ServiceAssets {
