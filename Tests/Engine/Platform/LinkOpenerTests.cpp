@@ -5,6 +5,10 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -77,6 +81,31 @@ TEST(LinkOpenerTest, WithoutAnXdgOpenOnThePathTheDesktopOpenerWarnsAndOpensNothi
     EXPECT_EQ(log.Count("Cannot open link https://chat.example.com/: there is no xdg-open on the PATH"), 1)
         << log.Dump();
     EXPECT_EQ(log.Count("Opening link: "), 0);
+}
+
+// A stand-in xdg-open on the PATH writes down the arguments it was given: the address arrives as
+// one argument, untouched by any shell.
+TEST(LinkOpenerTest, TheDesktopOpenerHandsTheAddressToXdgOpenAsItsOneArgument) {
+    Engine::Core::Application app;
+    TestSupport::TempFolder dir;
+    const fs::path bin = dir.Path() / "bin";
+    const fs::path record = dir.Path() / "arguments.txt";
+    fs::create_directories(bin);
+    TestSupport::WriteText(bin / "xdg-open", "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + record.string() +
+                                                 ".tmp' && mv '" + record.string() + ".tmp' '" + record.string() +
+                                                 "'\n");
+    ::chmod((bin / "xdg-open").c_str(), 0755);
+    const char* before = std::getenv("PATH");
+    const std::string saved = before ? before : "";
+    ::setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
+    const std::string address = "https://example.com/a;b&c=$(true)'x'";
+    const bool opened = DesktopLinkOpener().Open(address);
+    ::setenv("PATH", saved.c_str(), 1);
+    ASSERT_TRUE(opened);
+    // xdg-open runs on its own: nothing waits for it.
+    for (int i = 0; i < 500 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(fs::exists(record));
+    EXPECT_EQ(TestSupport::ReadText(record), "1|" + address + "|");
 }
 
 }  // namespace
