@@ -1,6 +1,7 @@
 // The link openers: the recording one logs and keeps, the desktop one opens nothing without an
-// xdg-open on the PATH (SDL would report success and nothing would show), and the search of
-// the PATH takes only executable files in absolute folders.
+// xdg-open on the PATH (SDL would report success and nothing would show) and otherwise hands
+// the address to it as its one argument, and the search of the PATH takes only executable
+// files in absolute folders.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
