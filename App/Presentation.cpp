@@ -10,6 +10,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SystemRandom.h"
 #include "Engine/Platform/FramePresenter.h"
+#include "Engine/Platform/LinkOpener.h"
 #include "Engine/Platform/WindowSession.h"
 #include "Engine/Render/FrameLog.h"
 #include "Engine/Render/SdlWindowBackend.h"
@@ -72,6 +73,8 @@ void Presentation::Attach(Engine::Core::Application& app, const std::filesystem:
     if (std::string error; !window->SetIcon(dataRoot / WindowIcon, error))
         Engine::Core::Log::Warning("The window keeps the system's icon: {}", error);
     session = std::make_unique<Engine::Platform::WindowSession>(app, *window);
+    // Only a window has a browser to show a page in; everything else records the link.
+    Engine::Platform::SetLinkOpener(std::make_unique<Engine::Platform::DesktopLinkOpener>());
     lastRealtime = app.Clock().RealtimeSinceStartup();
 }
 

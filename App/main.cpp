@@ -16,6 +16,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Platform/Version.h"
 #include "Engine/World/MapFiles.h"
 #include "Game/Autoplay/AutoplayRunner.h"
 #include "Game/Autoplay/OpenAcademy.h"
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (showVersion) {
-        std::cout << "academy " << ACADEMY_VERSION << "\n";
+        std::cout << "academy " << Engine::Platform::VersionNumber() << "\n";
         return 0;
     }
 

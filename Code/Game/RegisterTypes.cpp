@@ -28,6 +28,12 @@
 #include "Game/Components/DoggyBank.h"
 #include "Game/Components/DoggyBankSettings.h"
 #include "Game/Components/IdleTimeManager.h"
+#include "Game/Components/AdGold.h"
+#include "Game/Components/GameSettings.h"
+#include "Game/Components/GoldFrenzy.h"
+#include "Game/Components/PreRegistration.h"
+#include "Game/Components/ResourceConvertor.h"
+#include "Game/Components/RuruzuGiftManager.h"
 #include "Game/Components/RegionManager.h"
 #include "Game/Components/StartingResources.h"
 #include "Game/Core.UI/Animator/WindowAnimator.h"
@@ -256,6 +262,12 @@ void RegisterTypes() {
     r.RegisterComponent<Components::DateManager>("DateManager");
     r.RegisterComponent<Components::RegionManager>("RegionManager");
     r.RegisterComponent<Components::IdleTimeManager>("IdleTimeManager");
+    r.RegisterComponent<Components::GoldFrenzy>("GoldFrenzy");
+    r.RegisterComponent<Components::AdGold>("AdGold");
+    r.RegisterComponent<Components::GameSettings>("GameSettings");
+    r.RegisterComponent<Components::ResourceConvertor>("ResourceConvertor");
+    r.RegisterComponent<Components::RuruzuGiftManager>("RuruzuGiftManager");
+    r.RegisterComponent<Components::PreRegistration>("PreRegistration");
     r.RegisterAsset<Components::StartingResources>("StartingResources");
 }
 

@@ -21,6 +21,16 @@ constexpr To SaturatingCast(From value) {
     return static_cast<To>(v);
 }
 
+// Unsigned sums and products that stop at the type's largest value instead of wrapping.
+template <std::unsigned_integral T>
+constexpr T SaturatingAdd(T a, T b) {
+    return a > std::numeric_limits<T>::max() - b ? std::numeric_limits<T>::max() : static_cast<T>(a + b);
+}
+template <std::unsigned_integral T>
+constexpr T SaturatingMultiply(T a, T b) {
+    return a != 0 && b > std::numeric_limits<T>::max() / a ? std::numeric_limits<T>::max() : static_cast<T>(a * b);
+}
+
 // Truncation that keeps the two's-complement wrap of a negative value: it is truncated as the
 // signed integer of the same width (saturating there) and reinterpreted, so adding it to an
 // unsigned value lowers that value, wrapping below 0. Positive values saturate as above. This is

@@ -4,10 +4,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "Engine/Core/Convert.h"
+
 namespace Game::Components {
 
 using Abstraction::BankTransaction;
 using Abstraction::BankTransactionType;
+using Engine::Core::SaturatingAdd;
 
 namespace {
 
@@ -19,10 +22,6 @@ int32_t KeyOf(const BankTransaction& t) {
 [[noreturn]] void BadType(BankTransactionType type) {
     throw std::out_of_range("transaction.type: " + std::to_string(static_cast<int32_t>(type)) +
                             " is neither a credit nor a charge");
-}
-
-uint64_t SaturatingAdd(uint64_t a, uint64_t b) {
-    return a > std::numeric_limits<uint64_t>::max() - b ? std::numeric_limits<uint64_t>::max() : a + b;
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ public:
 
     // Every real fragment: the common, then the uncommon, then the rare ones.
     const std::vector<Data::ResourceData*>& AllFragments() const { return allFragments; }
+    // The settings, for the data check.
+    Data::ResourceData* GoldResource() const { return goldResource; }
+    uint32_t BaseGold() const { return baseGold; }
 
 protected:
     void OnCreated() override;

@@ -3,6 +3,7 @@
 #include "Engine/Assets/LoadError.h"
 #include "Engine/Core/Log.h"
 #include "Game/Ads/AdChecks.h"
+#include "Game/Components/ServiceChecks.h"
 #include "Game/Feedback/FeedbackChecks.h"
 #include "Game/Map/MapChecks.h"
 #include "Game/Station/SideRoomChecks.h"
@@ -18,6 +19,7 @@ void RegisterGameRules(DataChecker& checker) {
     Station::RegisterSideRoomChecks(checker);
     Station::Visuals::RegisterStationVisualChecks(checker);
     Ads::RegisterAdChecks(checker);
+    Components::RegisterServiceChecks(checker);
     Feedback::RegisterFeedbackChecks(checker);
     // The map's rules come last: they walk the legs every feature has contributed.
     Map::RegisterMapChecks(checker);

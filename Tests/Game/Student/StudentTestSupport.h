@@ -23,6 +23,7 @@
 #include "Game/Abstraction/Student/IStudentManager.h"
 #include "Game/Abstraction/Student/IStudentSpawnInterval.h"
 #include "Game/Core/Stats/FloatStat.h"
+#include "Game/Support/FakeAdManager.h"
 #include "Game/Support/FakeBank.h"
 #include "Game/Support/FakeDateManager.h"
 #include "Game/Support/FakeGameManager.h"
@@ -217,33 +218,7 @@ public:
     FakeDateManager() { followClock = false; }
 };
 
-class FakeAdManager final : public IAdManager {
-public:
-    Engine::Core::Event<>& Initialized() override { return e0; }
-    Engine::Core::Event<>& SkipAdsChanged() override { return e1; }
-    Engine::Core::Event<>& AdWatched() override { return e2; }
-    Engine::Core::Event<const std::string&>& AdLoaded() override { return s0; }
-    Engine::Core::Event<const std::string&, const std::string&>& AdLoadFailed() override { return ss0; }
-    Engine::Core::Event<const std::string&>& AdDisplayed() override { return s1; }
-    Engine::Core::Event<const std::string&, const std::string&>& AdDisplayFailed() override { return ss1; }
-    Engine::Core::Event<const std::string&>& AdClicked() override { return s2; }
-    Engine::Core::Event<const std::string&>& AdHidden() override { return s3; }
-    Engine::Core::Event<const std::string&>& AdReceivedReward() override { return s4; }
-    Engine::Core::Event<const RevenuePaidEventArgs&>& AdRevenuePaid() override { return revenue; }
-    void Initialize() override {}
-    void Register(Ads::IRewardAd*) override {}
-    void EnableSkipAds() override { skip = true; }
-    bool SkipAds() const override { return skip; }
-    const std::string& SdkName() const override { return name; }
-    bool skip = false;
-
-private:
-    Engine::Core::Event<> e0, e1, e2;
-    Engine::Core::Event<const std::string&> s0, s1, s2, s3, s4;
-    Engine::Core::Event<const std::string&, const std::string&> ss0, ss1;
-    Engine::Core::Event<const RevenuePaidEventArgs&> revenue;
-    std::string name = "test";
-};
+using GameTestSupport::FakeAdManager;
 
 // A placement whose ad is shown by the test raising AdSuccess, or at once while its ad service
 // skips ads.
