@@ -2,8 +2,6 @@
 // player can edit it, a crash can cut it short). Whatever its bytes, the stand-in starts
 // (with an empty schedule when it cannot read it) and never crashes; what it read it writes
 // back in a form the next start reads to the same schedule.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,31 +9,16 @@
 #include <fstream>
 #include <string>
 
-#include "Engine/Core/Log.h"
 #include "Engine/Platform/LocalNotifications.h"
 #include "Engine/Storage/FileStore.h"
 #include "Engine/Storage/JsonRecord.h"
+#include "FuzzFolder.h"
 
 namespace fs = std::filesystem;
 using Engine::Platform::LocalNotifications;
 
-namespace {
-
-const fs::path& Folder() {
-    static const fs::path folder = [] {
-        Engine::Core::Log::SetConsoleEnabled(false);
-        const auto f = fs::temp_directory_path() / ("fuzz-notification-schedule-" + std::to_string(::getpid()));
-        fs::create_directories(f);
-        return f;
-    }();
-    return folder;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const fs::path& folder = Folder();
-    for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+    const fs::path& folder = EmptyFuzzFolder("fuzz-notification-schedule");
     std::ofstream(folder / LocalNotifications::FileName, std::ios::binary)
         << std::string(reinterpret_cast<const char*>(data), size);
 

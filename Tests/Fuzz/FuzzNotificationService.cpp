@@ -2,8 +2,6 @@
 // Whatever its bytes, the settings read (the defaults when they cannot), and the game's back
 // end reads the system description's API level and the launch intent's notification info
 // without crashing: bad intent data gives no info.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,33 +10,18 @@
 #include <string>
 
 #include "Engine/Core/Clock.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Platform/LocalNotifications.h"
 #include "Engine/Storage/FileStore.h"
 #include "Engine/Storage/Preferences.h"
 #include "Game/Notifications/NotificationManagerAndroid.h"
+#include "FuzzFolder.h"
 
 namespace fs = std::filesystem;
 using Engine::Platform::LocalNotifications;
 using Engine::Platform::NotificationServiceSettings;
 
-namespace {
-
-const fs::path& Folder() {
-    static const fs::path folder = [] {
-        Engine::Core::Log::SetConsoleEnabled(false);
-        const auto f = fs::temp_directory_path() / ("fuzz-notification-service-" + std::to_string(::getpid()));
-        fs::create_directories(f);
-        return f;
-    }();
-    return folder;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const fs::path& folder = Folder();
-    for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+    const fs::path& folder = EmptyFuzzFolder("fuzz-notification-service");
     std::ofstream(folder / NotificationServiceSettings::FileName, std::ios::binary)
         << std::string(reinterpret_cast<const char*>(data), size);
 

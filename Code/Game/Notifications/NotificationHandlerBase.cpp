@@ -42,6 +42,27 @@ void NotificationHandlerBase::RequestOptIn(std::function<void()> callback) {
     notificationManager->RequestOptIn(data, std::move(guarded));
 }
 
+void NotificationHandlerBase::FollowFocus(bool hasFocus, Engine::Core::DateTime fireTime, bool moveBySending) {
+    switch (const auto status = Status()) {
+        case NotificationStatus::Unknown:
+            if (!hasFocus) notificationManager->Notify(data, fireTime);
+            return;
+        case NotificationStatus::Scheduled:
+            if (hasFocus)
+                notificationManager->CancelNotification(data->NotificationId());
+            else if (moveBySending)
+                notificationManager->Notify(data, fireTime);
+            else
+                notificationManager->UpdateNotification(data, fireTime);
+            return;
+        case NotificationStatus::Delivered:
+        case NotificationStatus::Unavailable:
+            return;
+        default:
+            StatusOutOfRange(status);
+    }
+}
+
 Engine::Core::DateTime NotificationHandlerBase::LocalNow() { return Engine::Core::Application::Current().Clock().LocalNow(); }
 
 void NotificationHandlerBase::StatusOutOfRange(NotificationStatus status) {

@@ -43,6 +43,10 @@ protected:
     // Remembers that it asked, then asks the back end; the callback, if any, runs only while
     // this handler is initialised.
     void RequestOptIn(std::function<void()> callback);
+    // The focus rule of the reminders that stand for time away: a loss of focus sends it for
+    // fireTime (one still scheduled is moved: updated, or with moveBySending sent again, which
+    // replaces it), a return cancels a scheduled one; one shown, or no status, is left alone.
+    void FollowFocus(bool hasFocus, Engine::Core::DateTime fireTime, bool moveBySending);
     bool NotificationsEnabled() const { return notificationManager && notificationManager->NotificationsEnabled(); }
     static Engine::Core::DateTime LocalNow();
     // A status outside the device's four values.

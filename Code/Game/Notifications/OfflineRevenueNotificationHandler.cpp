@@ -24,23 +24,7 @@ void OfflineRevenueNotificationHandler::OnIdleTimeChanged() {
 
 void OfflineRevenueNotificationHandler::OnFocusChanged(bool hasFocus) {
     if (!notificationManager) return;
-    const auto fireTime = [this] { return LocalNow().AddMinutes(static_cast<double>(idleTime->MaxIdleTime())); };
-    switch (const auto status = Status()) {
-        case NotificationStatus::Unknown:
-            if (!hasFocus) notificationManager->Notify(data, fireTime());
-            return;
-        case NotificationStatus::Scheduled:
-            if (hasFocus)
-                notificationManager->CancelNotification(data->NotificationId());
-            else
-                notificationManager->UpdateNotification(data, fireTime());
-            return;
-        case NotificationStatus::Delivered:
-        case NotificationStatus::Unavailable:
-            return;
-        default:
-            StatusOutOfRange(status);
-    }
+    FollowFocus(hasFocus, LocalNow().AddMinutes(static_cast<double>(idleTime->MaxIdleTime())), false);
 }
 
 }  // namespace Game::Notifications

@@ -42,20 +42,7 @@ void TimeLimitedEventsNotificationHandler::OnStateChanged() {
 
 void TimeLimitedEventsNotificationHandler::OnFocusChanged(bool hasFocus) {
     if (!notificationManager || !OnGoing()) return;
-    switch (const auto status = Status()) {
-        case NotificationStatus::Unknown:
-        case NotificationStatus::Scheduled:
-            if (!hasFocus)
-                notificationManager->Notify(data, events->TargetDate());
-            else if (status == NotificationStatus::Scheduled)
-                notificationManager->CancelNotification(data->NotificationId());
-            return;
-        case NotificationStatus::Delivered:
-        case NotificationStatus::Unavailable:
-            return;
-        default:
-            StatusOutOfRange(status);
-    }
+    FollowFocus(hasFocus, events->TargetDate(), true);
 }
 
 }  // namespace Game::Notifications

@@ -179,11 +179,12 @@ private:
     }
 };
 
-// The analytics facade, for the start-up's call only.
+// The analytics facade: the start-up's calls, the ad events and the design events.
 class FakeAnalytics final : public Framework::Core::BaseComponent<Framework::Abstraction::IAnalytics>,
                             public Framework::Abstraction::IAnalytics {
 public:
     std::vector<std::string> adEvents;
+    std::vector<std::string> designEvents;
     void InitializeSDK(const std::string& userId) override { Journal::Add("analytics.InitializeSDK '" + userId + "'"); }
     void Initialize() override { Journal::Add("analytics.Initialize"); }
     void RegisterAnalyticsRoutine(Framework::Abstraction::IAnalyticsRoutine*) override {}
@@ -197,8 +198,8 @@ public:
         adEvents.push_back("rewardReceived " + u);
     }
     void TriggerAdClicked(const std::string&, const std::string& u) override { adEvents.push_back("clicked " + u); }
-    void TriggerDesignEvent(const std::string&) override {}
-    void TriggerDesignEvent(const std::string&, float) override {}
+    void TriggerDesignEvent(const std::string& data) override { designEvents.push_back(data); }
+    void TriggerDesignEvent(const std::string& data, float) override { designEvents.push_back(data); }
     void TriggerResourceEvent(const std::string&, uint64_t, bool, const std::string&, const std::string&) override {}
     void TriggerProgressionEventStart(const std::string&, const std::string&) override {}
     void TriggerProgressionEventComplete(const std::string&, const std::string&) override {}

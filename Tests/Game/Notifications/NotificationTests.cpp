@@ -14,6 +14,7 @@
 #include "Game/Abstraction/IFreeCrateManager.h"
 #include "Game/Abstraction/IIdleTimeManager.h"
 #include "Game/Abstraction/ITimeLimitedEventsManager.h"
+#include "Game/Core/StartupFakes.h"
 #include "Game/Notifications/NotificationChecks.h"
 #include "Game/Notifications/NotificationData.h"
 #include "Game/Notifications/NotificationManagerAndroid.h"
@@ -161,26 +162,7 @@ public:
     DateTime TargetDate() const override { return target; }
 };
 
-class FakeAnalytics final : public Framework::Core::BaseComponent<Framework::Abstraction::IAnalytics>,
-                            public Framework::Abstraction::IAnalytics {
-public:
-    std::vector<std::string> designEvents;
-    void InitializeSDK(const std::string&) override {}
-    void Initialize() override {}
-    void RegisterAnalyticsRoutine(Framework::Abstraction::IAnalyticsRoutine*) override {}
-    void TriggerAdRequest(const std::string&, const std::string&) override {}
-    void TriggerAdLoaded(const std::string&, const std::string&) override {}
-    void TriggerAdShow(const std::string&, const std::string&) override {}
-    void TriggerAdFailToShow(const std::string&, const std::string&) override {}
-    void TriggerAdRewardReceived(const std::string&, const std::string&) override {}
-    void TriggerAdClicked(const std::string&, const std::string&) override {}
-    void TriggerDesignEvent(const std::string& data) override { designEvents.push_back(data); }
-    void TriggerDesignEvent(const std::string& data, float) override { designEvents.push_back(data); }
-    void TriggerResourceEvent(const std::string&, uint64_t, bool, const std::string&, const std::string&) override {}
-    void TriggerProgressionEventStart(const std::string&, const std::string&) override {}
-    void TriggerProgressionEventComplete(const std::string&, const std::string&) override {}
-    void TriggerProgressionEventFail(const std::string&, const std::string&) override {}
-};
+using StartupTests::FakeAnalytics;
 
 // One start of a game scene with the provider, its three handlers and the services they
 // listen to. With a recording back end the handlers' calls are seen as they are made; without
