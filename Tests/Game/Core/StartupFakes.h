@@ -234,6 +234,7 @@ class FakeIdleTime final : public Framework::Core::BaseComponent<Game::Abstracti
                            public Game::Abstraction::IIdleTimeManager {
 public:
     std::vector<Game::Abstraction::IStatModification*> capIncreases;
+    uint32_t maxIdleTime = 0;  // the cap in minutes
     Engine::Core::Event<>& RewardClaimed() override { return rewardClaimed; }
     Engine::Core::Event<const std::string&>& IdleTimeChanged() override { return idleTimeChanged; }
     void IncreaseIdleTimeCap(Game::Abstraction::IStatModification* m) override { capIncreases.push_back(m); }
@@ -243,7 +244,7 @@ public:
     uint64_t IdleGold() const override { return 0; }
     uint64_t IdleGoldBonus() const override { return 0; }
     uint32_t CurrentIdleTimeMinutes() const override { return 0; }
-    uint32_t MaxIdleTime() const override { return 0; }
+    uint32_t MaxIdleTime() const override { return maxIdleTime; }
     bool RewardAvailable() const override { return false; }
     bool BonusClaimed() const override { return false; }
     Game::Abstraction::Ads::IRewardAd* RewardAd() const override { return nullptr; }

@@ -121,27 +121,6 @@ public:
     }
 };
 
-class FakeIdleTime final : public Framework::Core::BaseComponent<Game::Abstraction::IIdleTimeManager>,
-                           public Game::Abstraction::IIdleTimeManager {
-public:
-    Engine::Core::Event<> claimed;
-    Engine::Core::Event<const std::string&> changed;
-    uint32_t cap = 120;
-    Engine::Core::Event<>& RewardClaimed() override { return claimed; }
-    Engine::Core::Event<const std::string&>& IdleTimeChanged() override { return changed; }
-    void IncreaseIdleTimeCap(Game::Abstraction::IStatModification*) override {}
-    void AddIdleGoldModifier(Game::Abstraction::IStatModification*) override {}
-    void ClaimIdleReward(const std::string&) override {}
-    uint32_t IdleDoggyBankGems() const override { return 0; }
-    uint64_t IdleGold() const override { return 0; }
-    uint64_t IdleGoldBonus() const override { return 0; }
-    uint32_t CurrentIdleTimeMinutes() const override { return 0; }
-    uint32_t MaxIdleTime() const override { return cap; }
-    bool RewardAvailable() const override { return false; }
-    bool BonusClaimed() const override { return false; }
-    Game::Abstraction::Ads::IRewardAd* RewardAd() const override { return nullptr; }
-};
-
 class FakeEvents final : public Framework::Core::BaseComponent<Game::Abstraction::ITimeLimitedEventsManager>,
                          public Game::Abstraction::ITimeLimitedEventsManager {
 public:
@@ -163,6 +142,7 @@ public:
 };
 
 using StartupTests::FakeAnalytics;
+using StartupTests::FakeIdleTime;
 
 // One start of a game scene with the provider, its three handlers and the services they
 // listen to. With a recording back end the handlers' calls are seen as they are made; without
@@ -192,6 +172,7 @@ struct NotificationStart {
             game = &world.Add<FakeGameManager>(s, "GameManager");
             store = &world.Add<CrateStore>(s, "Store");
             idle = &world.Add<FakeIdleTime>(s, "IdleTime");
+            idle->maxIdleTime = 120;
             events = &world.Add<FakeEvents>(s, "Events");
             analytics = &world.Add<FakeAnalytics>(s, "Analytics");
             provider = &world.Add<NotificationManagerProvider>(s, "Notifications");
@@ -306,7 +287,7 @@ TEST(NotificationHandlers, EachHandlerAsksForOptInOnceAtItsFirstOccasionEvenAcro
              s.store->crates.opened = 0;
              s.store->crates.Open();
          }},
-        {"OfflineRevenueNotificationOpIn", [](NotificationStart& s) { s.idle->changed.Raise("AppStarted"); }},
+        {"OfflineRevenueNotificationOpIn", [](NotificationStart& s) { s.idle->IdleTimeChanged().Raise("AppStarted"); }},
         {"TimeLimitedEventsNotificationOptIn", [](NotificationStart& s) { s.events->stateChanged.Raise(); }},
     };
     for (const auto& c : cases) {
