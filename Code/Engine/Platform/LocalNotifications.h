@@ -15,7 +15,7 @@
 // start drops it into the history as missed.
 //
 // notification-service.json in the data folder says how it answers, e.g.
-//   {"service": "record", "description": "Desktop stand-in / API-32", "launchIntent": "{...}"}
+//   {"service": "record", "description": "Desktop / API-32", "launchIntent": "{...}"}
 // service: "desktop" (the default of a windowed run), "record" (the default headless) or
 // "none" (the game uses no notification service at all); description: the system's
 // description text; launchIntent: the intent data of a notification the game was opened from.
@@ -42,7 +42,8 @@ struct NotificationServiceSettings {
 
     // Unset: the caller's default (desktop with a window, record without).
     std::optional<Service> service;
-    std::string description = "Idle Academy desktop stand-in / API-34";
+    // Read for its API level: the two characters after the first hyphen.
+    std::string description = "Desktop / API-34";
     std::optional<std::string> launchIntent;
 
     template <class V>

@@ -345,11 +345,13 @@ TEST(NotificationBackEnd, TheApiLevelIsTheTwoCharactersAfterTheFirstHyphen) {
 }
 
 TEST(NotificationBackEnd, PermissionIsAskedAtTheFirstSendAboveApiLevel32) {
-    for (const auto& [description, asked] : {std::pair{"Phone-32", 0}, std::pair{"Phone-33", 1}}) {
+    // "" keeps the stand-in's own description, which reads as a system that asks.
+    for (const auto& [description, asked] : {std::pair{"Phone-32", 0}, std::pair{"Phone-33", 1}, std::pair{"", 1}}) {
         SCOPED_TRACE(description);
         auto folder = std::make_shared<TempFolder>();
-        WriteText(*folder / "notification-service.json",
-                  std::string(R"({"service": "record", "description": ")") + description + "\"}");
+        if (*description)
+            WriteText(*folder / "notification-service.json",
+                      std::string(R"({"service": "record", "description": ")") + description + "\"}");
         NotificationStart start(false, folder);
         start.BackEnd().SetUserOptIn(true);
         start.game->focusChanged.Raise(false);
