@@ -28,10 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LocalNotifications first(folder, store, {}, LocalNotifications::Service::Record, start);
     first.RequestPermission();  // writes the schedule back
     LocalNotifications second(folder, store, {}, LocalNotifications::Service::Record, start);
-    const auto a = Engine::Storage::ToSaveJson(LocalNotifications::State{first.Channels(), first.Scheduled(),
-                                                                         first.History(), true});
-    const auto b = Engine::Storage::ToSaveJson(LocalNotifications::State{second.Channels(), second.Scheduled(),
-                                                                         second.History(), true});
+    const auto a = Engine::Storage::ToSaveJson(
+        LocalNotifications::State{first.Channels(), first.Scheduled(), first.History(), true});
+    const auto b = Engine::Storage::ToSaveJson(
+        LocalNotifications::State{second.Channels(), second.Scheduled(), second.History(), true});
     if (a != b || !second.PermissionGranted()) std::abort();
     for (const auto& n : first.Scheduled()) (void)first.Status(n.id);
     first.Update(Engine::Core::DateTime::MaxValue().SpecifyKind(Engine::Core::DateTimeKind::Local));

@@ -13,8 +13,8 @@
 #include "Engine/Platform/LocalNotifications.h"
 #include "Engine/Storage/FileStore.h"
 #include "Engine/Storage/Preferences.h"
-#include "Game/Notifications/NotificationManagerAndroid.h"
 #include "FuzzFolder.h"
+#include "Game/Notifications/NotificationManagerAndroid.h"
 
 namespace fs = std::filesystem;
 using Engine::Platform::LocalNotifications;

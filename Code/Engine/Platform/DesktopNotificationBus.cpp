@@ -38,7 +38,9 @@ std::string Message(GError* error) {
     return text;
 }
 
-bool Cancelled(GError* error) { return error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED); }
+bool Cancelled(GError* error) {
+    return error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+}
 
 // Whether the environment names a session bus. GIO would otherwise try to start one through
 // X11 (a process of its own), which a game has no business doing.
@@ -54,8 +56,8 @@ bool SessionBusNamed() {
 
 struct DesktopNotificationBus::Impl {
     struct Shown {
-        uint32_t serverId = 0;       // 0 while the Notify answer is on its way
-        uint64_t request = 0;        // the Notify call whose answer counts
+        uint32_t serverId = 0;        // 0 while the Notify answer is on its way
+        uint64_t request = 0;         // the Notify call whose answer counts
         bool closeWhenKnown = false;  // closed before its id came back
     };
     struct Call {
@@ -106,9 +108,10 @@ struct DesktopNotificationBus::Impl {
         GDBusConnection* c = g_dbus_connection_new_for_address_finish(result, &error);
         if (!c) {
             if (!Cancelled(error))
-                Core::Log::Info("Desktop notifications: the session bus cannot be reached ({}); reminders are logged "
-                                "instead",
-                                Message(error));
+                Core::Log::Info(
+                    "Desktop notifications: the session bus cannot be reached ({}); reminders are logged "
+                    "instead",
+                    Message(error));
             else
                 g_clear_error(&error);
             self->settled = true;
@@ -182,8 +185,8 @@ struct DesktopNotificationBus::Impl {
         g_variant_builder_add(&actions, "s", "Open");
         GVariantBuilder hints;
         g_variant_builder_init(&hints, G_VARIANT_TYPE("a{sv}"));
-        GVariant* parameters = g_variant_new("(susssasa{sv}i)", AppName, replaces, "", title.c_str(), escaped,
-                                             &actions, &hints, -1);
+        GVariant* parameters =
+            g_variant_new("(susssasa{sv}i)", AppName, replaces, "", title.c_str(), escaped, &actions, &hints, -1);
         g_free(escaped);
         ContextScope scope(context);
         ++pending;
@@ -280,9 +283,15 @@ DesktopNotificationBus::DesktopNotificationBus(Handlers handlers) : impl(std::ma
 
 DesktopNotificationBus::~DesktopNotificationBus() = default;
 
-void DesktopNotificationBus::Poll() { impl->Poll(); }
-bool DesktopNotificationBus::HasOwner() const { return impl->connection && !impl->owner.empty(); }
-bool DesktopNotificationBus::Settled() const { return impl->settled; }
+void DesktopNotificationBus::Poll() {
+    impl->Poll();
+}
+bool DesktopNotificationBus::HasOwner() const {
+    return impl->connection && !impl->owner.empty();
+}
+bool DesktopNotificationBus::Settled() const {
+    return impl->settled;
+}
 void DesktopNotificationBus::Show(int32_t id, const std::string& title, const std::string& body) {
     impl->Show(id, title, body);
 }
@@ -296,7 +305,9 @@ void DesktopNotificationBus::Close(int32_t id) {
         impl->CloseServer(it->second.serverId);
 }
 
-bool DesktopNotificationBus::Shows(int32_t id) const { return impl->shown.count(id) > 0; }
+bool DesktopNotificationBus::Shows(int32_t id) const {
+    return impl->shown.count(id) > 0;
+}
 
 std::vector<int32_t> DesktopNotificationBus::ShownIds() const {
     std::vector<int32_t> ids;

@@ -124,7 +124,9 @@ void LocalNotifications::RequestPermission() {
     Write();
 }
 
-bool LocalNotifications::DesktopSettled() const { return !desktop || desktop->Settled(); }
+bool LocalNotifications::DesktopSettled() const {
+    return !desktop || desktop->Settled();
+}
 
 void LocalNotifications::Update(Core::DateTime localNow) {
     if (desktop) desktop->Poll();

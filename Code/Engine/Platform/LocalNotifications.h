@@ -164,8 +164,7 @@ public:
 
         template <class V>
         void Save(V& v) {
-            v("channels", channels)("scheduled", scheduled)("history", history)("permissionGranted",
-                                                                              permissionGranted);
+            v("channels", channels)("scheduled", scheduled)("history", history)("permissionGranted", permissionGranted);
         }
     };
 

@@ -63,11 +63,12 @@ void NotificationHandlerBase::FollowFocus(bool hasFocus, Engine::Core::DateTime 
     }
 }
 
-Engine::Core::DateTime NotificationHandlerBase::LocalNow() { return Engine::Core::Application::Current().Clock().LocalNow(); }
+Engine::Core::DateTime NotificationHandlerBase::LocalNow() {
+    return Engine::Core::Application::Current().Clock().LocalNow();
+}
 
 void NotificationHandlerBase::StatusOutOfRange(NotificationStatus status) {
-    throw std::out_of_range("NotificationStatus " + std::to_string(static_cast<int32_t>(status)) +
-                            " is out of range");
+    throw std::out_of_range("NotificationStatus " + std::to_string(static_cast<int32_t>(status)) + " is out of range");
 }
 
 }  // namespace Game::Notifications

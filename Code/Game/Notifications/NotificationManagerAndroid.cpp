@@ -1,8 +1,7 @@
 #include "Game/Notifications/NotificationManagerAndroid.h"
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "Engine/Core/Log.h"
@@ -66,11 +65,13 @@ void NotificationManagerAndroid::Send(const Abstraction::NotificationModel& mode
     if (!initialized || !notificationsEnabled) return;
     RequestNotificationPermission();
     device.RemoveShown();
-    device.Schedule({model.notificationId, std::string(ChannelId(model.channel)), model.title, model.body,
-                     model.fireTime, {}});
+    device.Schedule(
+        {model.notificationId, std::string(ChannelId(model.channel)), model.title, model.body, model.fireTime, {}});
 }
 
-void NotificationManagerAndroid::CancelNotification(int32_t id) { device.Cancel(id); }
+void NotificationManagerAndroid::CancelNotification(int32_t id) {
+    device.Cancel(id);
+}
 
 void NotificationManagerAndroid::UpdateNotification(Abstraction::INotificationData* data,
                                                     Engine::Core::DateTime fireTime) {

@@ -43,8 +43,8 @@ void NotificationManagerProvider::SetInstance(std::unique_ptr<Abstraction::INoti
     Engine::Core::Application::Current().Global<Slot>().instance = std::move(backEnd);
 }
 
-std::unique_ptr<NotificationHandlerBase> NotificationManagerProvider::MakeHandler(NotificationHandlerType type,
-                                                                                 Abstraction::INotificationData* data) {
+std::unique_ptr<NotificationHandlerBase> NotificationManagerProvider::MakeHandler(
+    NotificationHandlerType type, Abstraction::INotificationData* data) {
     switch (type) {
         case NotificationHandlerType::FreeCrate:
             return std::make_unique<FreeCrateNotificationHandler>(data);

@@ -176,8 +176,8 @@ public:
                                                          node->interfaces[0], &vtable, this, nullptr, nullptr);
         GVariant* reply = g_dbus_connection_call_sync(
             connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
-            g_variant_new("(su)", "org.freedesktop.Notifications", 4u), G_VARIANT_TYPE("(u)"),
-            G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error);
+            g_variant_new("(su)", "org.freedesktop.Notifications", 4u), G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE,
+            -1, nullptr, &error);
         EXPECT_TRUE(reply) << (error ? error->message : "");
         g_clear_error(&error);
         if (reply) g_variant_unref(reply);
@@ -212,8 +212,8 @@ private:
             guint32 replaces = 0;
             GVariant *actions = nullptr, *hints = nullptr;
             gint32 timeout = 0;
-            g_variant_get(parameters, "(&su&s&s&s@as@a{sv}i)", &app, &replaces, &icon, &title, &body, &actions,
-                          &hints, &timeout);
+            g_variant_get(parameters, "(&su&s&s&s@as@a{sv}i)", &app, &replaces, &icon, &title, &body, &actions, &hints,
+                          &timeout);
             const uint32_t id = replaces ? replaces : self->nextId++;
             self->shown.push_back({id, replaces, app, title, body});
             g_variant_unref(actions);

@@ -15,10 +15,10 @@
 #include "Game/Abstraction/IIdleTimeManager.h"
 #include "Game/Abstraction/ITimeLimitedEventsManager.h"
 #include "Game/Core/StartupFakes.h"
+#include "Game/Notifications/MockNotificationManager.h"
 #include "Game/Notifications/NotificationChecks.h"
 #include "Game/Notifications/NotificationData.h"
 #include "Game/Notifications/NotificationManagerAndroid.h"
-#include "Game/Notifications/MockNotificationManager.h"
 #include "Game/Notifications/NotificationManagerProvider.h"
 #include "Game/RegisterTypes.h"
 #include "Game/SaveGame/PersistenceTestSupport.h"
@@ -229,7 +229,8 @@ TEST(NotificationHandlers, TheEventReminderWaitsForAnEventOnAndUnknownValuesAreE
     NotificationStart start(true);
     start.recording->enabled = true;
     start.Take();
-    for (auto state : {TimeLimitedEventState::None, TimeLimitedEventState::NotStarted, TimeLimitedEventState::Finished}) {
+    for (auto state :
+         {TimeLimitedEventState::None, TimeLimitedEventState::NotStarted, TimeLimitedEventState::Finished}) {
         start.events->state = state;
         start.game->focusChanged.Raise(false);
         EXPECT_EQ(start.Take(), std::vector<std::string>{"Notify 2 +120m"});
@@ -336,9 +337,17 @@ TEST(NotificationBackEnd, TheOptInCallbackRunsOnceAndNeverForAHandlerClearedWith
 
 TEST(NotificationBackEnd, TheApiLevelIsTheTwoCharactersAfterTheFirstHyphen) {
     const std::pair<const char*, int32_t> cases[] = {
-        {"Phone OS 13 / API-33 (TP1A)", 33}, {"Phone OS 12 / API-32", 32}, {"API-3", 0},    {"no hyphen", 0},
-        {"API-x3", 0},                       {"a-34-b", 34},               {"a-b-33", 0},   {"", 0},
-        {"API-", 0},                         {"API-3-3", 0},               {"API-345", 34},
+        {"Phone OS 13 / API-33 (TP1A)", 33},
+        {"Phone OS 12 / API-32", 32},
+        {"API-3", 0},
+        {"no hyphen", 0},
+        {"API-x3", 0},
+        {"a-34-b", 34},
+        {"a-b-33", 0},
+        {"", 0},
+        {"API-", 0},
+        {"API-3-3", 0},
+        {"API-345", 34},
     };
     for (const auto& [description, level] : cases)
         EXPECT_EQ(NotificationManagerAndroid::ApiLevel(description), level) << description;
@@ -380,7 +389,8 @@ TEST(NotificationBackEnd, InitializeRegistersTheHandlersChannelsWithTheirNamesOn
     Engine::Storage::Preferences& prefs = start.world.services.Preferences();
     TempFolder other;
     Engine::Storage::FileStore files{Engine::Storage::FileStore::Options{true, false}};
-    Engine::Platform::LocalNotifications device(other.Path(), files, {}, Engine::Platform::LocalNotifications::Service::Record,
+    Engine::Platform::LocalNotifications device(other.Path(), files, {},
+                                                Engine::Platform::LocalNotifications::Service::Record,
                                                 start.world.app.Clock().LocalNow());
     NotificationManagerAndroid backEnd(device, prefs);
     backEnd.Initialize(one);
