@@ -126,6 +126,12 @@ void Presentation::ShowWarning(Engine::Core::Application& app, const std::string
     lastRealtime = app.Clock().RealtimeSinceStartup();
 }
 
+void Presentation::RaiseWindow() {
+    if (mode != Mode::Window) return;
+    SDL_RestoreWindow(window->Window());
+    SDL_RaiseWindow(window->Window());
+}
+
 bool Presentation::Finish(std::string& error) {
     if (mode != Mode::Screenshot) return true;
     if (!framed) {

@@ -70,6 +70,8 @@ public:
     // A window shows the player a message box with this warning and waits until it is closed;
     // the time it was up is not played. Without a window it does nothing.
     void ShowWarning(Engine::Core::Application& app, const std::string& title, const std::string& text);
+    // Brings the window to the front (restored when minimised); without a window nothing.
+    void RaiseWindow();
     // After the loop: writes the screenshot. False with the reason.
     bool Finish(std::string& error);
 

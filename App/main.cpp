@@ -134,6 +134,10 @@ int main(int argc, char** argv) {
     Engine::Core::Log::SetFile((services.Paths().dataFolder / "academy.log").string());
     Game::Platform::SetUpPlatformStandIns(services.Paths().dataFolder, dataRoot, assets);
     presentation.Attach(app, dataRoot);
+    // A click on a reminder shown on the desktop brings the game's window to the front.
+    Engine::Core::Connection reminderClicked;
+    if (auto* reminders = services.Notifications())
+        reminderClicked = reminders->Activated().Connect([&presentation](int32_t) { presentation.RaiseWindow(); });
     Engine::Assets::SceneLoader loader(assets, dataRoot / "Scenes");
     loader.Install(app);
     try {
@@ -163,7 +167,11 @@ int main(int argc, char** argv) {
     while (!app.QuitRequested() && !interrupted) {
         if (frames && frame >= *frames) break;
         // A window in the background steps no frame (Step waited for its events instead).
-        if (!presentation.Step(app)) continue;
+        if (!presentation.Step(app)) {
+            // Reminders still fall due while the window is away.
+            services.UpdateNotifications();
+            continue;
+        }
         ++frame;
         if (crowdRunner) crowdRunner->AfterFrame(app);
         if (autoplay) {

@@ -12,6 +12,9 @@ pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
+# GIO (GLib's I/O library, which librsvg already brings in) talks to the desktop's
+# notification service on the session bus.
+pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)
 if(ACADEMY_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

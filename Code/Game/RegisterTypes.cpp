@@ -73,6 +73,8 @@
 #include "Game/Map/MapProgressionTrigger.h"
 #include "Game/Map/PathManager.h"
 #include "Game/Map/TilemapManager.h"
+#include "Game/Notifications/NotificationData.h"
+#include "Game/Notifications/NotificationManagerProvider.h"
 #include "Game/OnlineServices/OnlineRemoteConfigModel.h"
 #include "Game/OnlineServices/OnlineServicesManager.h"
 #include "Game/Platform/AppUpdate.h"
@@ -208,6 +210,9 @@ void RegisterTypes() {
     r.RegisterComponent<Map::MapProgression>("MapProgression");
     r.RegisterComponent<Map::MapProgressionTrigger>("MapProgressionTrigger");
     r.RegisterAsset<Engine::Render::AnimatorController>("AnimatorController");
+    // Local notifications: the reminders' data and the provider with its handlers.
+    r.RegisterAsset<Notifications::NotificationData>("NotificationData");
+    r.RegisterComponent<Notifications::NotificationManagerProvider>("NotificationManagerProvider");
     r.RegisterComponent<Engine::Render::Animator>("Animator");
 
     r.RegisterComponent<Core::Startup>("Startup");

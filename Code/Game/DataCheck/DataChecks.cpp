@@ -6,6 +6,7 @@
 #include "Game/Components/ServiceChecks.h"
 #include "Game/Feedback/FeedbackChecks.h"
 #include "Game/Map/MapChecks.h"
+#include "Game/Notifications/NotificationChecks.h"
 #include "Game/Station/SideRoomChecks.h"
 #include "Game/Station/StationChecks.h"
 #include "Game/Station/Visuals/StationVisualChecks.h"
@@ -21,6 +22,7 @@ void RegisterGameRules(DataChecker& checker) {
     Ads::RegisterAdChecks(checker);
     Components::RegisterServiceChecks(checker);
     Feedback::RegisterFeedbackChecks(checker);
+    Notifications::RegisterNotificationChecks(checker);
     // The map's rules come last: they walk the legs every feature has contributed.
     Map::RegisterMapChecks(checker);
 }

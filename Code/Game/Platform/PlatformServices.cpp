@@ -46,6 +46,7 @@ PlatformServices::PlatformServices(Config c)
 PlatformServices::~PlatformServices() {
     // The account and the stand-ins may still have work queued on the store.
     account.reset();
+    notifications.reset();
     preferences.reset();
     files.Flush();
 }
@@ -96,6 +97,25 @@ Engine::Platform::IOnlineServices& PlatformServices::OnlineServices() {
     return *onlineServices;
 }
 
+Engine::Platform::LocalNotifications* PlatformServices::Notifications() {
+    if (!notificationsMade) {
+        notificationsMade = true;
+        using Service = Engine::Platform::NotificationServiceSettings::Service;
+        auto settings = Engine::Platform::NotificationServiceSettings::Load(config.paths.dataFolder);
+        const Service service =
+            settings.service.value_or(config.desktopNotifications ? Service::Desktop : Service::Record);
+        if (service != Service::None)
+            notifications = std::make_unique<Engine::Platform::LocalNotifications>(
+                config.paths.dataFolder, files, std::move(settings), service,
+                Engine::Core::Application::Current().Clock().LocalNow());
+    }
+    return notifications.get();
+}
+
+void PlatformServices::UpdateNotifications() {
+    if (notifications) notifications->Update(Engine::Core::Application::Current().Clock().LocalNow());
+}
+
 void PlatformServices::SetGamesService(std::unique_ptr<Engine::Platform::IGamesService> service) {
     gamesService = std::move(service);
 }
@@ -121,6 +141,7 @@ void PlatformServices::Update() {
     if (gamesService) gamesService->Update();
     if (appUpdate) appUpdate->Update();
     if (onlineServices) onlineServices->Update();
+    UpdateNotifications();
 }
 
 }  // namespace Game::Platform

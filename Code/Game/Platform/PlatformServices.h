@@ -18,6 +18,7 @@
 #include "Engine/Platform/IGamesService.h"
 #include "Engine/Platform/IOnlineServices.h"
 #include "Engine/Platform/LocalGamesService.h"
+#include "Engine/Platform/LocalNotifications.h"
 #include "Engine/Storage/DataPaths.h"
 #include "Engine/Storage/FileStore.h"
 #include "Engine/Storage/Preferences.h"
@@ -47,6 +48,9 @@ public:
         PlatformOptions options;
         bool synchronousFiles = false;
         bool durableFiles = true;
+        // Reminders go to the desktop unless notification-service.json says otherwise (a
+        // windowed run); else they are recorded.
+        bool desktopNotifications = false;
     };
 
     // The player's folders from the process environment; no game data folder.
@@ -74,6 +78,12 @@ public:
     void SetAppUpdate(std::unique_ptr<Engine::Platform::IAppUpdateService> service);
     void SetOnlineServices(std::unique_ptr<Engine::Platform::IOnlineServices> service);
 
+    // The local-notification service; null when notification-service.json says "none".
+    Engine::Platform::LocalNotifications* Notifications();
+    // The reminders' once-a-second check and the desktop's answers, for a loop that steps no
+    // frame (a window in the background); Update does it in a frame.
+    void UpdateNotifications();
+
     // The platform account of the process, once made (see PlatformSdkProvider).
     Abstraction::IPlatformSdk* Account() const { return account.get(); }
     void SetAccount(std::unique_ptr<Abstraction::IPlatformSdk> sdk);
@@ -91,6 +101,8 @@ private:
     std::unique_ptr<Engine::Platform::IGamesService> gamesService;
     std::unique_ptr<Engine::Platform::IAppUpdateService> appUpdate;
     std::unique_ptr<Engine::Platform::IOnlineServices> onlineServices;
+    std::unique_ptr<Engine::Platform::LocalNotifications> notifications;
+    bool notificationsMade = false;
     // Last: it uses the members above while it lives.
     std::unique_ptr<Abstraction::IPlatformSdk> account;
     uint64_t updatedFrame = UINT64_MAX;

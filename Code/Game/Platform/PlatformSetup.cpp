@@ -37,6 +37,8 @@ std::string SetUpPlatform(Engine::Core::Application& app, const std::filesystem:
     // allows; files done on a worker thread would finish after a number of frames that depends
     // on the machine. Done in the frame that asks, those runs stay deterministic.
     config.synchronousFiles = app.Clock().IsSimulated();
+    // Only a player's run (on the system clock) has a desktop to show reminders on.
+    config.desktopNotifications = !app.Clock().IsSimulated();
     std::optional<std::filesystem::path> dataDir;
     if (!commandLine.dataDir.empty()) dataDir = commandLine.dataDir;
     auto paths = Engine::Storage::DataPaths::Compute(Engine::Storage::ProcessEnvironment(), dataDir);

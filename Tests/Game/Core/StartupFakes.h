@@ -179,11 +179,12 @@ private:
     }
 };
 
-// The analytics facade, for the start-up's call only.
+// The analytics facade: the start-up's calls, the ad events and the design events.
 class FakeAnalytics final : public Framework::Core::BaseComponent<Framework::Abstraction::IAnalytics>,
                             public Framework::Abstraction::IAnalytics {
 public:
     std::vector<std::string> adEvents;
+    std::vector<std::string> designEvents;
     void InitializeSDK(const std::string& userId) override { Journal::Add("analytics.InitializeSDK '" + userId + "'"); }
     void Initialize() override { Journal::Add("analytics.Initialize"); }
     void RegisterAnalyticsRoutine(Framework::Abstraction::IAnalyticsRoutine*) override {}
@@ -197,8 +198,8 @@ public:
         adEvents.push_back("rewardReceived " + u);
     }
     void TriggerAdClicked(const std::string&, const std::string& u) override { adEvents.push_back("clicked " + u); }
-    void TriggerDesignEvent(const std::string&) override {}
-    void TriggerDesignEvent(const std::string&, float) override {}
+    void TriggerDesignEvent(const std::string& data) override { designEvents.push_back(data); }
+    void TriggerDesignEvent(const std::string& data, float) override { designEvents.push_back(data); }
     void TriggerResourceEvent(const std::string&, uint64_t, bool, const std::string&, const std::string&) override {}
     void TriggerProgressionEventStart(const std::string&, const std::string&) override {}
     void TriggerProgressionEventComplete(const std::string&, const std::string&) override {}
@@ -233,6 +234,7 @@ class FakeIdleTime final : public Framework::Core::BaseComponent<Game::Abstracti
                            public Game::Abstraction::IIdleTimeManager {
 public:
     std::vector<Game::Abstraction::IStatModification*> capIncreases;
+    uint32_t maxIdleTime = 0;  // the cap in minutes
     Engine::Core::Event<>& RewardClaimed() override { return rewardClaimed; }
     Engine::Core::Event<const std::string&>& IdleTimeChanged() override { return idleTimeChanged; }
     void IncreaseIdleTimeCap(Game::Abstraction::IStatModification* m) override { capIncreases.push_back(m); }
@@ -242,7 +244,7 @@ public:
     uint64_t IdleGold() const override { return 0; }
     uint64_t IdleGoldBonus() const override { return 0; }
     uint32_t CurrentIdleTimeMinutes() const override { return 0; }
-    uint32_t MaxIdleTime() const override { return 0; }
+    uint32_t MaxIdleTime() const override { return maxIdleTime; }
     bool RewardAvailable() const override { return false; }
     bool BonusClaimed() const override { return false; }
     Game::Abstraction::Ads::IRewardAd* RewardAd() const override { return nullptr; }
