@@ -18,6 +18,7 @@
 #include "Game/Support/FakeStoreManager.h"
 #include "ShellAdFakes.h"
 #include "ShellPartsFixture.h"
+#include "ShellServiceFakes.h"
 
 using namespace ShellParts;
 using Framework::Abstraction::UiSfxEnum;
@@ -27,36 +28,6 @@ using Game::IdleTime::UI::OfflineRevenueUi;
 using Game::Store::StoreItem;
 
 namespace {
-
-class FakeIdleTimeManager : public Framework::Core::BaseComponent<Game::Abstraction::IIdleTimeManager>,
-                            public Game::Abstraction::IIdleTimeManager {
-public:
-    uint32_t minutes = 90, cap = 150, gems = 12;
-    uint64_t gold = 1500, bonus = 3000;
-    bool available = true;
-    Game::Abstraction::Ads::IRewardAd* ad = nullptr;
-    std::vector<std::string> claims;
-    Engine::Core::Event<> rewardClaimed;
-    Engine::Core::Event<const std::string&> idleTimeChanged;
-
-    Engine::Core::Event<>& RewardClaimed() override { return rewardClaimed; }
-    Engine::Core::Event<const std::string&>& IdleTimeChanged() override { return idleTimeChanged; }
-    void IncreaseIdleTimeCap(Game::Abstraction::IStatModification*) override {}
-    void AddIdleGoldModifier(Game::Abstraction::IStatModification*) override {}
-    void ClaimIdleReward(const std::string& source) override {
-        claims.push_back(source);
-        available = false;
-        rewardClaimed.Raise();
-    }
-    uint32_t IdleDoggyBankGems() const override { return gems; }
-    uint64_t IdleGold() const override { return gold; }
-    uint64_t IdleGoldBonus() const override { return bonus; }
-    uint32_t CurrentIdleTimeMinutes() const override { return minutes; }
-    uint32_t MaxIdleTime() const override { return cap; }
-    bool RewardAvailable() const override { return available; }
-    bool BonusClaimed() const override { return false; }
-    Game::Abstraction::Ads::IRewardAd* RewardAd() const override { return ad; }
-};
 
 const char* Offers() {
     return R"([

@@ -9,6 +9,7 @@
 #include "Engine/UI/Document.h"
 #include "Engine/UI/LayoutAsset.h"
 #include "Engine/UI/MeshContext.h"
+#include "Engine/UI/UiContext.h"
 #include "Engine/UI/UiRuntime.h"
 #include "Engine/UI/UiSystem.h"
 #include "Game/RegisterTypes.h"
@@ -118,8 +119,8 @@ TEST_F(RadialCounterInDocument, DrawsTheWholeTrackAndSixIndicesAStepOfProgress) 
         float progress;
         size_t indices;
     } cases[] = {
-        {0, 2400},          {0.4f, 2400}, {0.5f, 2400 + 6}, {25, 2400 + 300},
-        {100, 2400 + 1200}, {-1, 2400},   {std::numeric_limits<float>::quiet_NaN(), 2400},
+        {0, 1200},          {0.4f, 1200}, {0.5f, 1200 + 6}, {25, 1200 + 300},
+        {100, 1200 + 1200}, {-1, 1200},   {std::numeric_limits<float>::quiet_NaN(), 1200},
     };
     for (const auto& c : cases) {
         counter->SetProgress(c.progress);
@@ -160,4 +161,29 @@ TEST(RadialCounterLayout, ALayoutDeclaresItWithItsProgress) {
     auto* ring = root->Q<RadialCounter>("ring");
     ASSERT_NE(ring, nullptr);
     EXPECT_FLOAT_EQ(ring->Progress(), 62.5f);
+}
+
+TEST(RadialCounterLayout, TheShippedSheetGivesItsSizeAndColours) {
+    Engine::Core::Application app;
+    Game::RegisterTypes();
+    auto& runtime = app.Global<Engine::UI::UiRuntime>();
+    runtime.Configure(ACADEMY_SOURCE_DATA, nullptr);
+    auto& context = runtime.Context();
+    auto layout = Engine::UI::LayoutAsset::Parse(
+        R"(<Layout><Style src="Buttons/Buttons.uss"/><RadialCounter name="ring" progress="25"/></Layout>)", "Ring.xml",
+        [&](const std::string& p) { return context.LoadLayout(p); },
+        [&](const std::string& p) { return context.LoadStyleSheet(p); });
+    auto& doc = runtime.System().CreateDocument("ring");
+    layout->InstantiateInto(doc.Root());
+    doc.Update();
+    auto* ring = doc.Root().Q<RadialCounter>("ring");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_FLOAT_EQ(ring->LayoutRect().width, 120);
+    EXPECT_FLOAT_EQ(ring->LayoutRect().height, 120);
+    EXPECT_NEAR(ring->ProgressMesh().GetColor().g, 0xA0 / 255.0f, 1e-3f);
+    // Drawn: the track's 400 triangles (none of the all-zero second half of its indices) and the
+    // quarter's 100, in the sheet's colour.
+    const auto& list = doc.Draw();
+    EXPECT_EQ(list.TriangleCount(), 500u);
+    EXPECT_FLOAT_EQ(list.Vertices().back().color.a, 1);
 }

@@ -47,7 +47,10 @@ void RadialCounter::GenerateVisualContent(Engine::UI::MeshContext& mesh) {
         m->SetBorderSize(BorderSize);
         m->UpdateMesh();
     }
-    mesh.AddMesh(m_TrackMesh.Vertices(), std::span<const uint16_t>(m_TrackMesh.Indices()));
+    // Only the written half of the track's indices: the other 6 N are all 0, triangles of no area
+    // that show nothing, and the software renderer drops a whole batch holding them.
+    mesh.AddMesh(m_TrackMesh.Vertices(),
+                 std::span<const uint16_t>(m_TrackMesh.Indices()).first(static_cast<size_t>(6 * k_NumSteps)));
     const int k = DrawnSteps(m_Progress);
     if (k == 0) return;
     mesh.AddMesh(m_ProgressMesh.Vertices(),

@@ -32,7 +32,8 @@ public:
     const EllipseMesh& ProgressMesh() const { return m_ProgressMesh; }
 
     bool SetAttribute(std::string_view attribute, std::string_view value) override;
-    // The track whole, then the first DrawnSteps(progress) steps of the progress ring.
+    // The track whole (its 6 N written indices), then the first DrawnSteps(progress) steps of the
+    // progress ring.
     void GenerateVisualContent(Engine::UI::MeshContext& mesh) override;
 
 protected:
