@@ -1,12 +1,12 @@
 #include "Game/Core.UI/Buttons/WatchAdButton.h"
 
-#include "Engine/Core/Log.h"
 #include "Engine/UI/Button.h"
 #include "Framework/Abstraction/UiSfxEnum.h"
 #include "Framework/Core.UI/Documents/MenuComponent.h"
 #include "Framework/Core.UI/Documents/UiExtensions.h"
 #include "Game/Abstraction/Ads/IRewardAd.h"
 #include "Game/Abstraction/IAdManager.h"
+#include "Game/Core.UI/Buttons/AdButtonState.h"
 
 namespace Game::Core::UI::Buttons {
 
@@ -55,27 +55,11 @@ void WatchAdButton::Refresh() {
 }
 
 void WatchAdButton::ChooseState() {
-    if (canWatchNextAdCallback && !canWatchNextAdCallback()) return SetComeBackTomorrow();
-    if (!rewardAd) {
-        // A layout placed without its ad: say so once and stay in the loading look.
-        if (!warnedNoAd) Engine::Core::Log::Warning("Watch ad button without a reward ad: it shows the loading state");
-        warnedNoAd = true;
-        return SetLoadingAd();
-    }
-    if (!rewardAd->AdIsReady()) return SetLoadingAd();
-    SetWatchAd(SkipsAds());
-}
-
-bool WatchAdButton::SkipsAds() const {
-    const Abstraction::IAdManager* ads = adManager ? adManager : rewardAd ? rewardAd->AdManager() : nullptr;
-    return ads && ads->SkipAds();
+    ShowAdButtonState(*this, ChooseAdButtonState(canWatchNextAdCallback, rewardAd, adManager, warnedNoAd));
 }
 
 void WatchAdButton::SetWatchAd(bool skipAds) {
-    if (skipAds)
-        SetVip();
-    else
-        SetDefault();
+    ShowAdButtonState(*this, skipAds ? AdButtonState::AdFree : AdButtonState::Default);
 }
 
 void WatchAdButton::Look(bool vip, std::string_view title) {

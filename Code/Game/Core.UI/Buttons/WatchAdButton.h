@@ -84,7 +84,6 @@ private:
     void ChooseState();
     void ApplyEnabled(bool enabled);
     void Look(bool vip, std::string_view title);
-    bool SkipsAds() const;
 
     Engine::UI::Button* button = nullptr;
     Engine::UI::Element* icon = nullptr;

@@ -1,12 +1,12 @@
 #include "Game/Core.UI/Buttons/WatchAdButtonLegacy.h"
 
-#include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/UI/SpriteUI/Button.h"
 #include "Engine/UI/SpriteUI/Image.h"
 #include "Engine/UI/SpriteUI/Text.h"
 #include "Game/Abstraction/Ads/IRewardAd.h"
 #include "Game/Abstraction/IAdManager.h"
+#include "Game/Core.UI/Buttons/AdButtonState.h"
 
 namespace Game::Core::UI::Buttons {
 
@@ -61,23 +61,11 @@ void WatchAdButtonLegacy::Refresh() {
 }
 
 void WatchAdButtonLegacy::ChooseState() {
-    // Without a test an ad can always be watched.
-    if (canWatchNextAdCallback && !canWatchNextAdCallback()) return SetComeBackTomorrow();
-    if (!rewardAd) {
-        if (!warnedNoAd) Engine::Core::Log::Warning("Watch ad button without a reward ad: it shows the loading state");
-        warnedNoAd = true;
-        return SetLoadingAd();
-    }
-    if (!rewardAd->AdIsReady()) return SetLoadingAd();
-    const Abstraction::IAdManager* ads = adManager ? adManager : rewardAd->AdManager();
-    SetWatchAd(ads && ads->SkipAds());
+    ShowAdButtonState(*this, ChooseAdButtonState(canWatchNextAdCallback, rewardAd, adManager, warnedNoAd));
 }
 
 void WatchAdButtonLegacy::SetWatchAd(bool skipAds) {
-    if (skipAds)
-        SetVip();
-    else
-        SetDefault();
+    ShowAdButtonState(*this, skipAds ? AdButtonState::AdFree : AdButtonState::Default);
 }
 
 void WatchAdButtonLegacy::Look(const ButtonState& state, bool enabled, bool vip, std::string_view text) {
