@@ -9,6 +9,7 @@
 #include "Engine/UI/UiRuntime.h"
 #include "Engine/UI/UiSystem.h"
 #include "Framework/Core.UI/Documents/UiExtensions.h"
+#include "Game/Abstraction/IBank.h"
 #include "Game/Abstraction/ICamera.h"
 #include "Game/Abstraction/IClickableManager.h"
 #include "Game/Autoplay/ShippedAcademySupport.h"
@@ -51,4 +52,16 @@ TEST(ShippedTopBar, OnTheFirstStartTapsOnTheShellStayThereAndTheRestReachTheWorl
     tap.AtElement(*bar->SettingsButton(), 3);
     EXPECT_TRUE(tap.TakenByUi());
     EXPECT_EQ(clicks, 1);
+
+    // Every balance follows the game's bank: a credit counts its label up.
+    auto& bank = academy.Service<Game::Abstraction::IBank>();
+    for (const auto& label : bar->Labels()) {
+        const uint64_t before = bank.GetResource(label->Data());
+        ASSERT_TRUE(bank.TryPerformTransaction(Game::Abstraction::BankTransaction(
+            label->Data(), 1000, Game::Abstraction::BankTransactionType::Credit,
+            Game::Abstraction::TransactionSource::Core, "test", false)))
+            << label->Data()->Name();
+        EXPECT_TRUE(label->IsCounting()) << label->Data()->Name();
+        EXPECT_EQ(label->CurrentValue(), before + 1000) << label->Data()->Name();
+    }
 }
