@@ -11,13 +11,11 @@ namespace Game::Core::UI::Buttons {
 void BuyButtonLegacy::OnCreated() {
     BaseComponent::OnCreated();
     if (!button) return;
-    subscribedButton = button;
-    clickToken = button->Clicked().Subscribe([this] { (isEnabled ? buttonClicked : buttonClickedDisabled).Raise(); });
+    click = button->Clicked().Connect([this] { (isEnabled ? buttonClicked : buttonClickedDisabled).Raise(); });
 }
 
 void BuyButtonLegacy::OnDestroyed() {
-    if (subscribedButton) subscribedButton->Clicked().Unsubscribe(clickToken);
-    subscribedButton = nullptr;
+    click.Disconnect();
     BaseComponent::OnDestroyed();
 }
 

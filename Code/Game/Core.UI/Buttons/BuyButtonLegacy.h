@@ -79,8 +79,7 @@ private:
     uint64_t value = 0;
     Abstraction::IResource* resource = nullptr;
     bool isEnabled = true;
-    Engine::Core::EventToken clickToken{};
-    Engine::UI::SpriteUI::Button* subscribedButton = nullptr;
+    Engine::Core::Connection click;  // the button may go first when the scene closes
 };
 
 }  // namespace Game::Core::UI::Buttons

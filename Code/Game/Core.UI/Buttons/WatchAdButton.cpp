@@ -38,15 +38,15 @@ void WatchAdButton::EnableAutoMode(Abstraction::Ads::IRewardAd* ad, std::functio
 void WatchAdButton::RegisterEvents() {
     if (!autoUpdateMode || subscribed) return;
     subscribed = true;
-    adSuccessToken = rewardAd->AdSuccess().Subscribe([this] { ChooseState(); });
-    adLoadedToken = rewardAd->AdLoaded().Subscribe([this] { ChooseState(); });
+    adSuccess = rewardAd->AdSuccess().Connect([this] { ChooseState(); });
+    adLoaded = rewardAd->AdLoaded().Connect([this] { ChooseState(); });
 }
 
 void WatchAdButton::ClearEvents() {
     if (!subscribed) return;
     subscribed = false;
-    rewardAd->AdSuccess().Unsubscribe(adSuccessToken);
-    rewardAd->AdLoaded().Unsubscribe(adLoadedToken);
+    adSuccess.Disconnect();
+    adLoaded.Disconnect();
 }
 
 void WatchAdButton::Refresh() {

@@ -98,7 +98,7 @@ private:
     bool oneLineText = false;
     bool warnedNoAd = false;
     bool subscribed = false;
-    Engine::Core::EventToken adSuccessToken{}, adLoadedToken{};
+    Engine::Core::Connection adSuccess, adLoaded;  // the ad may go first when the scene closes
     Engine::Core::Event<> buttonClicked;
     Engine::Core::Connection click;  // a part may go before its element
 };

@@ -13,8 +13,7 @@ namespace Game::Core::UI::Buttons {
 void WatchAdButtonLegacy::OnCreated() {
     BaseComponent::OnCreated();
     if (!button) return;
-    subscribedButton = button;
-    clickToken = button->Clicked().Subscribe([this] { onClicked.Raise(); });
+    click = button->Clicked().Connect([this] { onClicked.Raise(); });
 }
 
 void WatchAdButtonLegacy::OnEnabled() {
@@ -27,23 +26,22 @@ void WatchAdButtonLegacy::OnDisabled() {
 
 void WatchAdButtonLegacy::OnDestroyed() {
     Unsubscribe();
-    if (subscribedButton) subscribedButton->Clicked().Unsubscribe(clickToken);
-    subscribedButton = nullptr;
+    click.Disconnect();
     BaseComponent::OnDestroyed();
 }
 
 void WatchAdButtonLegacy::Subscribe() {
     if (subscribed || !rewardAd) return;
     subscribed = true;
-    successToken = rewardAd->AdSuccess().Subscribe([this] { ChooseState(); });
-    loadedToken = rewardAd->AdLoaded().Subscribe([this] { ChooseState(); });
+    adSuccess = rewardAd->AdSuccess().Connect([this] { ChooseState(); });
+    adLoaded = rewardAd->AdLoaded().Connect([this] { ChooseState(); });
 }
 
 void WatchAdButtonLegacy::Unsubscribe() {
     if (!subscribed) return;
     subscribed = false;
-    rewardAd->AdSuccess().Unsubscribe(successToken);
-    rewardAd->AdLoaded().Unsubscribe(loadedToken);
+    adSuccess.Disconnect();
+    adLoaded.Disconnect();
 }
 
 void WatchAdButtonLegacy::EnableAutoMode(Abstraction::Ads::IRewardAd* ad, std::function<bool()> canWatchNextAd) {

@@ -114,8 +114,8 @@ private:
     bool isEnabled = true;
     bool warnedNoAd = false;
     bool subscribed = false;
-    Engine::Core::EventToken successToken{}, loadedToken{}, clickToken{};
-    Engine::UI::SpriteUI::Button* subscribedButton = nullptr;
+    // The ad and the button may go first when the scene closes.
+    Engine::Core::Connection adSuccess, adLoaded, click;
 };
 
 }  // namespace Game::Core::UI::Buttons

@@ -59,17 +59,17 @@ void ResourceLabel::SetupButtons() {
 void ResourceLabel::RegisterEvents() {
     if (subscribed || !bank) return;
     subscribed = true;
-    performedToken = bank->TransactionPerformed().Subscribe(
+    performed = bank->TransactionPerformed().Connect(
         [this](const Abstraction::BankTransaction& t, uint64_t balance) { OnTransactionPerformed(t, balance); });
-    failedToken =
-        bank->TransactionFailed().Subscribe([this](const Abstraction::BankTransaction& t) { OnTransactionFailed(t); });
+    failed =
+        bank->TransactionFailed().Connect([this](const Abstraction::BankTransaction& t) { OnTransactionFailed(t); });
 }
 
 void ResourceLabel::ClearEvents() {
     if (!subscribed) return;
     subscribed = false;
-    bank->TransactionPerformed().Unsubscribe(performedToken);
-    bank->TransactionFailed().Unsubscribe(failedToken);
+    performed.Disconnect();
+    failed.Disconnect();
 }
 
 void ResourceLabel::LoadData(Abstraction::IResource* resource) {

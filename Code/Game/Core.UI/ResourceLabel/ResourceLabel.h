@@ -87,7 +87,8 @@ private:
     Engine::Core::Color pulseStartColor;
     bool subscribed = false;
     Engine::Core::Connection addClick;  // a part may go before its element
-    Engine::Core::EventToken performedToken{}, failedToken{};
+    // Connections, not tokens: the bank may go first when the scene closes.
+    Engine::Core::Connection performed, failed;
 };
 
 }  // namespace Game::Core::UI::ResourceLabel

@@ -27,13 +27,12 @@ void TopBar::OnCreated() {
     gameSettings = Resolve<Abstraction::IGameSettings>();
     uiManager = Resolve<Abstraction::IUiManager>();
     if (uiManager)
-        menuCountToken = uiManager->MenuCountStateChanged().Subscribe(
+        menuCount = uiManager->MenuCountStateChanged().Connect(
             [this](bool noMenuOpen) { UiExtensions::SetVisible(settingsButton, noMenuOpen); });
 }
 
 void TopBar::OnDestroyed() {
-    if (uiManager) uiManager->MenuCountStateChanged().Unsubscribe(menuCountToken);
-    uiManager = nullptr;
+    menuCount.Disconnect();
     MenuComponent::OnDestroyed();
 }
 

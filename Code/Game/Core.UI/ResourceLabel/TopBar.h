@@ -62,7 +62,7 @@ private:
     Abstraction::IStoreManager* storeManager = nullptr;
     Abstraction::IGameSettings* gameSettings = nullptr;
     Abstraction::IUiManager* uiManager = nullptr;
-    Engine::Core::EventToken menuCountToken{};
+    Engine::Core::Connection menuCount;  // the UI manager may go first when the scene closes
 };
 
 }  // namespace Game::Core::UI::ResourceLabel

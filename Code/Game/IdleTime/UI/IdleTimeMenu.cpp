@@ -31,11 +31,8 @@ void IdleTimeMenu::OnCreated() {
 }
 
 void IdleTimeMenu::OnDestroyed() {
-    if (followingIdleTime && idleTimeManager) {
-        idleTimeManager->RewardClaimed().Unsubscribe(claimedToken);
-        idleTimeManager->IdleTimeChanged().Unsubscribe(changedToken);
-    }
-    followingIdleTime = false;
+    claimed.Disconnect();
+    changed.Disconnect();
     MenuComponent::OnDestroyed();
 }
 
@@ -75,9 +72,8 @@ void IdleTimeMenu::InitializeExtra() {
         UiExtensions::Hide(storeVipServiceItemUi->Root());
     }
     if (!idleTimeManager) return;
-    followingIdleTime = true;
-    claimedToken = idleTimeManager->RewardClaimed().Subscribe([this] { HideScreen("AdWatched"); });
-    changedToken = idleTimeManager->IdleTimeChanged().Subscribe([this](const std::string& source) {
+    claimed = idleTimeManager->RewardClaimed().Connect([this] { HideScreen("AdWatched"); });
+    changed = idleTimeManager->IdleTimeChanged().Connect([this](const std::string& source) {
         if (idleTimeManager->RewardAvailable()) ShowScreen(source);
     });
 }
@@ -113,20 +109,14 @@ void IdleTimeMenu::Refresh() {
 void IdleTimeMenu::RegisterEventsInternal() {
     offlineRevenueUi->RegisterEvents();
     storeVipServiceItemUi->RegisterEvents();
-    if (store && !followingPurchases) {
-        followingPurchases = true;
-        purchaseToken = store->PurchaseSuccess().Subscribe(
-            [this](Abstraction::IStorePurchase* p) { OnPurchaseSuccess(p); });
-    }
+    if (store && !purchases.Connected())
+        purchases = store->PurchaseSuccess().Connect([this](Abstraction::IStorePurchase* p) { OnPurchaseSuccess(p); });
 }
 
 void IdleTimeMenu::ClearEventsInternal() {
     offlineRevenueUi->ClearEvents();
     storeVipServiceItemUi->ClearEvents();
-    if (followingPurchases) {
-        followingPurchases = false;
-        store->PurchaseSuccess().Unsubscribe(purchaseToken);
-    }
+    purchases.Disconnect();
 }
 
 void IdleTimeMenu::OnPurchaseSuccess(Abstraction::IStorePurchase* purchase) {

@@ -74,9 +74,8 @@ private:
     Store::StoreManager* storeManager = nullptr;  // the catalogue: the store service itself
     Abstraction::IIdleTimeManager* idleTimeManager = nullptr;
     Store::StoreItem* vipStoreItem = nullptr;
-    Engine::Core::EventToken claimedToken{}, changedToken{}, purchaseToken{};
-    bool followingIdleTime = false;
-    bool followingPurchases = false;
+    // The services may go first when the scene closes.
+    Engine::Core::Connection claimed, changed, purchases;
 };
 
 }  // namespace Game::IdleTime::UI
