@@ -25,17 +25,17 @@ const std::vector<std::string> IdleTimeElements = {
     "top_container",       "store_vip_service_item", "timer_text",  "max_time_text",  "regular_reward_text",
     "bonus_reward_text",   "piggy_bank_text",        "okay_button", "watch_ad_button"};
 
-void CheckLayout(Engine::UI::UiContext& context, const LayoutNeeds& needs, DataCheck::CheckReport& report) {
+void CheckLayout(Engine::UI::UiContext& context, const LayoutNeeds& needs, std::vector<std::string>& out) {
     std::shared_ptr<const Engine::UI::LayoutAsset> layout;
     try {
         layout = context.LoadLayout(needs.file);
     } catch (const std::exception& e) {
-        report.Violation(Rule, e.what());
+        out.push_back(e.what());
         return;
     }
     auto root = layout->Instantiate();
     for (const auto& name : needs.elements)
-        if (!root->Q(name)) report.Violation(Rule, "UI/" + needs.file + ": no element \"" + name + "\"");
+        if (!root->Q(name)) out.push_back("UI/" + needs.file + ": no element \"" + name + "\"");
 }
 
 bool OffersOfflineTime(const Store::StoreItemData* data) {
@@ -64,30 +64,38 @@ const std::vector<LayoutNeeds>& SharedLayoutNeeds() {
     return needs;
 }
 
+std::vector<std::string> CheckShellScene(const Engine::Core::Scene& scene, const std::string& sceneFile,
+                                         Engine::UI::UiContext& context) {
+    std::vector<std::string> out;
+    std::vector<ResourceLabel::TopBar*> bars;
+    scene.FindAll(bars, true);
+    for (auto* bar : bars) {
+        CheckLayout(context, {bar->Layout(), TopBarElements}, out);
+        CheckLayout(context, {bar->ResourceLabelLayout(), ResourceLabelElements}, out);
+    }
+    std::vector<IdleTime::UI::IdleTimeMenu*> dialogs;
+    scene.FindAll(dialogs, true);
+    for (auto* dialog : dialogs) CheckLayout(context, {dialog->Layout(), IdleTimeElements}, out);
+    if (dialogs.empty()) return out;
+    std::vector<Store::StoreManager*> stores;
+    scene.FindAll(stores, true);
+    bool offered = false;
+    for (auto* store : stores)
+        for (const auto* item : store->Catalogue()) offered = offered || OffersOfflineTime(item);
+    if (!offered)
+        out.push_back(sceneFile + ": the store's catalogue holds no VIP offer with the OfflineTime product "
+                                  "(the offline earnings dialog offers one)");
+    return out;
+}
+
 void RegisterShellChecks(DataCheck::DataChecker& checker) {
     checker.AddRule(Rule, [](DataCheck::DataCheckContext& data, DataCheck::CheckReport& report) {
         Engine::UI::UiContext context(data.DataRoot());
-        for (const auto& needs : SharedLayoutNeeds()) CheckLayout(context, needs, report);
-        Engine::Core::Scene* scene = data.Scene("Game.json");
-        if (!scene) return;
-        std::vector<ResourceLabel::TopBar*> bars;
-        scene->FindAll(bars, true);
-        for (auto* bar : bars) {
-            CheckLayout(context, {bar->Layout(), TopBarElements}, report);
-            CheckLayout(context, {bar->ResourceLabelLayout(), ResourceLabelElements}, report);
-        }
-        std::vector<IdleTime::UI::IdleTimeMenu*> dialogs;
-        scene->FindAll(dialogs, true);
-        for (auto* dialog : dialogs) CheckLayout(context, {dialog->Layout(), IdleTimeElements}, report);
-        if (dialogs.empty()) return;
-        std::vector<Store::StoreManager*> stores;
-        scene->FindAll(stores, true);
-        bool offered = false;
-        for (auto* store : stores)
-            for (const auto* item : store->Catalogue()) offered = offered || OffersOfflineTime(item);
-        if (!offered)
-            report.Violation(Rule, "Game.json: the store's catalogue holds no VIP offer with the OfflineTime product "
-                                   "(the offline earnings dialog offers one)");
+        std::vector<std::string> out;
+        for (const auto& needs : SharedLayoutNeeds()) CheckLayout(context, needs, out);
+        if (const Engine::Core::Scene* scene = data.Scene("Game.json"))
+            for (auto& v : CheckShellScene(*scene, "Game.json", context)) out.push_back(std::move(v));
+        for (auto& v : out) report.Violation(Rule, std::move(v));
     });
 }
 

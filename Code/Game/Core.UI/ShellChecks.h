@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+namespace Engine::Core {
+class Scene;
+}
+namespace Engine::UI {
+class UiContext;
+}
 namespace Game::DataCheck {
 class DataChecker;
 }
@@ -18,6 +24,12 @@ struct LayoutNeeds {
 
 // The shared parts' layouts, whatever screen places them.
 const std::vector<LayoutNeeds>& SharedLayoutNeeds();
+
+// What a scene's shell screens lack: elements of their layouts (the files below Data/UI read
+// through context) and, with an offline earnings dialog, a VIP offer with offline time in the
+// store's catalogue. sceneFile names the scene in the messages.
+std::vector<std::string> CheckShellScene(const Engine::Core::Scene& scene, const std::string& sceneFile,
+                                         Engine::UI::UiContext& context);
 
 void RegisterShellChecks(DataCheck::DataChecker& checker);
 
