@@ -117,6 +117,7 @@
 #include "Game/Student/StudentSpawnIntervalManager.h"
 #include "Game/Student/StudentTypeData.h"
 #include "Game/Core/Visuals/AnimatorEventListener.h"
+#include "Game/Core.UI/ShellTypes.h"
 #include "Game/Student/Dog/DogVisual.h"
 #include "Game/Student/Visuals/StudentVisualsPool.h"
 #include "Game/Student/StudentTypeManager.h"
@@ -245,6 +246,7 @@ void RegisterTypes() {
     r.RegisterComponent<Core::UI::SplashScreen::SplashScreen>("SplashScreen");
     r.RegisterComponent<Core::UI::Animator::WindowAnimator>("WindowAnimator");
     r.RegisterAsset<Core::UI::Animator::WindowAnimatorPreset>("WindowAnimatorPreset");
+    Core::UI::RegisterShellTypes(r);
     r.RegisterComponent<Core::UI::Navigation::BottomNavigation>("BottomNavigation");
     r.RegisterComponent<Core::UI::Navigation::SideMenu>("SideMenu");
     r.RegisterComponent<Core::UI::CallToAction::CallToActionManager>("CallToActionManager");

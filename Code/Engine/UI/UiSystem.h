@@ -34,6 +34,8 @@ public:
 
     void SetScreenSize(int width, int height);
     void SetSafeArea(const Rect& pixels);
+    // The screen until a safe area is set.
+    const Rect& SafeArea() const { return safeArea; }
     int ScreenWidth() const { return width; }
     int ScreenHeight() const { return height; }
 

@@ -11,6 +11,7 @@
 #include "Engine/UI/SpriteUI/CanvasGroup.h"
 #include "Engine/UI/SpriteUI/Image.h"
 #include "Engine/UI/SpriteUI/InvertedMaskImage.h"
+#include "Engine/UI/SpriteUI/LabelMaterial.h"
 #include "Engine/UI/SpriteUI/RectTransform.h"
 #include "Engine/UI/SpriteUI/Text.h"
 #include "Engine/UI/UiDocument.h"
@@ -52,6 +53,7 @@ void RegisterTypes() {
     r.RegisterComponent<Engine::UI::RectTransform>("RectTransform");
     r.RegisterComponent<Engine::UI::SpriteUI::Image>("Image");
     r.RegisterComponent<Engine::UI::SpriteUI::Text>("Text");
+    r.RegisterAsset<Engine::UI::SpriteUI::LabelMaterial>("LabelMaterial");
     r.RegisterComponent<Engine::UI::SpriteUI::InvertedMaskImage>("InvertedMaskImage");
     r.RegisterComponent<Engine::UI::SpriteUI::Button>("Button");
 

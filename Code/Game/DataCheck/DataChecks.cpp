@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Game/Ads/AdChecks.h"
 #include "Game/Core.UI/Navigation/NavigationChecks.h"
+#include "Game/Core.UI/ShellChecks.h"
 #include "Game/Feedback/FeedbackChecks.h"
 #include "Game/Map/MapChecks.h"
 #include "Game/Station/SideRoomChecks.h"
@@ -20,6 +21,7 @@ void RegisterGameRules(DataChecker& checker) {
     Station::Visuals::RegisterStationVisualChecks(checker);
     Ads::RegisterAdChecks(checker);
     Feedback::RegisterFeedbackChecks(checker);
+    Core::UI::RegisterShellChecks(checker);
     Core::UI::Navigation::RegisterNavigationChecks(checker);
     // The map's rules come last: they walk the legs every feature has contributed.
     Map::RegisterMapChecks(checker);

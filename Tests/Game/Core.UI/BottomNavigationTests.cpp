@@ -15,6 +15,7 @@
 #include "Game/Core.UI/Navigation/BottomNavigationButtons/StoreBottomNavigationButton.h"
 #include "Game/Core.UI/UiManager.h"
 #include "NavigationFakes.h"
+#include "Support/PlayerTap.h"
 #include "ShellFakes.h"
 
 using namespace ShellTest;
@@ -94,10 +95,11 @@ protected:
         return "";
     }
     BottomNavigationButton& At(int i) { return *bar->Buttons()[static_cast<size_t>(i)]; }
+    // A player's tap at the tab's place on the screen, through the window's input path.
     void TapTab(int i) {
-        ui.Frames(1);
-        ASSERT_TRUE(ui.System().TapElement(*At(i).ButtonElement())) << "tab " << i << " took no tap";
-        ui.Frames(1);
+        TestSupport::PlayerTap tap(ui.app);
+        tap.AtElement(*At(i).ButtonElement());
+        ASSERT_TRUE(tap.TakenByUi()) << "tab " << i << " took no tap";
     }
     std::vector<bool> Selected() {
         std::vector<bool> out;
@@ -277,5 +279,5 @@ TEST_F(BottomBar, ATabLayoutWithoutItsBadgeStopsTheGameWithOneMessageNamingTheFi
                            ui.Layout(R"(<Layout><Button name="navigation_button"><VisualElement name="icon"/></Button></Layout>)",
                                      "Tests/NoBadge.xml"));
     buttonLayout = "Tests/NoBadge.xml";
-    EXPECT_EQ(StartFails(), "Tests/NoBadge.xml: notification_icon: Could not find notification icon");
+    EXPECT_EQ(StartFails(), "UI/Tests/NoBadge.xml: notification_icon: Could not find notification icon");
 }

@@ -30,14 +30,15 @@ TEST(NavigationCheck, NamesUnknownClassesMissingServicesWorkspacesAndElements) {
     Engine::UI::UiContext ui(ACADEMY_SOURCE_DATA);
     const auto found = Game::Core::UI::Navigation::CheckNavigation(*scene, ui);
     const std::vector<std::string> expected{
-        "Bar BottomNavigation layout: Navigation/SideMenu.xml: nav_bar: the layout holds no element of that name",
+        "Bar BottomNavigation layout: UI/Navigation/SideMenu.xml: the layout has no element \"nav_bar\" of the kind the "
+        "screen needs",
         "Bar BottomNavigation buttonConfigs[1].logic: StoreBottomNavigationButton resolves IStoreManager, which no "
         "component of the game scene provides",
         "Bar BottomNavigation buttonConfigs[1].menuId: the game scene holds no workspace 'StoreMenu'",
         "Bar BottomNavigation buttonConfigs[2]: a tab needs both its icons",
         "Bar BottomNavigation buttonConfigs[2].logic: 'Nope' is not a registered tab class",
-        "Side SideMenu leftSide[0].layout: Navigation/SideButtons/CupHutButton.xml: count_text: the layout holds no "
-        "element of that name",
+        "Side SideMenu leftSide[0].layout: UI/Navigation/SideButtons/CupHutButton.xml: the layout has no element "
+        "\"count_text\" of the kind the screen needs",
         "Side SideMenu leftSide[1].logic: VipSideMenuButton resolves IAdManager, which no component of the game "
         "scene provides",
         "Side SideMenu rightSide[0].logic: DoggyBankSideMenuButton resolves IDoggyBank, which no component of the "

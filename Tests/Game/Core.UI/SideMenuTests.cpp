@@ -10,6 +10,7 @@
 #include "Engine/UI/TextElement.h"
 #include "Framework/Core.UI/Documents/UiExtensions.h"
 #include "SideMenuFixture.h"
+#include "Support/PlayerTap.h"
 
 using namespace ShellTest;
 using namespace NavigationTest;
@@ -30,10 +31,12 @@ protected:
         ui.Frames(1);
         w.audio->calls.clear();
     }
+    // A player's tap at the button's place on the screen, through the window's input path.
     void Tap(SideMenuButtonBase& b) {
-        ui.Frames(1);
         ASSERT_TRUE(UiExtensions::IsDisplayedSelf(*b.Root())) << "the button is hidden";
-        ASSERT_TRUE(ui.System().TapElement(*b.Container())) << "the button took no tap";
+        TestSupport::PlayerTap tap(ui.app);
+        tap.AtElement(*b.Container());
+        ASSERT_TRUE(tap.TakenByUi()) << "the button took no tap";
     }
     std::string Text(SideMenuButtonBase& b, const char* name) {
         return b.Root()->Q<Engine::UI::TextElement>(name)->Text();
@@ -63,7 +66,9 @@ TEST_F(SideMenuTest, EachItemGoesIntoItsContainerNamedAfterItsLayout) {
     EXPECT_EQ(names("right_side"), std::vector<std::string>{"MissionsButton"});
     EXPECT_EQ(w.menu->SideButtons().size(), 9u);
     // Between the columns the taps are the world's.
-    EXPECT_FALSE(ui.System().Tap({540, 960}));
+    TestSupport::PlayerTap tap(ui.app);
+    tap.AtPixel({540, 960});
+    EXPECT_FALSE(tap.TakenByUi());
     EXPECT_TRUE(w.manager->ClickIsValid({540, 960}));
 }
 
@@ -380,9 +385,9 @@ TEST_F(SideMenuTest, ABadConfigurationStopsTheGameWithOneMessageNamingFileAndFie
          "SideMenu: rightSide[0].logic: 'Game::Core::UI::Navigation::SideNavigationButtons::Nope' is not a registered "
          "side button class"},
         {{"Tests/NoBadge.xml", std::string(Side::CupHutSideMenuButton::ClassName), false},
-         "Tests/NoBadge.xml: notification_icon: Could not find notification icon"},
+         "UI/Tests/NoBadge.xml: notification_icon: Could not find notification icon"},
         {{"Tests/NoLabel.xml", std::string(Side::LazyStudentsSideMenuButton::ClassName), false},
-         "Tests/NoLabel.xml: count_text: the layout holds no element of that name"},
+         "UI/Tests/NoLabel.xml: the layout has no element \"count_text\" of the kind the screen needs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -28,9 +28,17 @@ LineAlign LineOf(TextAlign a) {
 
 }  // namespace
 
+Core::Color Text::DrawnColor() const {
+    if (!material) return color;
+    const Core::Color f = material->FaceColor();
+    return {color.r * f.r, color.g * f.g, color.b * f.b, color.a * f.a};
+}
+
 void Text::Draw(const GraphicDraw& d) {
+    const Core::Color color = DrawnColor();
+    const Core::Color outlineColor = DrawnOutlineColor();
     const int size = static_cast<int>(std::lround(fontSize * d.canvasScale));
-    const int outline = static_cast<int>(std::lround(outlineWidth * d.canvasScale));
+    const int outline = static_cast<int>(std::lround(DrawnOutlineWidth() * d.canvasScale));
     const int wrapPx = wrap ? static_cast<int>(std::lround(d.rect.width * d.canvasScale)) : 0;
     const float rgb[6] = {color.r, color.g, color.b, outlineColor.r, outlineColor.g, outlineColor.b};
     const bool same = backend == &d.textures.Backend() && text == renderedText && fontPath == renderedFont &&

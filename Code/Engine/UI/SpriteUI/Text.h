@@ -4,10 +4,15 @@
 // font, size, colours (other than alpha) or the canvas scale change, at the size it is shown
 // on screen; alpha and the group alpha apply when drawing, so fades render nothing anew. Long
 // lines wrap at the rectangle's width unless wrap is off. Takes no pointer hits by default.
+//
+// A label material, when set, is the text's look: its face colour tints the text's colour and
+// its outline colour and width stand in for the text's own (which stay as they are, so taking
+// the material away brings them back).
 #include <string>
 
 #include "Engine/Render/IRenderBackend.h"
 #include "Engine/UI/SpriteUI/Graphic.h"
+#include "Engine/UI/SpriteUI/LabelMaterial.h"
 #include "Engine/UI/SpriteUI/TextAlign.h"
 
 namespace Engine::UI::SpriteUI {
@@ -20,7 +25,7 @@ public:
     void Fields(V& v) {
         Graphic::Fields(v);
         v("text", text)("font", fontPath)("fontSize", fontSize)("outlineColor", outlineColor)(
-            "outlineWidth", outlineWidth)("alignment", alignment)("wrap", wrap);
+            "outlineWidth", outlineWidth)("alignment", alignment)("wrap", wrap)("material", material);
     }
 
     const std::string& GetText() const { return text; }
@@ -38,6 +43,12 @@ public:
     void SetAlignment(TextAlign a) { alignment = a; }
     bool Wrap() const { return wrap; }
     void SetWrap(bool w) { wrap = w; }
+    const LabelMaterial* Material() const { return material; }
+    void SetMaterial(LabelMaterial* m) { material = m; }
+    // What is drawn: the colour tinted by the material's face, the material's outline.
+    Core::Color DrawnColor() const;
+    Core::Color DrawnOutlineColor() const { return material ? material->OutlineColor() : outlineColor; }
+    float DrawnOutlineWidth() const { return material ? material->OutlineWidth() : outlineWidth; }
 
     void Draw(const GraphicDraw& d) override;
     // The rendered picture (empty before the first draw or without a font).
@@ -57,6 +68,7 @@ private:
     float outlineWidth = 0;
     TextAlign alignment = TextAlign::MiddleCenter;
     bool wrap = true;
+    LabelMaterial* material = nullptr;
 
     // What the picture was rendered from.
     std::string renderedText;

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/FatalError.h"
 #include "Engine/UI/LayoutAsset.h"
-#include "Game/Core.UI/Navigation/ShellLayout.h"
+#include "Game/Core.UI/Navigation/NavigationLayout.h"
 
 namespace Game::Core::UI::Navigation {
 
@@ -10,9 +10,9 @@ namespace Game::Core::UI::Navigation {
 void BottomNavigation::SetScreenElements() {
     buttons.clear();
     tabConnections.Clear();
-    Engine::UI::Element* navBar = ShellLayout::Require(Root(), ShellLayout::NavBar, Layout());
-    auto buttonAsset = ShellLayout::Load(*GetDocument(), navigationButtonLayout, Name(), "navigationButtonLayout");
-    separatorAsset = ShellLayout::Load(*GetDocument(), navigationSeparatorLayout, Name(), "navigationSeparatorLayout");
+    Engine::UI::Element* navBar = NavigationLayout::Require(Root(), NavigationLayout::NavBar, Layout());
+    auto buttonAsset = NavigationLayout::Load(*GetDocument(), navigationButtonLayout, Name(), "navigationButtonLayout");
+    separatorAsset = NavigationLayout::Load(*GetDocument(), navigationSeparatorLayout, Name(), "navigationSeparatorLayout");
     AddSeparator(*navBar);
     for (size_t i = 0; i < buttonConfigs.size(); ++i) {
         const NavBarButtonConfig& cfg = buttonConfigs[i];

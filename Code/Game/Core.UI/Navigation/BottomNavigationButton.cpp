@@ -4,7 +4,7 @@
 #include "Engine/UI/Element.h"
 #include "Framework/Core.UI/Documents/UiExtensions.h"
 #include "Game/Core.UI/Navigation/BottomNavigation.h"
-#include "Game/Core.UI/Navigation/ShellLayout.h"
+#include "Game/Core.UI/Navigation/NavigationLayout.h"
 
 namespace Game::Core::UI::Navigation {
 
@@ -14,9 +14,9 @@ BottomNavigationButton::BottomNavigationButton(BottomNavigation& bar, Engine::UI
     : UiElementBase(&bar, root), bar(bar), layoutFile(std::move(layoutFile)) {}
 
 void BottomNavigationButton::FindUiReferences() {
-    icon = ShellLayout::Require(root, ShellLayout::Icon, layoutFile);
-    notificationIcon = ShellLayout::Require(root, ShellLayout::NotificationIcon, layoutFile);
-    button = ShellLayout::Require<Engine::UI::Button>(root, ShellLayout::NavigationButton, layoutFile);
+    icon = NavigationLayout::Require(root, NavigationLayout::Icon, layoutFile);
+    notificationIcon = NavigationLayout::Require(root, NavigationLayout::NotificationIcon, layoutFile);
+    button = NavigationLayout::Require<Engine::UI::Button>(root, NavigationLayout::NavigationButton, layoutFile);
 }
 
 void BottomNavigationButton::SetupButtons() {

@@ -11,7 +11,7 @@
 #include "Framework/Core.UI/Documents/MenuComponent.h"
 #include "Game/Core.UI/Navigation/BottomNavigation.h"
 #include "Game/Core.UI/Navigation/NavigationRegistry.h"
-#include "Game/Core.UI/Navigation/ShellLayout.h"
+#include "Game/Core.UI/Navigation/NavigationLayout.h"
 #include "Game/Core.UI/Navigation/SideMenu.h"
 #include "Game/DataCheck/DataCheckContext.h"
 
@@ -52,7 +52,7 @@ void CheckLayout(Engine::UI::UiContext& ui, const std::string& file, const std::
     }
     for (const auto* names : {&base, &extra})
         for (auto name : *names)
-            if (!made->Q(std::string(name))) out.push_back(field + ": " + ShellLayout::MissingMessage(file, name));
+            if (!made->Q(std::string(name))) out.push_back(field + ": " + NavigationLayout::MissingMessage(file, name));
 }
 
 template <class Class>
@@ -69,8 +69,8 @@ void CheckClass(const Class& cls, const SceneOffer& offer, const std::string& fi
 void CheckBar(const BottomNavigation& bar, const SceneOffer& offer, Engine::UI::UiContext& ui,
               std::vector<std::string>& out) {
     const std::string where = bar.ObjectName() + " BottomNavigation ";
-    CheckLayout(ui, bar.Layout(), where + "layout", ShellLayout::BarElements(), {}, out);
-    CheckLayout(ui, bar.NavigationButtonLayout(), where + "navigationButtonLayout", ShellLayout::TabElements(), {},
+    CheckLayout(ui, bar.Layout(), where + "layout", NavigationLayout::BarElements(), {}, out);
+    CheckLayout(ui, bar.NavigationButtonLayout(), where + "navigationButtonLayout", NavigationLayout::TabElements(), {},
                 out);
     CheckLayout(ui, bar.NavigationSeparatorLayout(), where + "navigationSeparatorLayout", {}, {}, out);
     int homes = 0;
@@ -96,7 +96,7 @@ void CheckBar(const BottomNavigation& bar, const SceneOffer& offer, Engine::UI::
 void CheckSideMenu(const SideMenu& menu, const SceneOffer& offer, Engine::UI::UiContext& ui,
                    std::vector<std::string>& out) {
     const std::string where = menu.ObjectName() + " SideMenu ";
-    CheckLayout(ui, menu.Layout(), where + "layout", ShellLayout::SideMenuElements(), {}, out);
+    CheckLayout(ui, menu.Layout(), where + "layout", NavigationLayout::SideMenuElements(), {}, out);
     for (const auto& [items, name] : {std::pair{&menu.LeftSide(), "leftSide"}, std::pair{&menu.RightSide(), "rightSide"}})
         for (size_t i = 0; i < items->size(); ++i) {
             const SideMenuItem& item = (*items)[i];
@@ -107,7 +107,7 @@ void CheckSideMenu(const SideMenu& menu, const SceneOffer& offer, Engine::UI::Ui
                 continue;
             }
             CheckClass(*cls, offer, field + ".logic", out);
-            CheckLayout(ui, item.layout, field + ".layout", ShellLayout::SideButtonElements(), cls->elements, out);
+            CheckLayout(ui, item.layout, field + ".layout", NavigationLayout::SideButtonElements(), cls->elements, out);
         }
 }
 

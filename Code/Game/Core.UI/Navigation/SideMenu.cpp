@@ -2,16 +2,16 @@
 
 #include "Engine/Core/FatalError.h"
 #include "Framework/Core.UI/Documents/UiExtensions.h"
-#include "Game/Core.UI/Navigation/ShellLayout.h"
+#include "Game/Core.UI/Navigation/NavigationLayout.h"
 
 namespace Game::Core::UI::Navigation {
 
 void SideMenu::SetScreenElements() {
     sideButtons.clear();
-    leftContainer = ShellLayout::Require(Root(), ShellLayout::LeftSide, Layout());
-    leftTopContainer = ShellLayout::Require(Root(), ShellLayout::LeftSideTop, Layout());
-    rightContainer = ShellLayout::Require(Root(), ShellLayout::RightSide, Layout());
-    rightTopContainer = ShellLayout::Require(Root(), ShellLayout::RightSideTop, Layout());
+    leftContainer = NavigationLayout::Require(Root(), NavigationLayout::LeftSide, Layout());
+    leftTopContainer = NavigationLayout::Require(Root(), NavigationLayout::LeftSideTop, Layout());
+    rightContainer = NavigationLayout::Require(Root(), NavigationLayout::RightSide, Layout());
+    rightTopContainer = NavigationLayout::Require(Root(), NavigationLayout::RightSideTop, Layout());
     AttachAll(leftSide, "leftSide", leftTopContainer, leftContainer);
     AttachAll(rightSide, "rightSide", rightTopContainer, rightContainer);
     for (auto& b : sideButtons) b->Initialize();

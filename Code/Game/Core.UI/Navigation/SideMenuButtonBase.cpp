@@ -13,8 +13,8 @@ SideMenuButtonBase::SideMenuButtonBase(SideMenu& menu, Engine::UI::Element* root
     : UiElementBase(&menu, root), menu(menu) {}
 
 void SideMenuButtonBase::FindUiReferences() {
-    container = Find(ShellLayout::ButtonRoot);
-    notificationIcon = Find(ShellLayout::NotificationIcon);
+    container = Find(NavigationLayout::ButtonRoot);
+    notificationIcon = Find(NavigationLayout::NotificationIcon);
 }
 
 void SideMenuButtonBase::SetupButtons() {

@@ -56,9 +56,9 @@ private:
 
 }  // namespace Game::Core::UI::Navigation
 
-#include "Game/Core.UI/Navigation/ShellLayout.h"
+#include "Game/Core.UI/Navigation/NavigationLayout.h"
 
 template <class T>
 T* Game::Core::UI::Navigation::SideMenuButtonBase::Find(std::string_view name) const {
-    return ShellLayout::Require<T>(root, name, layoutFile);
+    return NavigationLayout::Require<T>(root, name, layoutFile);
 }

@@ -63,3 +63,19 @@ std::string StringUtils::FormatStoreCurrency(const Engine::Core::Decimal& value,
 }
 
 }  // namespace Game::Core::Utils
+
+namespace Game::Core::Utils {
+
+std::string StringUtils::FormatMinutesSeconds(Engine::Core::TimeSpan span) {
+    if (span < Engine::Core::TimeSpan::Zero()) span = Engine::Core::TimeSpan::Zero();
+    const int minutes = span.Minutes();
+    const int seconds = span.Seconds();
+    std::string out(5, ':');
+    out[0] = static_cast<char>('0' + minutes / 10);
+    out[1] = static_cast<char>('0' + minutes % 10);
+    out[3] = static_cast<char>('0' + seconds / 10);
+    out[4] = static_cast<char>('0' + seconds % 10);
+    return out;
+}
+
+}  // namespace Game::Core::Utils

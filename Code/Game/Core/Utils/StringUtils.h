@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Engine/Core/Decimal.h"
+#include "Engine/Core/TimeSpan.h"
 
 namespace Game::Core::Utils {
 
@@ -24,6 +25,11 @@ public:
 
     // A store price: "N2", a space, the currency ticker ("4.99 USD").
     static std::string FormatStoreCurrency(const Engine::Core::Decimal& value, std::string_view ticker);
+
+    // A countdown's "mm\:ss": the span's minutes and seconds, two digits each, whole hours left
+    // out (1 h 2 min 5 s reads 02:05). A negative span reads 00:00: a late tick can leave a
+    // remainder below zero, which digit by digit would come out as "0-1".
+    static std::string FormatMinutesSeconds(Engine::Core::TimeSpan span);
 
     // Bank reasons: a station's (or upgrade's) name followed by a fixed suffix.
     static std::string GetTuitionString(std::string_view id) { return Join(id, "_Tuition"); }

@@ -114,3 +114,43 @@ TEST_F(DrawTest, TextIsRenderedOnceInItsColoursAndFadesWithoutRenderingAgain) {
     EXPECT_NEAR((v[0].position.x + v[2].position.x) / 2, 250, 1);
     EXPECT_NEAR((v[0].position.y + v[2].position.y) / 2, 500, 1);
 }
+
+// A label material is the text's look: its face tints the colour, its outline replaces the text's,
+// and taking it off brings the text's own look back.
+TEST_F(DrawTest, ALabelMaterialGivesTheTextItsFaceTintAndOutline) {
+    const std::string font = std::string(ACADEMY_SOURCE_DATA) + "/Fonts/DejaVuSans.ttf";
+    if (!FontLibrary::Instance().Open(font, 16)) GTEST_SKIP() << "no font at " << font;
+    SceneObject& o = Add("label", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 200}});
+    auto& text = o.AddComponent<Text>();
+    text.SetFontPath(font);
+    text.SetFontSize(64);
+    text.SetText("Buy");
+    text.SetColor({1, 1, 1, 1});
+    LabelMaterial disabled;
+    disabled.SetFaceColor({0.5f, 0.5f, 0.5f, 1});
+    disabled.SetOutlineColor({0, 0.5f, 0, 1});
+    disabled.SetOutlineWidth(4);
+
+    const auto pixels = [&](int r, int g, int b) {
+        const auto& raster = text.Raster();
+        for (size_t i = 0; i < raster.rgba.size(); i += 4)
+            if (raster.rgba[i + 3] == 255 && raster.rgba[i] == r && raster.rgba[i + 1] == g && raster.rgba[i + 2] == b)
+                return true;
+        return false;
+    };
+    Emit();
+    EXPECT_TRUE(pixels(255, 255, 255));
+    EXPECT_FALSE(pixels(0, 128, 0)) << "no outline of its own";
+
+    text.SetMaterial(&disabled);
+    EXPECT_FLOAT_EQ(text.DrawnColor().r, 0.5f);
+    Emit();
+    EXPECT_TRUE(pixels(128, 128, 128)) << "the face tints the colour";
+    EXPECT_TRUE(pixels(0, 128, 0)) << "the material's outline";
+    EXPECT_FALSE(pixels(255, 255, 255));
+
+    text.SetMaterial(nullptr);
+    Emit();
+    EXPECT_TRUE(pixels(255, 255, 255));
+    EXPECT_FALSE(pixels(0, 128, 0));
+}

@@ -97,3 +97,22 @@ TEST(StringUtils, BankReasonsAppendTheirSuffix) {
 }
 
 }  // namespace
+
+// The countdown text keeps minutes and seconds only, each two digits, and never reads below zero.
+TEST(StringUtilsFormatMinutesSeconds, TwoDigitsEachNoHoursNeverBelowZero) {
+    using Engine::Core::TimeSpan;
+    const struct {
+        TimeSpan span;
+        const char* expected;
+    } cases[] = {
+        {TimeSpan::Zero(), "00:00"},
+        {TimeSpan::FromSeconds(299), "04:59"},
+        {TimeSpan::FromSeconds(59.9), "00:59"},  // seconds are cut, not rounded
+        {TimeSpan(0, 59, 59), "59:59"},
+        {TimeSpan(1, 2, 5), "02:05"},  // whole hours are not shown
+        {TimeSpan(2, 0, 0, 7), "00:07"},
+        {TimeSpan::FromSeconds(-1), "00:00"},
+        {TimeSpan::FromSeconds(-0.2), "00:00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StringUtils::FormatMinutesSeconds(c.span), c.expected) << c.span.ToString();
+}

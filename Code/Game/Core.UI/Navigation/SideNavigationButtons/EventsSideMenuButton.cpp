@@ -4,8 +4,8 @@
 
 #include "Engine/UI/TextElement.h"
 #include "Framework/Core.UI/Documents/UiExtensions.h"
-#include "Game/Core.UI/Navigation/SideButtonTime.h"
 #include "Game/Core.UI/Navigation/SideMenu.h"
+#include "Game/Core/Utils/StringUtils.h"
 
 namespace Game::Core::UI::Navigation::SideNavigationButtons {
 
@@ -34,7 +34,7 @@ void EventsSideMenuButton::ButtonClickInternal() {
 }
 
 void EventsSideMenuButton::UpdateDuration() {
-    durationLabel->SetText(SideButtonTime::Format(events.StartRemainingTime()));
+    durationLabel->SetText(Utils::StringUtils::FormatMinutesSeconds(events.StartRemainingTime()));
 }
 
 void EventsSideMenuButton::Refresh() {

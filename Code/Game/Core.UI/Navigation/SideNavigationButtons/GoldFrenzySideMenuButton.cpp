@@ -2,8 +2,8 @@
 
 #include "Engine/UI/TextElement.h"
 #include "Framework/Core.UI/Documents/UiExtensions.h"
-#include "Game/Core.UI/Navigation/SideButtonTime.h"
 #include "Game/Core.UI/Navigation/SideMenu.h"
+#include "Game/Core/Utils/StringUtils.h"
 
 namespace Game::Core::UI::Navigation::SideNavigationButtons {
 
@@ -44,7 +44,8 @@ void GoldFrenzySideMenuButton::EndedLook() {
 }
 
 void GoldFrenzySideMenuButton::UpdateDuration() {
-    durationLabel->SetText(SideButtonTime::Format(static_cast<int64_t>(goldFrenzy.RemainingSeconds())));
+    durationLabel->SetText(Utils::StringUtils::FormatMinutesSeconds(
+        Engine::Core::TimeSpan(static_cast<int64_t>(goldFrenzy.RemainingSeconds()) * Engine::Core::TimeSpan::TicksPerSecond)));
 }
 
 void GoldFrenzySideMenuButton::Refresh() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/UI/Element.h"
+#include "Game/Core.UI/ShellLayout.h"
 
 namespace Engine::UI {
 class Document;
@@ -17,7 +18,7 @@ class LayoutAsset;
 
 namespace Game::Core::UI::Navigation {
 
-class ShellLayout {
+class NavigationLayout {
 public:
     // The bottom bar's container of tabs and separators.
     static constexpr std::string_view NavBar = "nav_bar";
@@ -39,16 +40,16 @@ public:
     // A side button's own elements; its class adds more.
     static const std::vector<std::string_view>& SideButtonElements();
 
-    // The message of a missing element: the notification icon keeps the words players' bug
-    // reports have quoted for it.
+    // The message of a missing element, as the data check writes it: the notification icon
+    // keeps the words players' bug reports have quoted for it.
     static std::string MissingMessage(const std::string& file, std::string_view element);
 
-    // The element of that name (the root itself included), or a fatal error with MissingMessage.
+    // The element of that name (the root itself included), or the shell's fatal error naming
+    // the file and the element (for the notification icon, MissingMessage's).
     template <class T = Engine::UI::Element>
     static T* Require(Engine::UI::Element* root, std::string_view element, const std::string& file) {
-        T* found = root ? root->Q<T>(std::string(element)) : nullptr;
-        if (!found) Fail(file, element);
-        return found;
+        if (element == NotificationIcon && !(root && root->Q<T>(element))) Fail(file, element);
+        return &RequireElement<T>(root, element, file);
     }
     // The layout at `path` below Data/UI for the field of an owner; an empty path or a layout
     // that cannot be read is a fatal error naming both.

@@ -1,4 +1,4 @@
-#include "Game/Core.UI/Navigation/ShellLayout.h"
+#include "Game/Core.UI/Navigation/NavigationLayout.h"
 
 #include "Engine/Core/FatalError.h"
 #include "Engine/UI/Document.h"
@@ -8,32 +8,32 @@
 
 namespace Game::Core::UI::Navigation {
 
-const std::vector<std::string_view>& ShellLayout::BarElements() {
+const std::vector<std::string_view>& NavigationLayout::BarElements() {
     static const std::vector<std::string_view> names{NavBar};
     return names;
 }
 
-const std::vector<std::string_view>& ShellLayout::TabElements() {
+const std::vector<std::string_view>& NavigationLayout::TabElements() {
     static const std::vector<std::string_view> names{NavigationButton, Icon, NotificationIcon};
     return names;
 }
 
-const std::vector<std::string_view>& ShellLayout::SideMenuElements() {
+const std::vector<std::string_view>& NavigationLayout::SideMenuElements() {
     static const std::vector<std::string_view> names{LeftSide, LeftSideTop, RightSide, RightSideTop};
     return names;
 }
 
-const std::vector<std::string_view>& ShellLayout::SideButtonElements() {
+const std::vector<std::string_view>& NavigationLayout::SideButtonElements() {
     static const std::vector<std::string_view> names{ButtonRoot, NotificationIcon};
     return names;
 }
 
-std::string ShellLayout::MissingMessage(const std::string& file, std::string_view element) {
-    if (element == NotificationIcon) return file + ": " + std::string(element) + ": Could not find notification icon";
-    return file + ": " + std::string(element) + ": the layout holds no element of that name";
+std::string NavigationLayout::MissingMessage(const std::string& file, std::string_view element) {
+    if (element == NotificationIcon) return "UI/" + file + ": " + std::string(element) + ": Could not find notification icon";
+    return "UI/" + file + ": the layout has no element \"" + std::string(element) + "\" of the kind the screen needs";
 }
 
-std::shared_ptr<const Engine::UI::LayoutAsset> ShellLayout::Load(Engine::UI::Document& document,
+std::shared_ptr<const Engine::UI::LayoutAsset> NavigationLayout::Load(Engine::UI::Document& document,
                                                                  const std::string& path, const std::string& owner,
                                                                  const std::string& field) {
     if (path.empty()) throw Engine::Core::FatalError(owner + ": " + field + ": no layout given");
@@ -44,7 +44,7 @@ std::shared_ptr<const Engine::UI::LayoutAsset> ShellLayout::Load(Engine::UI::Doc
     }
 }
 
-void ShellLayout::Fail(const std::string& file, std::string_view element) {
+void NavigationLayout::Fail(const std::string& file, std::string_view element) {
     throw Engine::Core::FatalError(MissingMessage(file, element));
 }
 
