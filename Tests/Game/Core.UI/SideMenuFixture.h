@@ -56,8 +56,6 @@ public:
     }
 };
 
-inline std::string SideLayout(const std::string& name) { return "Navigation/SideButtons/" + name + ".xml"; }
-
 struct SideMenuWorld {
     ShellTest::RecordingAudio* audio = nullptr;
     ShellTest::FakeCamera* camera = nullptr;
@@ -82,17 +80,17 @@ struct SideMenuWorld {
     OtherMenu* otherMenu = nullptr;
     Game::Core::UI::Navigation::SideMenu* menu = nullptr;
     std::vector<Game::Core::UI::Navigation::SideMenuItem> left{
-        {SideLayout("CupHutButton"), std::string(Side::CupHutSideMenuButton::ClassName), true},
-        {SideLayout("DoggyBankButton"), std::string(Side::DoggyBankSideMenuButton::ClassName), true},
-        {SideLayout("EventsButton"), std::string(Side::EventsSideMenuButton::ClassName), true},
-        {SideLayout("LazyStudentsButton"), std::string(Side::LazyStudentsSideMenuButton::ClassName), false},
-        {SideLayout("DogMessButton"), std::string(Side::PoopSideMenuButton::ClassName), false},
+        {std::string(Side::CupHutSideMenuButton::Layout), std::string(Side::CupHutSideMenuButton::ClassName), true},
+        {std::string(Side::DoggyBankSideMenuButton::Layout), std::string(Side::DoggyBankSideMenuButton::ClassName), true},
+        {std::string(Side::EventsSideMenuButton::Layout), std::string(Side::EventsSideMenuButton::ClassName), true},
+        {std::string(Side::LazyStudentsSideMenuButton::Layout), std::string(Side::LazyStudentsSideMenuButton::ClassName), false},
+        {std::string(Side::PoopSideMenuButton::Layout), std::string(Side::PoopSideMenuButton::ClassName), false},
     };
     std::vector<Game::Core::UI::Navigation::SideMenuItem> right{
-        {SideLayout("GoldFrenzyButton"), std::string(Side::GoldFrenzySideMenuButton::ClassName), true},
-        {SideLayout("SeasonalGiftButton"), std::string(Side::RuruzuGiftSideMenuButton::ClassName), true},
-        {SideLayout("AdFreeButton"), std::string(Side::VipSideMenuButton::ClassName), true},
-        {SideLayout("MissionsButton"), std::string(Side::MissionsSideMenuButton::ClassName), false},
+        {std::string(Side::GoldFrenzySideMenuButton::Layout), std::string(Side::GoldFrenzySideMenuButton::ClassName), true},
+        {std::string(Side::RuruzuGiftSideMenuButton::Layout), std::string(Side::RuruzuGiftSideMenuButton::ClassName), true},
+        {std::string(Side::VipSideMenuButton::Layout), std::string(Side::VipSideMenuButton::ClassName), true},
+        {std::string(Side::MissionsSideMenuButton::Layout), std::string(Side::MissionsSideMenuButton::ClassName), false},
     };
 
     // Everything but the side menu; `context` parses the dialogs' layout.

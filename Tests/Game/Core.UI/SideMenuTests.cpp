@@ -381,7 +381,7 @@ TEST_F(SideMenuTest, ABadConfigurationStopsTheGameWithOneMessageNamingFileAndFie
         std::string message;
     };
     const std::vector<Case> cases{
-        {{SideLayout("CupHutButton"), "Game::Core::UI::Navigation::SideNavigationButtons::Nope", false},
+        {{std::string(Side::CupHutSideMenuButton::Layout), "Game::Core::UI::Navigation::SideNavigationButtons::Nope", false},
          "SideMenu: rightSide[0].logic: 'Game::Core::UI::Navigation::SideNavigationButtons::Nope' is not a registered "
          "side button class"},
         {{"Tests/NoBadge.xml", std::string(Side::CupHutSideMenuButton::ClassName), false},

@@ -125,12 +125,23 @@ std::vector<std::string> CheckNavigation(const Engine::Core::Scene& scene, Engin
     return out;
 }
 
+std::vector<std::string> CheckShippedSideLayouts(Engine::UI::UiContext& ui) {
+    std::vector<std::string> out;
+    for (const auto& cls : NavigationRegistry::SideButtons())
+        if (!cls.layout.empty())
+            CheckLayout(ui, std::string(cls.layout), std::string(cls.ShortName()) + " layout",
+                        NavigationLayout::SideButtonElements(), cls.elements, out);
+    return out;
+}
+
 void RegisterNavigationChecks(DataCheck::DataChecker& checker) {
     checker.AddRule("shell navigation", [](DataCheck::DataCheckContext& data, DataCheck::CheckReport& report) {
         Engine::Core::Scene* scene = data.Scene("Game.json");
         if (!scene) return;
         Engine::UI::UiContext ui(data.DataRoot());
         for (auto& v : CheckNavigation(*scene, ui)) report.Violation("shell navigation", "Scenes/Game.json: " + v);
+        // The layouts of the buttons later features configure are shipped already.
+        for (auto& v : CheckShippedSideLayouts(ui)) report.Violation("shell navigation", v);
     });
 }
 

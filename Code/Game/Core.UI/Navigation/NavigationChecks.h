@@ -19,6 +19,9 @@ namespace Game::Core::UI::Navigation {
 // The violations of one scene, with its layouts read through `ui`.
 std::vector<std::string> CheckNavigation(const Engine::Core::Scene& scene, Engine::UI::UiContext& ui);
 
+// The violations of the layouts shipped for every side-button class.
+std::vector<std::string> CheckShippedSideLayouts(Engine::UI::UiContext& ui);
+
 void RegisterNavigationChecks(DataCheck::DataChecker& checker);
 
 }  // namespace Game::Core::UI::Navigation

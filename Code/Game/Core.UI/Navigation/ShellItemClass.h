@@ -24,6 +24,8 @@ struct ShellItemClass {
     // The class works without its workspace (the button then has no action).
     bool workspaceOptional = false;
     std::vector<std::string_view> elements;
+    // The layout the game ships for the class (below Data/UI); empty when it has none of its own.
+    std::string_view layout;
     std::function<std::unique_ptr<Item>(Owner&, Engine::UI::Element*)> make;
 
     // The name after the last "::".
@@ -40,6 +42,7 @@ struct ShellItemClass {
         c.workspace = T::Workspace;
         c.workspaceOptional = T::WorkspaceOptional;
         c.elements.assign(std::begin(T::Elements), std::end(T::Elements));
+        if constexpr (requires { T::Layout; }) c.layout = T::Layout;
         c.make = [](Owner& owner, Engine::UI::Element* root) -> std::unique_ptr<Item> {
             return std::make_unique<T>(owner, root);
         };

@@ -19,6 +19,8 @@ public:
     static constexpr std::string_view Workspace{"DoggyBankMenu"};
     static constexpr bool WorkspaceOptional = false;
     static constexpr std::array<std::string_view, 1> Elements{"balance_label"};
+    // The shipped layout, checked with the data.
+    static constexpr std::string_view Layout = "Navigation/SideButtons/DoggyBankButton.xml";
 
     DoggyBankSideMenuButton(SideMenu& menu, Engine::UI::Element* root);
     void FindUiReferences() override;

@@ -15,6 +15,8 @@ public:
     static constexpr std::string_view Workspace{"TimeLimitedEventsDialog"};
     static constexpr bool WorkspaceOptional = false;
     static constexpr std::array<std::string_view, 3> Elements{"notification_icon_completed", "notification_icon_on_going", "duration_label"};
+    // The shipped layout, checked with the data.
+    static constexpr std::string_view Layout = "Navigation/SideButtons/EventsButton.xml";
 
     EventsSideMenuButton(SideMenu& menu, Engine::UI::Element* root);
     void FindUiReferences() override;

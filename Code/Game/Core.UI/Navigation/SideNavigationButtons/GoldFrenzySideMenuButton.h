@@ -15,6 +15,8 @@ public:
     static constexpr std::string_view Workspace{"GoldFrenzyMenu"};
     static constexpr bool WorkspaceOptional = false;
     static constexpr std::array<std::string_view, 1> Elements{"duration_label"};
+    // The shipped layout, checked with the data.
+    static constexpr std::string_view Layout = "Navigation/SideButtons/GoldFrenzyButton.xml";
 
     GoldFrenzySideMenuButton(SideMenu& menu, Engine::UI::Element* root);
     void FindUiReferences() override;

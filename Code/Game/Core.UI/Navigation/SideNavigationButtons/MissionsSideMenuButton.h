@@ -21,6 +21,8 @@ public:
     static constexpr std::string_view Workspace{"MissionsMenu"};
     static constexpr bool WorkspaceOptional = false;
     static constexpr std::array<std::string_view, 1> Elements{"notification_icon_completed"};
+    // The shipped layout, checked with the data.
+    static constexpr std::string_view Layout = "Navigation/SideButtons/MissionsButton.xml";
 
     MissionsSideMenuButton(SideMenu& menu, Engine::UI::Element* root);
     void FindUiReferences() override;

@@ -15,6 +15,8 @@ public:
     static constexpr std::string_view Workspace{};
     static constexpr bool WorkspaceOptional = false;
     static constexpr std::array<std::string_view, 3> Elements{"count_text", "poop_icon", "Icon"};
+    // The shipped layout, checked with the data.
+    static constexpr std::string_view Layout = "Navigation/SideButtons/DogMessButton.xml";
 
     PoopSideMenuButton(SideMenu& menu, Engine::UI::Element* root);
     void FindUiReferences() override;

@@ -15,6 +15,8 @@ public:
     static constexpr std::string_view Workspace{"VipPassMenu"};
     static constexpr bool WorkspaceOptional = true;
     static constexpr std::array<std::string_view, 0> Elements{};
+    // The shipped layout, checked with the data.
+    static constexpr std::string_view Layout = "Navigation/SideButtons/AdFreeButton.xml";
 
     VipSideMenuButton(SideMenu& menu, Engine::UI::Element* root);
     void FindUiReferences() override;
