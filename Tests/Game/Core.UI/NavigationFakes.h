@@ -7,7 +7,6 @@
 
 #include "Framework/Core/BaseComponent.h"
 #include "Game/Abstraction/IAcademyUpgradeManager.h"
-#include "Game/Abstraction/IAdManager.h"
 #include "Game/Abstraction/IBiscuitBooth.h"
 #include "Game/Abstraction/ICupHut.h"
 #include "Game/Abstraction/IDoggyBank.h"
@@ -23,6 +22,7 @@
 #include "Game/Abstraction/Missions/IActiveMission.h"
 #include "Game/Abstraction/Missions/IMissionManager.h"
 #include "Game/Abstraction/Student/IStudentTypeManager.h"
+#include "ShellAdFakes.h"
 
 namespace NavigationTest {
 
@@ -264,31 +264,8 @@ public:
     const std::vector<A::IResourceValue*>& CurrentResources() const override { return none; }
 };
 
-class FakeAds final : public Framework::Core::BaseComponent<A::IAdManager>, public A::IAdManager {
-public:
-    bool skipAds = false;
-    std::string sdk = "test";
-    Ev<> initialized, skipChanged, watched;
-    Ev<const std::string&> loaded, displayed, clicked, hidden, rewarded;
-    Ev<const std::string&, const std::string&> loadFailed, displayFailed;
-    Ev<const A::RevenuePaidEventArgs&> revenue;
-    Ev<>& Initialized() override { return initialized; }
-    Ev<>& SkipAdsChanged() override { return skipChanged; }
-    Ev<>& AdWatched() override { return watched; }
-    Ev<const std::string&>& AdLoaded() override { return loaded; }
-    Ev<const std::string&, const std::string&>& AdLoadFailed() override { return loadFailed; }
-    Ev<const std::string&>& AdDisplayed() override { return displayed; }
-    Ev<const std::string&, const std::string&>& AdDisplayFailed() override { return displayFailed; }
-    Ev<const std::string&>& AdClicked() override { return clicked; }
-    Ev<const std::string&>& AdHidden() override { return hidden; }
-    Ev<const std::string&>& AdReceivedReward() override { return rewarded; }
-    Ev<const A::RevenuePaidEventArgs&>& AdRevenuePaid() override { return revenue; }
-    void Initialize() override {}
-    void Register(A::Ads::IRewardAd*) override {}
-    void EnableSkipAds() override { skipAds = true; }
-    bool SkipAds() const override { return skipAds; }
-    const std::string& SdkName() const override { return sdk; }
-};
+// The ad service is the shell's shared stand-in.
+using FakeAds = ShellParts::FakeAdManager;
 
 class FakeActiveMission final : public A::Missions::IActiveMission {
 public:

@@ -135,7 +135,7 @@ TEST_F(SideMenuTest, TheButtonsThatShowOnlyWithSomethingToOffer) {
     EXPECT_TRUE(gift.IsShown());
     EXPECT_TRUE(gift.NotificationShown());
     w.ads->skipAds = true;
-    w.ads->skipChanged.Raise();
+    w.ads->skipAdsChanged.Raise();
     EXPECT_FALSE(vip.IsShown()) << "an ad-free player never sees the pass";
 }
 
