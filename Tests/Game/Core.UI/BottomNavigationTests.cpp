@@ -15,8 +15,8 @@
 #include "Game/Core.UI/Navigation/BottomNavigationButtons/StoreBottomNavigationButton.h"
 #include "Game/Core.UI/UiManager.h"
 #include "NavigationFakes.h"
-#include "Support/PlayerTap.h"
 #include "ShellFakes.h"
+#include "Support/PlayerTap.h"
 
 using namespace ShellTest;
 using namespace NavigationTest;
@@ -35,7 +35,8 @@ namespace Tabs = Game::Core::UI::Navigation::BottomNavigationButtons;
 NavBarButtonConfig Tab(std::string menuId, std::string_view logic = {}) {
     NavBarButtonConfig c;
     c.menuId = std::move(menuId);
-    c.icon = Engine::Render::SpriteLibrary::Get("Art/UI/Navigation/tab_" + std::string(c.menuId.empty() ? "x" : c.menuId) + ".svg");
+    c.icon = Engine::Render::SpriteLibrary::Get("Art/UI/Navigation/tab_" +
+                                                std::string(c.menuId.empty() ? "x" : c.menuId) + ".svg");
     c.iconDisabled = Engine::Render::SpriteLibrary::Get("Art/UI/Navigation/disabled_" + c.menuId + ".svg");
     c.customImplementation = !logic.empty();
     c.logic = std::string(logic);
@@ -162,8 +163,8 @@ TEST_F(BottomBar, TheClickTable) {
         {StoreTab, "StoreMenu", StoreTab, {Toggle}},  // already current: selected again, nothing more
         {MonitoringTab, "MonitoringMenu", MonitoringTab, {Toggle, "muteSfx:1,0"}},
         {HomeTab, "", HomeTab, {Toggle, "muteSfx:0,0"}},
-        {SlotTab, "", HomeTab, {}},  // a disabled slot ignores the tap
-        {BoothTab, "", HomeTab, {Toggle}},  // from home the first tap flies to the booth
+        {SlotTab, "", HomeTab, {}},                                     // a disabled slot ignores the tap
+        {BoothTab, "", HomeTab, {Toggle}},                              // from home the first tap flies to the booth
         {BoothTab, "UpgradesMenu", BoothTab, {Toggle, "muteSfx:1,0"}},  // the second opens its menu
         {StoreTab, "StoreMenu", StoreTab, {Toggle, "muteSfx:1,0"}},
         {BoothTab, "UpgradesMenu", BoothTab, {Toggle, "muteSfx:1,0"}},  // from another tab: a plain tab
@@ -176,7 +177,7 @@ TEST_F(BottomBar, TheClickTable) {
         std::string open;
         for (Framework::Core::UI::Documents::MenuComponent* m :
              std::initializer_list<Framework::Core::UI::Documents::MenuComponent*>{storeMenu, monitoringMenu,
-                                                                                    upgradesMenu})
+                                                                                   upgradesMenu})
             if (m->IsVisible()) open += (open.empty() ? "" : "+") + m->Name();
         EXPECT_EQ(open, r.openMenu);
         EXPECT_EQ(bar->Current(), &At(r.current));
@@ -269,15 +270,17 @@ TEST_F(BottomBar, CustomTabsFollowTheirServices) {
 
 TEST_F(BottomBar, AnUnregisteredClassStopsTheGameWithOneMessageNamingTheField) {
     configs[2].logic = "Game::Core::UI::Navigation::BottomNavigationButtons::Nope";
-    EXPECT_EQ(StartFails(),
-              "BottomNavigation: buttonConfigs[2].logic: 'Game::Core::UI::Navigation::BottomNavigationButtons::Nope' is "
-              "not a registered tab class");
+    EXPECT_EQ(
+        StartFails(),
+        "BottomNavigation: buttonConfigs[2].logic: 'Game::Core::UI::Navigation::BottomNavigationButtons::Nope' is "
+        "not a registered tab class");
 }
 
 TEST_F(BottomBar, ATabLayoutWithoutItsBadgeStopsTheGameWithOneMessageNamingTheFile) {
-    ui.Context().AddLayout("Tests/NoBadge.xml",
-                           ui.Layout(R"(<Layout><Button name="navigation_button"><VisualElement name="icon"/></Button></Layout>)",
-                                     "Tests/NoBadge.xml"));
+    ui.Context().AddLayout(
+        "Tests/NoBadge.xml",
+        ui.Layout(R"(<Layout><Button name="navigation_button"><VisualElement name="icon"/></Button></Layout>)",
+                  "Tests/NoBadge.xml"));
     buttonLayout = "Tests/NoBadge.xml";
     EXPECT_EQ(StartFails(), "UI/Tests/NoBadge.xml: notification_icon: Could not find notification icon");
 }

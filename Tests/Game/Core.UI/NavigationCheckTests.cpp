@@ -22,15 +22,18 @@ TEST(NavigationCheck, NamesUnknownClassesMissingServicesWorkspacesAndElements) {
         "leftSide": [
           {"layout": "Navigation/SideButtons/CupHutButton.xml",
            "logic": ")" + ns + R"(SideNavigationButtons::LazyStudentsSideMenuButton"},
-          {"layout": "Navigation/SideButtons/AdFreeButton.xml", "logic": ")" + ns + R"(SideNavigationButtons::VipSideMenuButton"}],
+          {"layout": "Navigation/SideButtons/AdFreeButton.xml", "logic": ")" +
+                                                        ns + R"(SideNavigationButtons::VipSideMenuButton"}],
         "rightSide": [
-          {"layout": "Navigation/Missing.xml", "logic": ")" + ns + R"(SideNavigationButtons::DoggyBankSideMenuButton"}]}]}
+          {"layout": "Navigation/Missing.xml", "logic": ")" +
+                                                        ns + R"(SideNavigationButtons::DoggyBankSideMenuButton"}]}]}
     ]})");
     ASSERT_NE(scene, nullptr) << data.SceneError("Broken.json");
     Engine::UI::UiContext ui(ACADEMY_SOURCE_DATA);
     const auto found = Game::Core::UI::Navigation::CheckNavigation(*scene, ui);
     const std::vector<std::string> expected{
-        "Bar BottomNavigation layout: UI/Navigation/SideMenu.xml: the layout has no element \"nav_bar\" of the kind the "
+        "Bar BottomNavigation layout: UI/Navigation/SideMenu.xml: the layout has no element \"nav_bar\" of the kind "
+        "the "
         "screen needs",
         "Bar BottomNavigation buttonConfigs[1].logic: StoreBottomNavigationButton resolves IStoreManager, which no "
         "component of the game scene provides",

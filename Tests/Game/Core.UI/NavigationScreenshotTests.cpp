@@ -12,12 +12,12 @@
 #include "Engine/Render/SoftwareRenderBackend.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/TextureCache.h"
-#include "Engine/UI/UiRuntime.h"
-#include "Engine/UI/UiSystem.h"
-#include "Framework/Core/SceneController.h"
 #include "Engine/UI/SpriteUI/Canvas.h"
 #include "Engine/UI/SpriteUI/Image.h"
 #include "Engine/UI/SpriteUI/RectTransform.h"
+#include "Engine/UI/UiRuntime.h"
+#include "Engine/UI/UiSystem.h"
+#include "Framework/Core/SceneController.h"
 #include "Game/Core.UI/CallToAction/CallToActionManager.h"
 #include "Game/Core.UI/Navigation/BottomNavigation.h"
 #include "Game/Core.UI/Navigation/BottomNavigationButtons/StoreBottomNavigationButton.h"
@@ -70,9 +70,10 @@ TEST(NavigationScreenshot, EverySideButtonShowingAndATabBadge) {
         c.logic = std::string(logic);
         return c;
     };
-    bar.SetButtonConfigs({tab("StoreMenu", "tab_store",
-                              Game::Core::UI::Navigation::BottomNavigationButtons::StoreBottomNavigationButton::ClassName),
-                          tab("home", "tab_home"), tab("", "tab_monitoring"), tab("", "tab_upgrades")});
+    bar.SetButtonConfigs(
+        {tab("StoreMenu", "tab_store",
+             Game::Core::UI::Navigation::BottomNavigationButtons::StoreBottomNavigationButton::ClassName),
+         tab("home", "tab_home"), tab("", "tab_monitoring"), tab("", "tab_upgrades")});
     barObject.SetActive(true);
 
     // A main camera: the markers are placed through it.

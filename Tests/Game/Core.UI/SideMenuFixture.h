@@ -81,16 +81,21 @@ struct SideMenuWorld {
     Game::Core::UI::Navigation::SideMenu* menu = nullptr;
     std::vector<Game::Core::UI::Navigation::SideMenuItem> left{
         {std::string(Side::CupHutSideMenuButton::Layout), std::string(Side::CupHutSideMenuButton::ClassName), true},
-        {std::string(Side::DoggyBankSideMenuButton::Layout), std::string(Side::DoggyBankSideMenuButton::ClassName), true},
+        {std::string(Side::DoggyBankSideMenuButton::Layout), std::string(Side::DoggyBankSideMenuButton::ClassName),
+         true},
         {std::string(Side::EventsSideMenuButton::Layout), std::string(Side::EventsSideMenuButton::ClassName), true},
-        {std::string(Side::LazyStudentsSideMenuButton::Layout), std::string(Side::LazyStudentsSideMenuButton::ClassName), false},
+        {std::string(Side::LazyStudentsSideMenuButton::Layout),
+         std::string(Side::LazyStudentsSideMenuButton::ClassName), false},
         {std::string(Side::PoopSideMenuButton::Layout), std::string(Side::PoopSideMenuButton::ClassName), false},
     };
     std::vector<Game::Core::UI::Navigation::SideMenuItem> right{
-        {std::string(Side::GoldFrenzySideMenuButton::Layout), std::string(Side::GoldFrenzySideMenuButton::ClassName), true},
-        {std::string(Side::RuruzuGiftSideMenuButton::Layout), std::string(Side::RuruzuGiftSideMenuButton::ClassName), true},
+        {std::string(Side::GoldFrenzySideMenuButton::Layout), std::string(Side::GoldFrenzySideMenuButton::ClassName),
+         true},
+        {std::string(Side::RuruzuGiftSideMenuButton::Layout), std::string(Side::RuruzuGiftSideMenuButton::ClassName),
+         true},
         {std::string(Side::VipSideMenuButton::Layout), std::string(Side::VipSideMenuButton::ClassName), true},
-        {std::string(Side::MissionsSideMenuButton::Layout), std::string(Side::MissionsSideMenuButton::ClassName), false},
+        {std::string(Side::MissionsSideMenuButton::Layout), std::string(Side::MissionsSideMenuButton::ClassName),
+         false},
     };
 
     // Everything but the side menu; `context` parses the dialogs' layout.

@@ -19,7 +19,9 @@ using Game::Core::UI::Navigation::SideMenuButtonBase;
 
 namespace {
 
-std::string Sound(Framework::Abstraction::UiSfxEnum s) { return "ui:" + std::to_string(static_cast<int>(s)); }
+std::string Sound(Framework::Abstraction::UiSfxEnum s) {
+    return "ui:" + std::to_string(static_cast<int>(s));
+}
 
 class SideMenuTest : public ::testing::Test {
 protected:
@@ -86,15 +88,14 @@ TEST_F(SideMenuTest, EachButtonsTapDoesItsAction) {
         std::function<bool()> acted;
     };
     auto opened = [](LoggingScreen* s) {
-        return [s] {
-            return s->IsVisible() && !s->log.empty() && s->log.back() == "started:SideNav";
-        };
+        return [s] { return s->IsVisible() && !s->log.empty() && s->log.back() == "started:SideNav"; };
     };
     for (auto* s : std::initializer_list<LoggingScreen*>{w.doggyBankMenu, w.eventsDialog, w.goldFrenzyMenu,
-                                                          w.missionsMenu, w.giftDialog, w.vipMenu})
+                                                         w.missionsMenu, w.giftDialog, w.vipMenu})
         s->Watch();
     const std::vector<Row> rows{
-        {&w.Button<Side::CupHutSideMenuButton>(), [&] { return w.cupHut->focused == std::vector<std::string>{"SideNav"}; }},
+        {&w.Button<Side::CupHutSideMenuButton>(),
+         [&] { return w.cupHut->focused == std::vector<std::string>{"SideNav"}; }},
         {&w.Button<Side::DoggyBankSideMenuButton>(), opened(w.doggyBankMenu)},
         {&w.Button<Side::EventsSideMenuButton>(), opened(w.eventsDialog)},
         {&w.Button<Side::GoldFrenzySideMenuButton>(), opened(w.goldFrenzyMenu)},
@@ -111,7 +112,7 @@ TEST_F(SideMenuTest, EachButtonsTapDoesItsAction) {
         EXPECT_TRUE(r.acted());
         EXPECT_EQ(w.audio->calls, std::vector<std::string>{click});
         for (auto* s : std::initializer_list<LoggingScreen*>{w.doggyBankMenu, w.eventsDialog, w.goldFrenzyMenu,
-                                                              w.missionsMenu, w.giftDialog, w.vipMenu})
+                                                             w.missionsMenu, w.giftDialog, w.vipMenu})
             s->HideScreen("CloseButton");
     }
 }
@@ -147,8 +148,9 @@ TEST_F(SideMenuTest, TheEventsButtonByState) {
         S state;
         bool visible, notification, onGoing, completed, duration;
     };
-    for (const Row& r : {Row{S::NotStarted, true, true, false, false, true}, Row{S::OnGoing, true, false, true, false, false},
-                         Row{S::Finished, true, false, false, true, false}, Row{S::None, false, false, false, true, false}}) {
+    for (const Row& r :
+         {Row{S::NotStarted, true, true, false, false, true}, Row{S::OnGoing, true, false, true, false, false},
+          Row{S::Finished, true, false, false, true, false}, Row{S::None, false, false, false, true, false}}) {
         SCOPED_TRACE(static_cast<int>(r.state));
         w.events->state = r.state;
         w.events->stateChanged.Raise();
@@ -372,16 +374,20 @@ TEST_F(SideMenuTest, NoMissionLeftStartsNoCountdown) {
 }
 
 TEST_F(SideMenuTest, ABadConfigurationStopsTheGameWithOneMessageNamingFileAndField) {
-    ui.Context().AddLayout("Tests/NoBadge.xml", ui.Layout(R"(<Layout><VisualElement name="root"/></Layout>)", "Tests/NoBadge.xml"));
-    ui.Context().AddLayout("Tests/NoLabel.xml",
-                           ui.Layout(R"(<Layout><VisualElement name="root"><VisualElement name="notification_icon"/></VisualElement></Layout>)",
-                                     "Tests/NoLabel.xml"));
+    ui.Context().AddLayout("Tests/NoBadge.xml",
+                           ui.Layout(R"(<Layout><VisualElement name="root"/></Layout>)", "Tests/NoBadge.xml"));
+    ui.Context().AddLayout(
+        "Tests/NoLabel.xml",
+        ui.Layout(
+            R"(<Layout><VisualElement name="root"><VisualElement name="notification_icon"/></VisualElement></Layout>)",
+            "Tests/NoLabel.xml"));
     struct Case {
         Game::Core::UI::Navigation::SideMenuItem item;
         std::string message;
     };
     const std::vector<Case> cases{
-        {{std::string(Side::CupHutSideMenuButton::Layout), "Game::Core::UI::Navigation::SideNavigationButtons::Nope", false},
+        {{std::string(Side::CupHutSideMenuButton::Layout), "Game::Core::UI::Navigation::SideNavigationButtons::Nope",
+          false},
          "SideMenu: rightSide[0].logic: 'Game::Core::UI::Navigation::SideNavigationButtons::Nope' is not a registered "
          "side button class"},
         {{"Tests/NoBadge.xml", std::string(Side::CupHutSideMenuButton::ClassName), false},

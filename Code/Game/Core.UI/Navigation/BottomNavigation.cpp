@@ -6,13 +6,13 @@
 
 namespace Game::Core::UI::Navigation {
 
-
 void BottomNavigation::SetScreenElements() {
     buttons.clear();
     tabConnections.Clear();
     Engine::UI::Element* navBar = NavigationLayout::Require(Root(), NavigationLayout::NavBar, Layout());
     auto buttonAsset = NavigationLayout::Load(*GetDocument(), navigationButtonLayout, Name(), "navigationButtonLayout");
-    separatorAsset = NavigationLayout::Load(*GetDocument(), navigationSeparatorLayout, Name(), "navigationSeparatorLayout");
+    separatorAsset =
+        NavigationLayout::Load(*GetDocument(), navigationSeparatorLayout, Name(), "navigationSeparatorLayout");
     AddSeparator(*navBar);
     for (size_t i = 0; i < buttonConfigs.size(); ++i) {
         const NavBarButtonConfig& cfg = buttonConfigs[i];

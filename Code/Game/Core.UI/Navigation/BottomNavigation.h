@@ -22,8 +22,8 @@ public:
     template <class V>
     void Fields(V& v) {
         MenuComponent::Fields(v);
-        v("buttonConfigs", buttonConfigs)("navigationButtonLayout", navigationButtonLayout)(
-            "navigationSeparatorLayout", navigationSeparatorLayout);
+        v("buttonConfigs", buttonConfigs)("navigationButtonLayout", navigationButtonLayout)("navigationSeparatorLayout",
+                                                                                            navigationSeparatorLayout);
     }
 
     bool IsHomeSelected() const { return current && current == homeButton; }

@@ -13,9 +13,9 @@ namespace Game::Core::UI::Navigation {
 
 bool NavBarButtonConfig::IsHome() const {
     static constexpr std::string_view home = "home";
-    return menuId.size() == home.size() &&
-           std::equal(menuId.begin(), menuId.end(), home.begin(),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    return menuId.size() == home.size() && std::equal(menuId.begin(), menuId.end(), home.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
 }
 
 std::unique_ptr<BottomNavigationButton> NavBarButtonConfig::Instantiate(BottomNavigation& bar,

@@ -10,8 +10,8 @@
 #include "Framework/Abstraction/IServiceProvider.h"
 #include "Framework/Core.UI/Documents/MenuComponent.h"
 #include "Game/Core.UI/Navigation/BottomNavigation.h"
-#include "Game/Core.UI/Navigation/NavigationRegistry.h"
 #include "Game/Core.UI/Navigation/NavigationLayout.h"
+#include "Game/Core.UI/Navigation/NavigationRegistry.h"
 #include "Game/Core.UI/Navigation/SideMenu.h"
 #include "Game/DataCheck/DataCheckContext.h"
 
@@ -97,7 +97,8 @@ void CheckSideMenu(const SideMenu& menu, const SceneOffer& offer, Engine::UI::Ui
                    std::vector<std::string>& out) {
     const std::string where = menu.ObjectName() + " SideMenu ";
     CheckLayout(ui, menu.Layout(), where + "layout", NavigationLayout::SideMenuElements(), {}, out);
-    for (const auto& [items, name] : {std::pair{&menu.LeftSide(), "leftSide"}, std::pair{&menu.RightSide(), "rightSide"}})
+    for (const auto& [items, name] :
+         {std::pair{&menu.LeftSide(), "leftSide"}, std::pair{&menu.RightSide(), "rightSide"}})
         for (size_t i = 0; i < items->size(); ++i) {
             const SideMenuItem& item = (*items)[i];
             const std::string field = where + name + "[" + std::to_string(i) + "]";

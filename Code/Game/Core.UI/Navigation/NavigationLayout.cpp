@@ -29,13 +29,14 @@ const std::vector<std::string_view>& NavigationLayout::SideButtonElements() {
 }
 
 std::string NavigationLayout::MissingMessage(const std::string& file, std::string_view element) {
-    if (element == NotificationIcon) return "UI/" + file + ": " + std::string(element) + ": Could not find notification icon";
+    if (element == NotificationIcon)
+        return "UI/" + file + ": " + std::string(element) + ": Could not find notification icon";
     return "UI/" + file + ": the layout has no element \"" + std::string(element) + "\" of the kind the screen needs";
 }
 
 std::shared_ptr<const Engine::UI::LayoutAsset> NavigationLayout::Load(Engine::UI::Document& document,
-                                                                 const std::string& path, const std::string& owner,
-                                                                 const std::string& field) {
+                                                                      const std::string& path, const std::string& owner,
+                                                                      const std::string& field) {
     if (path.empty()) throw Engine::Core::FatalError(owner + ": " + field + ": no layout given");
     try {
         return document.Context().LoadLayout(path);

@@ -28,10 +28,10 @@ const std::vector<TabClass>& NavigationRegistry::Tabs() {
 const std::vector<SideButtonClass>& NavigationRegistry::SideButtons() {
     using namespace SideNavigationButtons;
     static const std::vector<SideButtonClass> all{
-        SideButtonClass::Of<CupHutSideMenuButton>(),      SideButtonClass::Of<DoggyBankSideMenuButton>(),
-        SideButtonClass::Of<EventsSideMenuButton>(),      SideButtonClass::Of<GoldFrenzySideMenuButton>(),
+        SideButtonClass::Of<CupHutSideMenuButton>(),       SideButtonClass::Of<DoggyBankSideMenuButton>(),
+        SideButtonClass::Of<EventsSideMenuButton>(),       SideButtonClass::Of<GoldFrenzySideMenuButton>(),
         SideButtonClass::Of<LazyStudentsSideMenuButton>(), SideButtonClass::Of<MissionsSideMenuButton>(),
-        SideButtonClass::Of<PoopSideMenuButton>(),        SideButtonClass::Of<RuruzuGiftSideMenuButton>(),
+        SideButtonClass::Of<PoopSideMenuButton>(),         SideButtonClass::Of<RuruzuGiftSideMenuButton>(),
         SideButtonClass::Of<VipSideMenuButton>(),
     };
     return all;

@@ -4,8 +4,8 @@
 
 #include "Engine/UI/Element.h"
 #include "Engine/UI/LayoutAsset.h"
-#include "Game/Core.UI/Navigation/NavigationRegistry.h"
 #include "Game/Core.UI/Navigation/NavigationLayout.h"
+#include "Game/Core.UI/Navigation/NavigationRegistry.h"
 #include "Game/Core.UI/Navigation/SideMenu.h"
 
 namespace Game::Core::UI::Navigation {

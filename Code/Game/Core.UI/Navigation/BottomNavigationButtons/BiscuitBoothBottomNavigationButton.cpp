@@ -4,15 +4,15 @@
 
 namespace Game::Core::UI::Navigation::BottomNavigationButtons {
 
-BiscuitBoothBottomNavigationButton::BiscuitBoothBottomNavigationButton(BottomNavigation& bar,
-                                                                       Engine::UI::Element* root)
+BiscuitBoothBottomNavigationButton::BiscuitBoothBottomNavigationButton(BottomNavigation& bar, Engine::UI::Element* root)
     : BottomNavigationButton(bar, root),
       upgrades(bar.Require<Abstraction::IAcademyUpgradeManager>()),
       booth(bar.Require<Abstraction::IBiscuitBooth>()) {}
 
 void BiscuitBoothBottomNavigationButton::RegisterEvents() {
     BottomNavigationButton::RegisterEvents();
-    connections += upgrades.CanBuyUpgrade().Connect([this] { SetNotificationButtonActive(upgrades.IsCanBuyUpgrade()); });
+    connections +=
+        upgrades.CanBuyUpgrade().Connect([this] { SetNotificationButtonActive(upgrades.IsCanBuyUpgrade()); });
     connections += booth.Unlocked().Connect([this] { Refresh(); });
 }
 

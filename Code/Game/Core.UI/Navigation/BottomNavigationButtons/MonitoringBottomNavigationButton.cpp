@@ -11,8 +11,9 @@ void MonitoringBottomNavigationButton::RegisterEvents() {
     BottomNavigationButton::RegisterEvents();
     connections += types.Unlocked().Connect([this] { Refresh(); });
     connections += types.RewardAvailable().Connect([this] { SetNotificationButtonActive(true); });
-    connections += types.RewardClaimed().Connect(
-        [this](Abstraction::Student::IStudentType*, int32_t) { SetNotificationButtonActive(types.IsRewardAvailable()); });
+    connections += types.RewardClaimed().Connect([this](Abstraction::Student::IStudentType*, int32_t) {
+        SetNotificationButtonActive(types.IsRewardAvailable());
+    });
 }
 
 void MonitoringBottomNavigationButton::ClearEvents() {

@@ -10,7 +10,8 @@ namespace Game::Core::UI::Navigation::SideNavigationButtons {
 
 class CupHutSideMenuButton final : public SideMenuButtonBase {
 public:
-    static constexpr std::string_view ClassName = "Game::Core::UI::Navigation::SideNavigationButtons::CupHutSideMenuButton";
+    static constexpr std::string_view ClassName =
+        "Game::Core::UI::Navigation::SideNavigationButtons::CupHutSideMenuButton";
     static constexpr std::array<std::string_view, 1> Contracts{Abstraction::ICupHut::TypeName};
     static constexpr std::string_view Workspace{};
     static constexpr bool WorkspaceOptional = false;

@@ -1,9 +1,9 @@
 #pragma once
-// The doggy bank's button: the stored gems counting up to each new balance, or "Full" with its badge once the bank holds its capacity; a tap opens the doggy-bank menu.
+// The doggy bank's button: the stored gems counting up to each new balance, or "Full" with its badge once the bank
+// holds its capacity; a tap opens the doggy-bank menu.
 #include <array>
-#include <string_view>
-
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Core/Routine.h"
@@ -14,7 +14,8 @@ namespace Game::Core::UI::Navigation::SideNavigationButtons {
 
 class DoggyBankSideMenuButton final : public SideMenuButtonBase {
 public:
-    static constexpr std::string_view ClassName = "Game::Core::UI::Navigation::SideNavigationButtons::DoggyBankSideMenuButton";
+    static constexpr std::string_view ClassName =
+        "Game::Core::UI::Navigation::SideNavigationButtons::DoggyBankSideMenuButton";
     static constexpr std::array<std::string_view, 1> Contracts{Abstraction::IDoggyBank::TypeName};
     static constexpr std::string_view Workspace{"DoggyBankMenu"};
     static constexpr bool WorkspaceOptional = false;

@@ -1,5 +1,6 @@
 #pragma once
-// The time-limited events' button: by the events' state, hidden, counting down to the next start with a badge, or marked on-going or finished; a tap opens the events dialog.
+// The time-limited events' button: by the events' state, hidden, counting down to the next start with a badge, or
+// marked on-going or finished; a tap opens the events dialog.
 #include <array>
 #include <string_view>
 
@@ -10,11 +11,13 @@ namespace Game::Core::UI::Navigation::SideNavigationButtons {
 
 class EventsSideMenuButton final : public SideMenuButtonBase {
 public:
-    static constexpr std::string_view ClassName = "Game::Core::UI::Navigation::SideNavigationButtons::EventsSideMenuButton";
+    static constexpr std::string_view ClassName =
+        "Game::Core::UI::Navigation::SideNavigationButtons::EventsSideMenuButton";
     static constexpr std::array<std::string_view, 1> Contracts{Abstraction::ITimeLimitedEventsManager::TypeName};
     static constexpr std::string_view Workspace{"TimeLimitedEventsDialog"};
     static constexpr bool WorkspaceOptional = false;
-    static constexpr std::array<std::string_view, 3> Elements{"notification_icon_completed", "notification_icon_on_going", "duration_label"};
+    static constexpr std::array<std::string_view, 3> Elements{"notification_icon_completed",
+                                                              "notification_icon_on_going", "duration_label"};
     // The shipped layout, checked with the data.
     static constexpr std::string_view Layout = "Navigation/SideButtons/EventsButton.xml";
 

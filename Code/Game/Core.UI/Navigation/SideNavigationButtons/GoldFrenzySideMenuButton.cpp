@@ -44,8 +44,8 @@ void GoldFrenzySideMenuButton::EndedLook() {
 }
 
 void GoldFrenzySideMenuButton::UpdateDuration() {
-    durationLabel->SetText(Utils::StringUtils::FormatMinutesSeconds(
-        Engine::Core::TimeSpan(static_cast<int64_t>(goldFrenzy.RemainingSeconds()) * Engine::Core::TimeSpan::TicksPerSecond)));
+    durationLabel->SetText(Utils::StringUtils::FormatMinutesSeconds(Engine::Core::TimeSpan(
+        static_cast<int64_t>(goldFrenzy.RemainingSeconds()) * Engine::Core::TimeSpan::TicksPerSecond)));
 }
 
 void GoldFrenzySideMenuButton::Refresh() {

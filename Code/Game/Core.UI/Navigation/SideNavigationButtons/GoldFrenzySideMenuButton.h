@@ -1,5 +1,6 @@
 #pragma once
-// The gold frenzy's button: while a frenzy runs, its doubled look with the time left; otherwise a badge while one can be started. A tap opens the gold-frenzy menu.
+// The gold frenzy's button: while a frenzy runs, its doubled look with the time left; otherwise a badge while one can
+// be started. A tap opens the gold-frenzy menu.
 #include <array>
 #include <string_view>
 
@@ -10,7 +11,8 @@ namespace Game::Core::UI::Navigation::SideNavigationButtons {
 
 class GoldFrenzySideMenuButton final : public SideMenuButtonBase {
 public:
-    static constexpr std::string_view ClassName = "Game::Core::UI::Navigation::SideNavigationButtons::GoldFrenzySideMenuButton";
+    static constexpr std::string_view ClassName =
+        "Game::Core::UI::Navigation::SideNavigationButtons::GoldFrenzySideMenuButton";
     static constexpr std::array<std::string_view, 1> Contracts{Abstraction::IGoldFrenzy::TypeName};
     static constexpr std::string_view Workspace{"GoldFrenzyMenu"};
     static constexpr bool WorkspaceOptional = false;

@@ -1,5 +1,6 @@
 #pragma once
-// The lazy students' button: shown with their count while any student idles; a tap flies the camera to one. It follows the count for its whole life, shown or not.
+// The lazy students' button: shown with their count while any student idles; a tap flies the camera to one. It follows
+// the count for its whole life, shown or not.
 #include <array>
 #include <string_view>
 
@@ -10,7 +11,8 @@ namespace Game::Core::UI::Navigation::SideNavigationButtons {
 
 class LazyStudentsSideMenuButton final : public SideMenuButtonBase {
 public:
-    static constexpr std::string_view ClassName = "Game::Core::UI::Navigation::SideNavigationButtons::LazyStudentsSideMenuButton";
+    static constexpr std::string_view ClassName =
+        "Game::Core::UI::Navigation::SideNavigationButtons::LazyStudentsSideMenuButton";
     static constexpr std::array<std::string_view, 1> Contracts{Abstraction::ILazyStudentHelper::TypeName};
     static constexpr std::string_view Workspace{};
     static constexpr bool WorkspaceOptional = false;

@@ -1,5 +1,8 @@
 #pragma once
-// The missions button: its badge while the active mission runs, the completed badge once it is done, hidden when every mission is claimed; a tap opens the missions menu. From the third mission on it points the player at itself with a call-to-action marker one minute after the missions menu closed (at once, the first time the menu closes at the third mission), never while a menu is open.
+// The missions button: its badge while the active mission runs, the completed badge once it is done, hidden when every
+// mission is claimed; a tap opens the missions menu. From the third mission on it points the player at itself with a
+// call-to-action marker one minute after the missions menu closed (at once, the first time the menu closes at the third
+// mission), never while a menu is open.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -15,8 +18,10 @@ namespace Game::Core::UI::Navigation::SideNavigationButtons {
 
 class MissionsSideMenuButton final : public SideMenuButtonBase {
 public:
-    static constexpr std::string_view ClassName = "Game::Core::UI::Navigation::SideNavigationButtons::MissionsSideMenuButton";
-    static constexpr std::array<std::string_view, 3> Contracts{Abstraction::Missions::IMissionManager::TypeName, Abstraction::IUiCallToActionManager::TypeName,
+    static constexpr std::string_view ClassName =
+        "Game::Core::UI::Navigation::SideNavigationButtons::MissionsSideMenuButton";
+    static constexpr std::array<std::string_view, 3> Contracts{Abstraction::Missions::IMissionManager::TypeName,
+                                                               Abstraction::IUiCallToActionManager::TypeName,
                                                                Abstraction::IUiManager::TypeName};
     static constexpr std::string_view Workspace{"MissionsMenu"};
     static constexpr bool WorkspaceOptional = false;

@@ -1,5 +1,6 @@
 #pragma once
-// The dog mess button: shown while mess lies in the academy, with its count, or with the robot'\''s look while the cleaning robot works; a tap flies the camera to the mess. It follows the mess for its whole life.
+// The dog mess button: shown while mess lies in the academy, with its count, or with the robot'\''s look while the
+// cleaning robot works; a tap flies the camera to the mess. It follows the mess for its whole life.
 #include <array>
 #include <string_view>
 
@@ -10,7 +11,8 @@ namespace Game::Core::UI::Navigation::SideNavigationButtons {
 
 class PoopSideMenuButton final : public SideMenuButtonBase {
 public:
-    static constexpr std::string_view ClassName = "Game::Core::UI::Navigation::SideNavigationButtons::PoopSideMenuButton";
+    static constexpr std::string_view ClassName =
+        "Game::Core::UI::Navigation::SideNavigationButtons::PoopSideMenuButton";
     static constexpr std::array<std::string_view, 1> Contracts{Abstraction::IPoopManager::TypeName};
     static constexpr std::string_view Workspace{};
     static constexpr bool WorkspaceOptional = false;

@@ -10,7 +10,8 @@ namespace Game::Core::UI::Navigation::SideNavigationButtons {
 
 class RuruzuGiftSideMenuButton final : public SideMenuButtonBase {
 public:
-    static constexpr std::string_view ClassName = "Game::Core::UI::Navigation::SideNavigationButtons::RuruzuGiftSideMenuButton";
+    static constexpr std::string_view ClassName =
+        "Game::Core::UI::Navigation::SideNavigationButtons::RuruzuGiftSideMenuButton";
     static constexpr std::array<std::string_view, 1> Contracts{Abstraction::IRuruzuGiftManager::TypeName};
     static constexpr std::string_view Workspace{"RuruzuGiftDialog"};
     static constexpr bool WorkspaceOptional = false;

@@ -1,5 +1,6 @@
 #pragma once
-// The ad-free pass button: shown while the player still sees adverts; a tap opens the pass's menu when the scene has one.
+// The ad-free pass button: shown while the player still sees adverts; a tap opens the pass's menu when the scene has
+// one.
 #include <array>
 #include <string_view>
 
@@ -10,7 +11,8 @@ namespace Game::Core::UI::Navigation::SideNavigationButtons {
 
 class VipSideMenuButton final : public SideMenuButtonBase {
 public:
-    static constexpr std::string_view ClassName = "Game::Core::UI::Navigation::SideNavigationButtons::VipSideMenuButton";
+    static constexpr std::string_view ClassName =
+        "Game::Core::UI::Navigation::SideNavigationButtons::VipSideMenuButton";
     static constexpr std::array<std::string_view, 1> Contracts{Abstraction::IAdManager::TypeName};
     static constexpr std::string_view Workspace{"VipPassMenu"};
     static constexpr bool WorkspaceOptional = true;
