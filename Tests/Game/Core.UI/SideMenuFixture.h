@@ -79,6 +79,8 @@ struct SideMenuWorld {
     VipPassMenu* vipMenu = nullptr;
     OtherMenu* otherMenu = nullptr;
     Game::Core::UI::Navigation::SideMenu* menu = nullptr;
+    // The ad-free pass's menu is the one a scene may lack.
+    bool withVipMenu = true;
     std::vector<Game::Core::UI::Navigation::SideMenuItem> left{
         {std::string(Side::CupHutSideMenuButton::Layout), std::string(Side::CupHutSideMenuButton::ClassName), true},
         {std::string(Side::DoggyBankSideMenuButton::Layout), std::string(Side::DoggyBankSideMenuButton::ClassName),
@@ -124,7 +126,7 @@ struct SideMenuWorld {
         goldFrenzyMenu = &Menu<GoldFrenzyMenu>(scene, dialog);
         missionsMenu = &Menu<MissionsMenu>(scene, dialog);
         giftDialog = &Menu<RuruzuGiftDialog>(scene, dialog);
-        vipMenu = &Menu<VipPassMenu>(scene, dialog);
+        if (withVipMenu) vipMenu = &Menu<VipPassMenu>(scene, dialog);
         otherMenu = &Menu<OtherMenu>(scene, dialog);
     }
     template <class T>

@@ -140,6 +140,25 @@ TEST_F(SideMenuTest, TheButtonsThatShowOnlyWithSomethingToOffer) {
     EXPECT_FALSE(vip.IsShown()) << "an ad-free player never sees the pass";
 }
 
+// Without the pass's menu the ad-free button is still made and shown, and a tap only clicks.
+TEST(SideMenuWithoutThePassMenu, TheAdFreeButtonHasNoAction) {
+    UiScene ui;
+    SideMenuWorld w;
+    w.withVipMenu = false;
+    w.BuildServices(ui.scene, ui.Context());
+    w.BuildMenu(ui.scene);
+    ui.Build();
+    w.manager->Initialize();
+    auto& vip = w.Button<Side::VipSideMenuButton>();
+    EXPECT_TRUE(vip.IsShown());
+    w.audio->calls.clear();
+    TestSupport::PlayerTap tap(ui.app);
+    tap.AtElement(*vip.Container());
+    EXPECT_TRUE(tap.TakenByUi());
+    EXPECT_EQ(w.audio->calls, std::vector<std::string>{Sound(Framework::Abstraction::UiSfxEnum::Click)});
+    EXPECT_EQ(w.manager->ActiveMenus(), 0);
+}
+
 TEST_F(SideMenuTest, TheEventsButtonByState) {
     using S = Game::Abstraction::TimeLimitedEventState;
     Start();
