@@ -131,6 +131,15 @@ TEST_F(CallToActionTest, AnOpenMenuHidesEveryMarkerWithoutReleasingIt) {
     EXPECT_EQ(cta_->Pool().CountActive(), 2);
 }
 
+TEST_F(CallToActionTest, AMarkerShownUnderAnOpenMenuIsPlacedAndAppearsWhenItCloses) {
+    menu->ShowScreen("World");
+    auto* item = Show(false, false);
+    EXPECT_FALSE(ObjectOf(item).ActiveInHierarchy());
+    EXPECT_NEAR(item->Transform()->AnchorMin().x, 300.0f / 1080, 1e-4);
+    menu->HideScreen("CloseButton");
+    EXPECT_TRUE(ObjectOf(item).ActiveInHierarchy());
+}
+
 TEST_F(CallToActionTest, AReleasedMarkerIsHiddenAndTheNextShowReusesIt) {
     auto* a = Show(true, true);
     a->Release();

@@ -9,6 +9,10 @@ void CallToActionItem::OnCreated() {
     if (!trans) trans = Object().GetComponent<Engine::UI::RectTransform>();
 }
 
+Engine::UI::RectTransform* CallToActionItem::Transform() const {
+    return trans ? trans : Object().GetComponent<Engine::UI::RectTransform>();
+}
+
 void CallToActionItem::OnEnabled() {
     if (!trans || bounceDuration <= 0) return;
     trans->SetAnchoredPosition({});

@@ -19,7 +19,8 @@ public:
     }
 
     void Release() override;
-    Engine::UI::RectTransform* Transform() const override { return trans; }
+    // Also before the marker's first showing has created it (a copy shown under an open menu).
+    Engine::UI::RectTransform* Transform() const override;
     void SetPool(Engine::Core::IObjectPool<CallToActionItem*>* p) { pool = p; }
     bool IsBouncing() const { return bounceTween.IsActive(); }
 
