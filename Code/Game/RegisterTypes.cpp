@@ -38,6 +38,10 @@
 #include "Game/Components/StartingResources.h"
 #include "Game/Core.UI/Animator/WindowAnimator.h"
 #include "Game/Core.UI/Animator/WindowAnimatorPreset.h"
+#include "Game/Core.UI/CallToAction/CallToActionItem.h"
+#include "Game/Core.UI/CallToAction/CallToActionManager.h"
+#include "Game/Core.UI/Navigation/BottomNavigation.h"
+#include "Game/Core.UI/Navigation/SideMenu.h"
 #include "Game/Core.UI/OverlayVfxMenu.h"
 #include "Game/Core.UI/SplashScreen/SplashScreen.h"
 #include "Game/Core.UI/UiManager.h"
@@ -260,6 +264,10 @@ void RegisterTypes() {
     r.RegisterComponent<Core::UI::Animator::WindowAnimator>("WindowAnimator");
     r.RegisterAsset<Core::UI::Animator::WindowAnimatorPreset>("WindowAnimatorPreset");
     Core::UI::RegisterShellTypes(r);
+    r.RegisterComponent<Core::UI::Navigation::BottomNavigation>("BottomNavigation");
+    r.RegisterComponent<Core::UI::Navigation::SideMenu>("SideMenu");
+    r.RegisterComponent<Core::UI::CallToAction::CallToActionManager>("CallToActionManager");
+    r.RegisterComponent<Core::UI::CallToAction::CallToActionItem>("CallToActionItem");
     r.RegisterComponent<SaveGame::SaveGameProvider>("SaveGameProvider");
     r.RegisterComponent<Platform::PlatformSdkProvider>("PlatformSdkProvider");
     r.RegisterComponent<Platform::AppUpdate>("AppUpdate");

@@ -60,6 +60,11 @@ public:
     // Layouts and sheets by path below Data/UI, loaded once each (throw UiLoadError).
     std::shared_ptr<const LayoutAsset> LoadLayout(const std::string& path);
     std::shared_ptr<const StyleSheet> LoadStyleSheet(const std::string& path);
+    // A layout parsed elsewhere, served by LoadLayout under that path from now on (tests build
+    // screens from layouts written in the test).
+    void AddLayout(const std::string& path, std::shared_ptr<const LayoutAsset> layout) {
+        layouts[path] = std::move(layout);
+    }
 
     // The shared texture of a text (key: everything that changes its pixels); `make` fills a
     // new one's pixels and sprite boxes, returning false for nothing to draw.

@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Game/Ads/AdChecks.h"
 #include "Game/Components/ServiceChecks.h"
+#include "Game/Core.UI/Navigation/NavigationChecks.h"
 #include "Game/Core.UI/ShellChecks.h"
 #include "Game/Feedback/FeedbackChecks.h"
 #include "Game/Map/MapChecks.h"
@@ -25,6 +26,7 @@ void RegisterGameRules(DataChecker& checker) {
     Feedback::RegisterFeedbackChecks(checker);
     Notifications::RegisterNotificationChecks(checker);
     Core::UI::RegisterShellChecks(checker);
+    Core::UI::Navigation::RegisterNavigationChecks(checker);
     // The map's rules come last: they walk the legs every feature has contributed.
     Map::RegisterMapChecks(checker);
 }

@@ -14,6 +14,11 @@
 #include "Engine/UI/UiRuntime.h"
 #include "Engine/UI/UiSystem.h"
 #include "Framework/Core/Audio/SceneAudioManager.h"
+#include "Game/Core.UI/CallToAction/CallToActionManager.h"
+#include "Game/Core.UI/Navigation/BottomNavigation.h"
+#include "Engine/UI/Button.h"
+#include "Game/Core.UI/Navigation/SideMenu.h"
+#include "Game/Core.UI/Navigation/SideNavigationButtons/LazyStudentsSideMenuButton.h"
 #include "Game/Core.UI/OverlayVfxMenu.h"
 #include "Game/Core.UI/SplashScreen/SplashScreen.h"
 #include "Game/Core.UI/UiManager.h"
@@ -30,10 +35,12 @@ protected:
         app.Global<Engine::UI::UiRuntime>().Configure(ACADEMY_SOURCE_DATA);
         app.Global<Engine::Audio::AudioSystem>().SetDataRoot(ACADEMY_SOURCE_DATA);
     }
+    // The fragment with a scene controller and the services its side buttons resolve.
     Engine::Core::Scene& Load(const std::string& part) {
         Engine::Assets::SceneLoader loader(*assets, std::filesystem::path(ACADEMY_SOURCE_DATA) / "Scenes");
         const std::string text = R"({"name": "Test", "objects": [
             {"name": "SceneController", "components": [{"type": "SceneController"}]},
+            {"name": "LazyStudents", "components": [{"type": "LazyStudentHelper"}]},
             {"include": ")" + part +
                                  R"("}]})";
         return app.AdoptScene(loader.LoadText(app, text, "Scenes/Test.json"));
@@ -81,4 +88,44 @@ TEST_F(ShippedShell, TheGameFragmentBringsUpTheMainDocumentAndItsScreens) {
     auto& docs = app.Global<Engine::UI::UiRuntime>().System().Documents();
     ASSERT_EQ(docs.size(), 2u);
     EXPECT_EQ(docs.back()->Name(), "Splash") << "the splash draws over the menus";
+}
+
+// The shipped navigation: the home tab current, the store, monitoring and academy-upgrades
+// slots disabled with their icons, the lazy students' button hidden while nobody idles, and
+// the markers' manager with its canvas.
+TEST_F(ShippedShell, TheGameFragmentsNavigationStartsOnHomeWithTheDisabledSlots) {
+    using namespace Game::Core::UI::Navigation;
+    Engine::Core::Scene& scene = Load("Parts/UI.Game.json");
+    app.StepFrames(1);
+    auto* ui = scene.FindFirst<Game::Core::UI::UiManager>();
+    ui->Initialize();
+    app.StepFrames(1);
+    auto* bar = scene.FindFirst<BottomNavigation>();
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->Buttons().size(), 4u);
+    EXPECT_TRUE(bar->IsHomeSelected());
+    for (auto& tab : bar->Buttons()) {
+        SCOPED_TRACE(tab->Config().icon ? tab->Config().icon->Path() : "no icon");
+        ASSERT_TRUE(tab->Config().icon && tab->Config().iconDisabled);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(ACADEMY_SOURCE_DATA) / tab->Config().iconDisabled->Path()));
+        EXPECT_EQ(tab->IsUsable(), tab->IsHome());
+        EXPECT_EQ(tab->IconElement()->Resolved().backgroundImage,
+                  tab->IsHome() ? tab->Config().icon : tab->Config().iconDisabled);
+    }
+    // A disabled slot takes the tap and does nothing with it.
+    auto& system = app.Global<Engine::UI::UiRuntime>().System();
+    EXPECT_TRUE(system.TapElement(*bar->Buttons()[0]->ButtonElement()));
+    EXPECT_TRUE(bar->IsHomeSelected());
+    EXPECT_EQ(ui->ActiveMenus(), 0);
+
+    auto* side = scene.FindFirst<SideMenu>();
+    ASSERT_TRUE(side);
+    auto* lazy = side->Find<SideNavigationButtons::LazyStudentsSideMenuButton>();
+    ASSERT_TRUE(lazy);
+    EXPECT_FALSE(lazy->IsShown());
+
+    auto* markers = scene.FindFirst<Game::Core::UI::CallToAction::CallToActionManager>();
+    ASSERT_TRUE(markers);
+    ASSERT_TRUE(markers->Canvas());
+    EXPECT_TRUE(markers->Canvas()->Object().ActiveSelf());
 }

@@ -221,7 +221,9 @@ TEST_F(LabelTest, ACreditCountsUpAndOnlyANonZeroMajorCreditFliesParticlesIntoThe
             EXPECT_EQ(vacuum->spawned[0].origin, (Engine::Core::Vec3{0, 0, 0}));
         }
         // A credit of 0 counts from the balance to itself: nothing to show for its 0.6 s.
-        if (after != before) EXPECT_NEAR(CountUpSeconds(), c.seconds, 0.05) << c.what << " from " << before;
+        if (after != before) {
+            EXPECT_NEAR(CountUpSeconds(), c.seconds, 0.05) << c.what << " from " << before;
+        }
         EXPECT_EQ(Label(0).LabelText()->Text(), Game::Core::Utils::StringUtils::FormatCurrency(after, "N2"));
     }
 }
