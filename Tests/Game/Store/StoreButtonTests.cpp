@@ -140,7 +140,9 @@ TEST_F(StoreButtonTest, ShowsThePriceOfEachCurrencyLimitSaleAndBalance) {
         store->bought.clear();
         ui.Tap().AtElement(*b.GetButton());
         EXPECT_EQ(store->bought.size(), c.enabled ? 1u : 0u) << what;
-        if (!store->bought.empty()) EXPECT_EQ(store->bought[0], (std::pair<std::string, std::string>{item->Id(), "Shop"}));
+        if (!store->bought.empty()) {
+            EXPECT_EQ(store->bought[0], (std::pair<std::string, std::string>{item->Id(), "Shop"}));
+        }
         if (c.icon) {
             const auto* image = b.Icon()->Style().Get(Engine::UI::PropertyId::BackgroundImage);
             ASSERT_NE(image, nullptr) << what;
