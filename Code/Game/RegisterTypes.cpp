@@ -63,6 +63,7 @@
 #include "Game/Map/MapLoader.h"
 #include "Game/Map/MapManager.h"
 #include "Game/Map/MapProgression.h"
+#include "Game/Poop/RegisterPoopTypes.h"
 #include "Game/Map/MapProgressionTrigger.h"
 #include "Game/Map/PathManager.h"
 #include "Game/Map/TilemapManager.h"
@@ -195,6 +196,7 @@ void RegisterTypes() {
     r.RegisterComponent<Station::Statistics::StudentStationStatistics>("StudentStationStatistics");
     r.RegisterComponent<Map::MapProgression>("MapProgression");
     r.RegisterComponent<Map::MapProgressionTrigger>("MapProgressionTrigger");
+    Poop::RegisterPoopTypes(r);
     r.RegisterAsset<Engine::Render::AnimatorController>("AnimatorController");
     r.RegisterComponent<Engine::Render::Animator>("Animator");
 
