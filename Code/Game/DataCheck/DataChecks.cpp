@@ -5,6 +5,7 @@
 #include "Game/Ads/AdChecks.h"
 #include "Game/Feedback/FeedbackChecks.h"
 #include "Game/Map/MapChecks.h"
+#include "Game/Poop/PoopChecks.h"
 #include "Game/Station/SideRoomChecks.h"
 #include "Game/Station/StationChecks.h"
 #include "Game/Station/Visuals/StationVisualChecks.h"
@@ -19,6 +20,7 @@ void RegisterGameRules(DataChecker& checker) {
     Station::Visuals::RegisterStationVisualChecks(checker);
     Ads::RegisterAdChecks(checker);
     Feedback::RegisterFeedbackChecks(checker);
+    Poop::RegisterPoopChecks(checker);
     // The map's rules come last: they walk the legs every feature has contributed.
     Map::RegisterMapChecks(checker);
 }
