@@ -5,11 +5,15 @@
 // itinerary of those who passed the mid exam, the other half past every main room round one of
 // those leaving after it (the side rooms, where some wander first); below 2 ms a frame, with the
 // students each side room holds on average as counters.
+// The same at 2,000 students among 200 active mess (with the prints the crowd leaves after
+// stepping in them) while the robot is off: below 2 ms a frame, with the mess still active and
+// the prints on the map as counters.
 // And the speed of a headless autoplay hour from a first start: game seconds per second of
 // wall-clock time, with the students it had on average.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +28,7 @@
 #include "Game/Autoplay/AutoplayRunner.h"
 #include "Game/Autoplay/HeadlessAcademy.h"
 #include "Game/Core/GameManager.h"
+#include "Game/Poop/PoopManager.h"
 #include "Game/Station/AdvancedGenerationStudentStation.h"
 #include "Game/Station/State/StudentStationStateBase.h"
 #include "Game/Station/StudentStationManager.h"
@@ -143,6 +148,43 @@ void SideRoomsBusy(benchmark::State& state) {
     }
 }
 
+void AcademyAmongMess(benchmark::State& state) {
+    Engine::Core::Log::SetConsoleEnabled(false);
+    Folder folder("mess");
+    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, folder.path);
+    if (!StartOpen(academy, state)) return;
+    auto& students = academy.Service<Game::Abstraction::Student::IStudentManager>();
+    auto& mess = dynamic_cast<Game::Poop::PoopManager&>(academy.Service<Game::Abstraction::IPoopManager>());
+    const auto& crowd = academy.Game()->Students();
+    const auto n = static_cast<size_t>(state.range(0));
+    // Mess on every 5th cell open to it, in the cells' order, up to 200 (students then use some up).
+    std::vector<const Game::Abstraction::MapCell*> cells;
+    for (const auto& [id, cell] : academy.Service<Game::Abstraction::IMapManager>().MapCells())
+        if (cell.isWalkable && cell.canPoop) cells.push_back(&cell);
+    std::sort(cells.begin(), cells.end(), [](auto* a, auto* b) { return a->cellId < b->cellId; });
+    auto frame = [&] {
+        while (crowd.size() < n) students.SpawnStudent();
+        academy.Step();
+    };
+    for (size_t i = 0; i < cells.size() && mess.PoopCount() < 200; i += 5)
+        mess.SpawnPoop(*cells[i], static_cast<float>(academy.App().GetTime().time), Game::Abstraction::PoopType::Poop,
+                       true);
+    for (int i = 0; i < 2 * 3600; ++i) frame();
+    double poops = 0, prints = 0;
+    size_t frames = 0;
+    const size_t before = Bench::Allocations();
+    for (auto _ : state) {
+        frame();
+        poops += mess.PoopCount();
+        prints += static_cast<double>(mess.MessList().size());
+        ++frames;
+    }
+    const double perFrame = frames ? 1.0 / static_cast<double>(frames) : 0;
+    state.counters["active_mess"] = poops * perFrame;
+    state.counters["prints"] = prints * perFrame;
+    state.counters["allocations_per_frame"] = static_cast<double>(Bench::Allocations() - before) * perFrame;
+}
+
 void AutoplayHour(benchmark::State& state) {
     Engine::Core::Log::SetConsoleEnabled(false);
     for (auto _ : state) {
@@ -164,5 +206,6 @@ void AutoplayHour(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(SideRoomsBusy)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AcademyAmongMess)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AcademyFrame)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AutoplayHour)->Iterations(1)->Unit(benchmark::kSecond);

@@ -1,0 +1,146 @@
+// Dog mess in the shipped academy, headless, from a save in which every main room is open (so
+// dogs of rank 7 walk the second floor): dogs leave mess, students are disgusted and some give
+// up; five taps bring the robot to its chair, and it fetches its cart, cleans each new mess and
+// sits down again; a restart keeps mess while the robot is off; an hour away adds idle mess.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "Engine/Core/Clock.h"
+#include "Game/Abstraction/IClickableManager.h"
+#include "Game/Abstraction/IIdleTimeManager.h"
+#include "Game/Abstraction/IPoopManager.h"
+#include "Game/Abstraction/Student/IStudent.h"
+#include "Game/Abstraction/Student/IStudentManager.h"
+#include "Game/Autoplay/HeadlessAcademy.h"
+#include "Game/Autoplay/ShippedAcademySupport.h"
+#include "Game/Poop/PoopManager.h"
+#include "Game/Poop/Visuals/DogPoopVisual.h"
+#include "Game/Poop/Visuals/MessVisuals.h"
+#include "Game/Poop/VodizadezarStation.h"
+
+namespace {
+
+using Game::Abstraction::CellFloor;
+using Game::Autoplay::HeadlessAcademy;
+using Game::Poop::DogPoop;
+using Game::Poop::PoopManager;
+using Game::Poop::VodizadezarState;
+using ShippedAcademy::FramesPerMinute;
+
+PoopManager& Mess(HeadlessAcademy& a) { return dynamic_cast<PoopManager&>(a.Service<Game::Abstraction::IPoopManager>()); }
+Game::Poop::VodizadezarStation& Robot(HeadlessAcademy& a) {
+    return *a.App().CurrentScene()->FindFirst<Game::Poop::VodizadezarStation>();
+}
+
+// Taps every active mess through the world clicks; returns how many were tapped.
+int TapAll(HeadlessAcademy& a, int most) {
+    auto& clicks = a.Service<Game::Abstraction::IClickableManager>();
+    std::vector<std::shared_ptr<DogPoop>> active;
+    for (auto cell : Mess(a).PoopKeys())
+        if (auto p = Mess(a).PoopAt(cell); p && p->IsActive()) active.push_back(p);
+    int tapped = 0;
+    for (auto& p : active) {
+        if (tapped == most) break;
+        clicks.InvokeClick(p->Position());
+        tapped += p->IsActive() ? 0 : 1;
+    }
+    a.Step();
+    return tapped;
+}
+
+struct MessAcademy : ::testing::Test {
+    static void SetUpTestSuite() {
+        save = new ShippedAcademy::Scratch();
+        ShippedAcademy::MakeSaveWithEveryMainRoom(save->Path());
+    }
+    static void TearDownTestSuite() {
+        delete save;
+        save = nullptr;
+    }
+    static ShippedAcademy::Scratch* save;
+};
+ShippedAcademy::Scratch* MessAcademy::save = nullptr;
+
+}  // namespace
+
+TEST_F(MessAcademy, DogsMakeMessThatDisgustsUntilFiveTapsBringTheRobotWhichCleansAndSitsDown) {
+    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, save->Path());
+    ASSERT_TRUE(academy.StartGame());
+    auto& mess = Mess(academy);
+    auto& robot = Robot(academy);
+    int disgusted = 0;
+    std::vector<Engine::Core::Connection> watching;
+    auto spawned = academy.Service<Game::Abstraction::Student::IStudentManager>().StudentSpawned().Connect(
+        [&](Game::Abstraction::Student::IStudent* s) {
+            watching.push_back(s->DisgustLevelChanged().Connect([&](int32_t level) { disgusted += level > 0; }));
+        });
+    ASSERT_TRUE(academy.StepUntil([&] { return mess.PoopCount() >= 6 && mess.DisgustedGiveUps() > 0; },
+                                  90 * FramesPerMinute))
+        << mess.PoopCount() << " mess, " << mess.DisgustedGiveUps() << " gave up";
+    EXPECT_GT(disgusted, 0);
+    // Upstairs, where the dogs of rank 7 walk; never on the stairs' prints.
+    bool upstairs = false;
+    for (auto cell : mess.PoopKeys()) upstairs |= mess.PoopAt(cell)->CellFloor() == CellFloor::SecondFloor;
+    EXPECT_TRUE(upstairs);
+    for (const auto& m : mess.MessList()) EXPECT_FALSE(m->gridPosition.x >= 29 && m->gridPosition.x <= 33 &&
+                                                       m->gridPosition.y >= 13 && m->gridPosition.y <= 17);
+
+    // Each mess shows a picture on its cell; the fifth tap unlocks the robot.
+    EXPECT_EQ(robot.Robot().State(), VodizadezarState::None);
+    int tapped = 0;
+    for (int i = 0; i < 10 && tapped < 5; ++i) tapped += TapAll(academy, 5 - tapped);
+    ASSERT_EQ(tapped, 5);
+    EXPECT_TRUE(mess.HaveVodizadezar());
+    EXPECT_TRUE(robot.VisualTransform()->Object().ActiveInHierarchy()) << "the robot shows on its chair";
+
+    std::vector<VodizadezarState> states;
+    auto watch = robot.Robot().StateChanged().Connect([&](VodizadezarState s) { states.push_back(s); });
+    ASSERT_TRUE(academy.StepUntil([&] { return robot.PoopsMopped() >= 2 && !robot.RoutineRunning(); },
+                                  120 * FramesPerMinute))
+        << robot.PoopsMopped() << " mopped, " << mess.PoopCount() << " left";
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.back(), VodizadezarState::Idle) << "sat down again";
+    EXPECT_NE(std::find(states.begin(), states.end(), VodizadezarState::Cleaning), states.end());
+    EXPECT_EQ(mess.PoopsCleaned(), 5u) << "the robot's cleaning counts as no tap";
+}
+
+TEST_F(MessAcademy, ARestartKeepsMessWhileTheRobotIsOffAndAnHourAwayAddsIdleMess) {
+    ShippedAcademy::Scratch dir;
+    std::filesystem::copy(save->Path(), dir.Path(), std::filesystem::copy_options::recursive);
+    size_t before = 0;
+    {
+        HeadlessAcademy academy(ACADEMY_SOURCE_DATA, dir.Path());
+        ASSERT_TRUE(academy.StartGame());
+        ASSERT_TRUE(academy.StepUntil([&] { return Mess(academy).PoopCount() >= 3; }, 60 * FramesPerMinute));
+        ShippedAcademy::SaveNow(academy);
+        before = static_cast<size_t>(Mess(academy).PoopCount());
+    }
+    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, dir.Path());
+    ASSERT_TRUE(academy.StartGame());
+    auto& mess = Mess(academy);
+    EXPECT_GE(static_cast<size_t>(mess.PoopCount()), before) << "the saved mess is back";
+
+    const int32_t count = mess.PoopCount();
+    ASSERT_GT(mess.GetIdlePoopCount(), 0);
+    auto& app = academy.App();
+    auto& clock = dynamic_cast<Engine::Core::SimulatedClock&>(app.Clock());
+    app.SetBackground(true);
+    clock.SetUtcNow(clock.UtcNow() + Engine::Core::TimeSpan(1, 0, 0));
+    app.SetBackground(false);
+    academy.StepUntil([] { return false; }, 120);
+    EXPECT_GT(mess.PoopCount(), count) << "idle mess after an hour away";
+    // Idle mess is a minute old and more: its flies are busy at once.
+    size_t busy = 0, pictures = 0;
+    std::vector<Game::Poop::Visuals::DogPoopVisual*> visuals;
+    app.CurrentScene()->FindAll(visuals);
+    for (auto* v : visuals)
+        if (v->Poop()) {
+            ++pictures;
+            busy += v->Poop()->Age(static_cast<float>(app.GetTime().time)) >= 60;
+        }
+    EXPECT_EQ(pictures, static_cast<size_t>(mess.PoopCount())) << "one picture for each active mess";
+    EXPECT_GT(busy, 0u);
+}
