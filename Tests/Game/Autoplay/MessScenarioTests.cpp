@@ -150,3 +150,85 @@ TEST_F(MessAcademy, ARestartKeepsMessWhileTheRobotIsOffAndAnHourAwayAddsIdleMess
     EXPECT_EQ(pictures, static_cast<size_t>(mess.PoopCount())) << "one picture for each active mess";
     EXPECT_GT(busy, 0u);
 }
+
+namespace {
+
+// The shipped game from a first start, with mess placed by hand on the lobby's floor.
+struct ShippedMess : ::testing::Test {
+    void SetUp() override { ASSERT_TRUE(academy.StartGame()); }
+    std::shared_ptr<DogPoop> Place(Engine::Core::Vec3Int cell, Game::Abstraction::PoopType type, float ago) {
+        auto& map = academy.Service<Game::Abstraction::IMapManager>();
+        Mess(academy).SpawnPoop(map.MapCells().at(cell), static_cast<float>(academy.App().GetTime().time) - ago, type,
+                                true);
+        return Mess(academy).PoopAt(cell);
+    }
+    Game::Poop::Visuals::DogPoopVisual* PictureOf(const std::shared_ptr<DogPoop>& poop) {
+        std::vector<Game::Poop::Visuals::DogPoopVisual*> all;
+        academy.App().CurrentScene()->FindAll(all);
+        for (auto* v : all)
+            if (v->Poop() == poop) return v;
+        return nullptr;
+    }
+    Game::Poop::Visuals::MessVisuals* PictureOf(const std::shared_ptr<Game::Poop::PoopMess>& prints) {
+        std::vector<Game::Poop::Visuals::MessVisuals*> all;
+        academy.App().CurrentScene()->FindAll(all);
+        for (auto* v : all)
+            if (v->Mess() == prints) return v;
+        return nullptr;
+    }
+    static bool Playing(Game::Poop::Visuals::DogPoopVisual* v, const char* state) {
+        return v->FliesAnimator()->CurrentState().IsName(state);
+    }
+    ShippedAcademy::Scratch dir;
+    HeadlessAcademy academy{ACADEMY_SOURCE_DATA, dir.Path()};
+};
+
+}  // namespace
+
+TEST_F(ShippedMess, FliesTurnBusyAtAMinuteAndAPeeHasNoShadow) {
+    using Game::Poop::Visuals::DogPoopVisual;
+    auto young = Place({-2, -2, 0}, Game::Abstraction::PoopType::Poop, 59.5f);
+    auto old = Place({-4, -2, 0}, Game::Abstraction::PoopType::Pee, 61);
+    auto* a = PictureOf(young);
+    auto* b = PictureOf(old);
+    ASSERT_TRUE(a && b);
+    EXPECT_TRUE(Playing(a, DogPoopVisual::FilesIdle));
+    EXPECT_TRUE(Playing(b, DogPoopVisual::FilesActive)) << "idle mess made 61 s ago is busy at once";
+    EXPECT_TRUE(a->ShadowRenderer()->Enabled());
+    EXPECT_FALSE(b->ShadowRenderer()->Enabled());
+    EXPECT_EQ(a->SpriteRenderer()->GetSprite(), a->Sprites()[0]);
+    EXPECT_EQ(b->SpriteRenderer()->GetSprite(), b->Sprites()[1]);
+    for (int i = 0; i < 20; ++i) academy.Step();
+    EXPECT_TRUE(Playing(a, DogPoopVisual::FilesIdle));
+    for (int i = 0; i < 20; ++i) academy.Step();
+    EXPECT_TRUE(Playing(a, DogPoopVisual::FilesActive)) << "after the remaining half second";
+}
+
+TEST_F(ShippedMess, ATapOnTheMessCleansItAndTakesItsPicturesBackAtOnce) {
+    auto poop = Place({-2, -2, 0}, Game::Abstraction::PoopType::Poop, 0);
+    auto* picture = PictureOf(poop);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->TapCell(), Engine::Core::Vec3Int(-2, -2, 0));
+    // Prints of a student who stepped in it, on the next cell.
+    auto* student = academy.Service<Game::Abstraction::Student::IStudentManager>().SpawnStudent();
+    ASSERT_TRUE(student);
+    auto& map = academy.Service<Game::Abstraction::IMapManager>();
+    student->Path()->LoadState(map.MapCells().at({-3, -2, 0}), map.MapCells().at({-3, -2, 0}), {}, {0.89f, -0.45f, 0},
+                               0, true);
+    Mess(academy).CreateMess(*student, poop);
+    ASSERT_EQ(Mess(academy).MessList().size(), 1u);
+    auto prints = Mess(academy).MessList()[0];
+    auto* printsPicture = PictureOf(prints);
+    ASSERT_TRUE(printsPicture);
+    const auto scale = printsPicture->GetTransform().LocalScale();
+    EXPECT_EQ(scale.x, -1);
+    EXPECT_EQ(scale.y, -1);
+
+    academy.Service<Game::Abstraction::IClickableManager>().InvokeClick(poop->Position());
+    EXPECT_FALSE(poop->IsActive());
+    EXPECT_EQ(picture->Poop(), nullptr) << "back in its pool in the same frame";
+    EXPECT_FALSE(picture->Object().ActiveSelf());
+    EXPECT_EQ(printsPicture->Mess(), nullptr);
+    EXPECT_FALSE(printsPicture->Object().ActiveSelf());
+    EXPECT_EQ(Mess(academy).PoopsCleaned(), 1u);
+}

@@ -50,6 +50,9 @@ public:
 
     const std::shared_ptr<DogPoop>& Poop() const { return poop; }
     const std::vector<Engine::Render::Sprite*>& Sprites() const { return sprites; }
+    Engine::Render::SpriteRenderer* SpriteRenderer() const { return spriteRenderer; }
+    Engine::Render::SpriteRenderer* ShadowRenderer() const { return shadowRenderer; }
+    Engine::Render::Animator* FliesAnimator() const { return animator; }
     Engine::Core::Vec3Int TapCell() const { return cellClickListener ? cellClickListener->Cell() : Engine::Core::Vec3Int{}; }
 
 protected:
