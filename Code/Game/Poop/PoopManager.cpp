@@ -31,7 +31,20 @@ constexpr int32_t BesideDisgust = 25, BesideDisgustWithRobot = 5;
 constexpr float IdlePoopAge = 61;
 
 bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Cell ids are saved as float vectors.
+Framework::Abstraction::SerializedVector3 Saved(Vec3Int cell) {
+    return Framework::Abstraction::SerializedVector3(
+        Vec3{static_cast<float>(cell.x), static_cast<float>(cell.y), static_cast<float>(cell.z)});
+}
 }  // namespace
+
+const MapCell* PoopManager::SavedCell(const Framework::Abstraction::SerializedVector3& saved, const char* what) const {
+    const Vec3Int id = saved.DeserializeAsInt();
+    const MapCell* cell = CellOf(id);
+    if (!cell) Engine::Core::Log::Warning("PoopManager: saved {} on {} is not on the map and is dropped", what, id.ToString());
+    return cell;
+}
 
 void PoopManager::OnCreated() {
     studentManager = Resolve<Abstraction::Student::IStudentManager>();
@@ -303,8 +316,7 @@ void PoopManager::SaveState() {
         // Taken off the map this frame: it must not come back with the save.
         if (poop->Removed()) continue;
         SerializedDogPoop& s = record.poops.emplace_back();
-        s.gridPos = Framework::Abstraction::SerializedVector3(
-            Vec3{static_cast<float>(cell.x), static_cast<float>(cell.y), static_cast<float>(cell.z)});
+        s.gridPos = Saved(cell);
         s.pos = Framework::Abstraction::SerializedVector3(poop->Position());
         s.hp = poop->Hp();
         s.age = poop->Age(now);
@@ -315,14 +327,11 @@ void PoopManager::SaveState() {
     }
     for (const auto& mess : messList) {
         SerializedPoopMess& s = record.messes.emplace_back();
-        const Vec3Int g = mess->gridPosition, p = mess->poop->GridPosition();
-        s.gridPos = Framework::Abstraction::SerializedVector3(
-            Vec3{static_cast<float>(g.x), static_cast<float>(g.y), static_cast<float>(g.z)});
+        s.gridPos = Saved(mess->gridPosition);
         s.pos = Framework::Abstraction::SerializedVector3(mess->position);
         s.lookDir = Framework::Abstraction::SerializedVector3(mess->lookDirection);
         s.floor = mess->floor;
-        s.parentPoopGridPosition = Framework::Abstraction::SerializedVector3(
-            Vec3{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)});
+        s.parentPoopGridPosition = Saved(mess->poop->GridPosition());
     }
     record.poopsCreated = poopsCreated;
     record.poopsCleaned = poopsCleaned;
@@ -339,13 +348,9 @@ void PoopManager::RestoreState() {
     if (haveVodizadezar) return;
     const float now = Now();
     for (const auto& saved : record.poops) {
-        const Vec3Int cellId = saved.gridPos.DeserializeAsInt();
-        const MapCell* cell = CellOf(cellId);
-        if (!cell) {
-            Engine::Core::Log::Warning("PoopManager: a saved mess on {} is not on the map and is dropped",
-                                       cellId.ToString());
-            continue;
-        }
+        const MapCell* cell = SavedCell(saved.gridPos, "mess");
+        if (!cell) continue;
+        const Vec3Int cellId = cell->cellId;
         if (poopPositions.contains(cellId)) {
             Engine::Core::Log::Warning("PoopManager: a second saved mess on {} is dropped", cellId.ToString());
             continue;
@@ -360,14 +365,9 @@ void PoopManager::RestoreState() {
     for (const auto& saved : record.messes) {
         auto poop = PoopAt(saved.parentPoopGridPosition.DeserializeAsInt());
         if (!poop) continue;
-        const Vec3Int cellId = saved.gridPos.DeserializeAsInt();
-        const MapCell* cell = CellOf(cellId);
-        if (!cell) {
-            Engine::Core::Log::Warning("PoopManager: saved prints on {} are not on the map and are dropped",
-                                       cellId.ToString());
-            continue;
-        }
-        if (messPositions.contains(cellId)) continue;
+        const MapCell* cell = SavedCell(saved.gridPos, "prints");
+        if (!cell || messPositions.contains(cell->cellId)) continue;
+        const Vec3Int cellId = cell->cellId;
         auto mess = std::make_shared<PoopMess>();
         mess->gridPosition = cellId;
         mess->position = Finite(saved.pos.Deserialize()) ? saved.pos.Deserialize() : cell->cellCenter;

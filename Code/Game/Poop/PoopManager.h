@@ -15,6 +15,7 @@
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Routine.h"
+#include "Framework/Abstraction/SerializedVector3.h"
 #include "Framework/Core/BaseComponent.h"
 #include "Framework/Core/DataAssetWithId.h"
 #include "Game/Abstraction/ICamera.h"
@@ -111,6 +112,8 @@ private:
     Engine::Core::Routine SpawnRandomPoops();
     void IdleTimeChanged();
     const Abstraction::MapCell* CellOf(Engine::Core::Vec3Int id) const;
+    // The map cell of a saved cell id; none, with a warning naming what was saved, off the map.
+    const Abstraction::MapCell* SavedCell(const Framework::Abstraction::SerializedVector3& saved, const char* what) const;
 
     Framework::Core::DataAssetWithId* dogUnlockStation = nullptr;
     std::vector<Engine::Core::Vec3Int> messExclusions;

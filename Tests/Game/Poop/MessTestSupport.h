@@ -27,6 +27,7 @@
 #include "Game/Support/FakeStation.h"
 #include "Game/Support/FakeStationManager.h"
 #include "Game/Support/FakeStudentManager.h"
+#include "Game/Student/StudentTestSupport.h"
 
 namespace MessTests {
 
@@ -90,40 +91,6 @@ public:
     uint32_t Progression() const override { return level; }
 };
 
-// Only the arrival rate counts here.
-class FakeArrivals final : public Framework::Core::BaseComponent<Student::IStudentSpawnInterval>,
-                           public Student::IStudentSpawnInterval {
-public:
-    float perMinute = 6;
-    Engine::Core::Event<> e0, e1, e2, e3;
-    Engine::Core::Event<Student::IStudentSpawnPromotionData*> started;
-    Engine::Core::Event<>& SpawnIntervalChanged() override { return e0; }
-    Engine::Core::Event<Student::IStudentSpawnPromotionData*>& PromotionStarted() override { return started; }
-    Engine::Core::Event<>& PromotionEnded() override { return e1; }
-    Engine::Core::Event<>& PromotionUpdate() override { return e2; }
-    Engine::Core::Event<>& LevelUp() override { return e3; }
-    bool TryUpgradeTime() override { return false; }
-    void TryActivatePromotion(int32_t) override {}
-    std::pair<uint32_t, float> GetUpgradeData(int32_t) override { return {}; }
-    Student::IStudentSpawnPromotionData* GetStudentSpawnPromotionData(int32_t) override { return nullptr; }
-    int32_t GetStudentSpawnPromotionIndex(Student::IStudentSpawnPromotionData*) override { return 0; }
-    bool IsPromotionActive(Student::IStudentSpawnPromotionData*& p) override {
-        p = nullptr;
-        return false;
-    }
-    float StudentsPerMinute() const override { return perMinute; }
-    float StudentSpawnInterval() const override { return 60 / perMinute; }
-    int32_t CurrentLevel() const override { return 0; }
-    int32_t MaxLevel() const override { return 0; }
-    bool IsMaxLevel() const override { return true; }
-    float EvaluationModifier() const override { return 0; }
-    IResource* UpgradeResource() const override { return nullptr; }
-    Ads::IRewardAd* RewardAd() const override { return nullptr; }
-    int32_t PromotionElapsedSeconds() const override { return 0; }
-    uint32_t MaxFreeAdPromotion() const override { return 0; }
-    bool CanUseFreeAdPromotion() const override { return false; }
-};
-
 // The exam whose success chance sets the idle mess.
 class FakeExamState final : public GameTestSupport::FakeStationState, public Station::IExamStationState {
 public:
@@ -179,7 +146,8 @@ struct MessWorld {
         database = &services.AddComponent<FakeDatabase>();
         idle = &services.AddComponent<FakeIdle>();
         progression = &services.AddComponent<FakeProgression>();
-        arrivals = &services.AddComponent<FakeArrivals>();
+        arrivals = &services.AddComponent<StudentTests::FakeSpawnInterval>();
+        arrivals->interval = 10;  // 6 students a minute
         exam.state = &examState;
         examState.identifier = &examAsset.id;
         stations->mainStations.push_back(&exam);
@@ -234,7 +202,7 @@ struct MessWorld {
     FakeDatabase* database = nullptr;
     FakeIdle* idle = nullptr;
     FakeProgression* progression = nullptr;
-    FakeArrivals* arrivals = nullptr;
+    StudentTests::FakeSpawnInterval* arrivals = nullptr;
     FakeExamState examState;
     ExamStation exam;
     ExamAsset examAsset;

@@ -262,7 +262,7 @@ TEST(IdleMess, CountsByArrivalsIdleCapSuccessChanceAndMapLevel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         MessWorld w;
-        w.arrivals->perMinute = c.perMinute;
+        w.arrivals->interval = 60 / c.perMinute;
         w.idle->maxIdle = c.maxIdle;
         w.examState.success = c.success;
         w.examState.unlocked = c.unlocked;
@@ -372,8 +372,8 @@ TEST(MessSave, ADamagedRecordIsReadAsFarAsItMakesSense) {
     ASSERT_EQ(w.manager->MessList().size(), 1u) << "prints off the map or without their mess are dropped";
     EXPECT_EQ(w.manager->MessList()[0]->gridPosition, Vec3Int(3, 3, 0));
     EXPECT_TRUE(log.Contains("a second saved mess on (1, 1, 0)")) << log.Dump();
-    EXPECT_TRUE(log.Contains("(40, 1, 0) is not on the map")) << log.Dump();
-    EXPECT_TRUE(log.Contains("prints on (9, 9, 0)")) << log.Dump();
+    EXPECT_TRUE(log.Contains("saved mess on (40, 1, 0) is not on the map")) << log.Dump();
+    EXPECT_TRUE(log.Contains("saved prints on (9, 9, 0) is not on the map")) << log.Dump();
 }
 
 TEST(MessSave, WithTheRobotOnNoMessComesBack) {

@@ -8,6 +8,7 @@
 
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/ObjectPoolInterface.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Render/Animator.h"
 #include "Engine/Render/Sprite.h"
@@ -22,8 +23,6 @@ class PoopManager;
 }
 
 namespace Game::Poop::Visuals {
-
-class PoopVisualPool;
 
 class DogPoopVisual final : public Framework::Core::BaseComponent<> {
 public:
@@ -41,7 +40,8 @@ public:
             if (sprites.empty()) v.Context().Fail(v.Path("sprites"), "a mess picture needs at least one sprite");
     }
 
-    void Initialize(PoopVisualPool* owner);
+    // The pool it goes back to.
+    void Initialize(Engine::Core::IObjectPool<DogPoopVisual*>* owner) { pool = owner; }
     void Activate(const std::shared_ptr<DogPoop>& mess, PoopManager* manager);
     // The tap on the mess's cell.
     void CleanPoop();
@@ -72,7 +72,7 @@ private:
     std::vector<Engine::Render::Sprite*> sprites;
     Core::Clickable::CellClickListener* cellClickListener = nullptr;
 
-    PoopVisualPool* pool = nullptr;
+    Engine::Core::IObjectPool<DogPoopVisual*>* pool = nullptr;
     PoopManager* poopManager = nullptr;
     Framework::Abstraction::IAudioManager* audioManager = nullptr;
     std::shared_ptr<DogPoop> poop;

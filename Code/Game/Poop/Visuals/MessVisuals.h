@@ -7,14 +7,13 @@
 
 #include "Engine/Assets/Fields.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/ObjectPoolInterface.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Framework/Core/BaseComponent.h"
 #include "Game/Poop/PoopMess.h"
 
 namespace Game::Poop::Visuals {
-
-class MessVisualPool;
 
 class MessVisuals final : public Framework::Core::BaseComponent<> {
 public:
@@ -34,7 +33,8 @@ public:
     // The local scale that mirrors the prints to a walking direction.
     static Engine::Core::Vec3 MirrorScale(Engine::Core::Vec3 lookDirection);
 
-    void SetPool(MessVisualPool* owner) { pool = owner; }
+    // The pool it goes back to.
+    void Initialize(Engine::Core::IObjectPool<MessVisuals*>* owner) { pool = owner; }
     void Activate(const std::shared_ptr<PoopMess>& prints);
     const std::shared_ptr<PoopMess>& Mess() const { return mess; }
     const std::vector<Engine::Render::Sprite*>& StudentPrints() const { return studentPrints; }
@@ -50,7 +50,7 @@ private:
     Engine::Render::SpriteRenderer* dogPrintRenderer = nullptr;
     std::vector<Engine::Render::Sprite*> studentPrints;
     std::vector<Engine::Render::Sprite*> dogPrints;
-    MessVisualPool* pool = nullptr;
+    Engine::Core::IObjectPool<MessVisuals*>* pool = nullptr;
     std::shared_ptr<PoopMess> mess;
     Engine::Core::Connection cleaned;
 };
