@@ -5,9 +5,9 @@
 // itinerary of those who passed the mid exam, the other half past every main room round one of
 // those leaving after it (the side rooms, where some wander first); below 2 ms a frame, with the
 // students each side room holds on average as counters.
-// The same at 2,000 students among 200 active mess (with the prints the crowd leaves after
-// stepping in them) while the robot is off: below 2 ms a frame, with the mess still active and
-// the prints on the map as counters.
+// The same at 2,000 students among 200 active mess that never wear out (with the prints the
+// crowd leaves after stepping in them) while the robot is off: below 2 ms a frame, with the mess
+// and the prints on the map and the disgusted give-ups per frame as counters.
 // And the speed of a headless autoplay hour from a first start: game seconds per second of
 // wall-clock time, with the students it had on average.
 #include <benchmark/benchmark.h>
@@ -28,7 +28,9 @@
 #include "Game/Autoplay/AutoplayRunner.h"
 #include "Game/Autoplay/HeadlessAcademy.h"
 #include "Game/Core/GameManager.h"
+#include "Game/Abstraction/ISaveGame.h"
 #include "Game/Poop/PoopManager.h"
+#include "Game/Poop/PoopManagerSaveState.h"
 #include "Game/Station/AdvancedGenerationStudentStation.h"
 #include "Game/Station/State/StudentStationStateBase.h"
 #include "Game/Station/StudentStationManager.h"
@@ -157,7 +159,7 @@ void AcademyAmongMess(benchmark::State& state) {
     auto& mess = dynamic_cast<Game::Poop::PoopManager&>(academy.Service<Game::Abstraction::IPoopManager>());
     const auto& crowd = academy.Game()->Students();
     const auto n = static_cast<size_t>(state.range(0));
-    // Mess on every 5th cell open to it, in the cells' order, up to 200 (students then use some up).
+    // 200 mess spread evenly over the cells open to it, in the cells' order.
     std::vector<const Game::Abstraction::MapCell*> cells;
     for (const auto& [id, cell] : academy.Service<Game::Abstraction::IMapManager>().MapCells())
         if (cell.isWalkable && cell.canPoop) cells.push_back(&cell);
@@ -166,12 +168,26 @@ void AcademyAmongMess(benchmark::State& state) {
         while (crowd.size() < n) students.SpawnStudent();
         academy.Step();
     };
-    for (size_t i = 0; i < cells.size() && mess.PoopCount() < 200; i += 5)
-        mess.SpawnPoop(*cells[i], static_cast<float>(academy.App().GetTime().time), Game::Abstraction::PoopType::Poop,
-                       true);
+    // Read back from a record as a restore does, with hit points no crowd uses up, so the mess and
+    // its prints stay for the whole run.
+    Game::Poop::PoopManagerSaveState record;
+    const size_t spread = std::max<size_t>(cells.size() / 200, 1);
+    for (size_t i = 0; i < cells.size() && record.poops.size() < 200; i += spread) {
+        auto& saved = record.poops.emplace_back();
+        const auto id = cells[i]->cellId;
+        saved.gridPos = Framework::Abstraction::SerializedVector3(
+            {static_cast<float>(id.x), static_cast<float>(id.y), static_cast<float>(id.z)});
+        saved.pos = Framework::Abstraction::SerializedVector3(cells[i]->cellCenter);
+        saved.hp = 1'000'000'000;
+        saved.floor = cells[i]->floor;
+    }
+    record.poopsCreated = 1;
+    academy.Service<Game::Abstraction::ISaveGame>().SaveState(Game::Poop::PoopManager::SaveId, record);
+    mess.RestoreState();
     for (int i = 0; i < 2 * 3600; ++i) frame();
     double poops = 0, prints = 0;
     size_t frames = 0;
+    const uint64_t gaveUp = mess.DisgustedGiveUps();
     const size_t before = Bench::Allocations();
     for (auto _ : state) {
         frame();
@@ -182,6 +198,7 @@ void AcademyAmongMess(benchmark::State& state) {
     const double perFrame = frames ? 1.0 / static_cast<double>(frames) : 0;
     state.counters["active_mess"] = poops * perFrame;
     state.counters["prints"] = prints * perFrame;
+    state.counters["give_ups_per_frame"] = static_cast<double>(mess.DisgustedGiveUps() - gaveUp) * perFrame;
     state.counters["allocations_per_frame"] = static_cast<double>(Bench::Allocations() - before) * perFrame;
 }
 

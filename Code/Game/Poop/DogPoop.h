@@ -2,9 +2,10 @@
 // One dog mess on a map cell. The manager hands mess out as shared pointers: a mess it has
 // removed stays valid, inactive, while its prints, its picture, the robot's queue or a
 // student's stepped-in mess still hold it.
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <unordered_set>
+#include <vector>
 
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Math.h"
@@ -12,6 +13,39 @@
 #include "Game/Abstraction/IDogPoop.h"
 
 namespace Game::Poop {
+
+// The students a mess has disgusted, by id: one bit per id, so that a crowd walking past adds no
+// allocation once the ids seen so far fit (ids are the pooled students' and stay small).
+class StudentSet {
+public:
+    bool Contains(int32_t id) const {
+        if (id < 0) return std::find(others.begin(), others.end(), id) != others.end();
+        const auto word = static_cast<size_t>(id) / 64;
+        return word < bits.size() && (bits[word] >> (static_cast<size_t>(id) % 64) & 1u) != 0;
+    }
+    void Insert(int32_t id) {
+        if (id < 0) {
+            if (!Contains(id)) others.push_back(id);
+            return;
+        }
+        const auto word = static_cast<size_t>(id) / 64;
+        if (word >= bits.size()) bits.resize(word + 1, 0);
+        bits[word] |= uint64_t{1} << (static_cast<size_t>(id) % 64);
+    }
+    // Every id, ascending.
+    std::vector<int32_t> Ids() const {
+        std::vector<int32_t> out(others);
+        std::sort(out.begin(), out.end());
+        for (size_t w = 0; w < bits.size(); ++w)
+            for (size_t b = 0; b < 64; ++b)
+                if (bits[w] >> b & 1u) out.push_back(static_cast<int32_t>(w * 64 + b));
+        return out;
+    }
+
+private:
+    std::vector<uint64_t> bits;
+    std::vector<int32_t> others;
+};
 
 class DogPoop final : public Abstraction::IDogPoop {
 public:
@@ -48,8 +82,8 @@ public:
     // (x+1,y), (x-1,y-1), (x,y-1), (x+1,y-1).
     const std::array<Engine::Core::Vec3Int, 8>& SurroundingTiles() const { return surroundingTiles; }
     bool IsSurroundingTile(Engine::Core::Vec3Int cell) const;
-    std::unordered_set<int32_t>& AffectedStudents() { return affectedStudents; }
-    const std::unordered_set<int32_t>& AffectedStudents() const { return affectedStudents; }
+    StudentSet& AffectedStudents() { return affectedStudents; }
+    const StudentSet& AffectedStudents() const { return affectedStudents; }
 
     // Set by the manager when it takes the mess off the map: it waits for the end-of-frame
     // removal and is no longer saved.
@@ -60,7 +94,7 @@ private:
     bool isActive;
     std::array<Engine::Core::Vec3Int, 8> surroundingTiles{};
     float creationTime;
-    std::unordered_set<int32_t> affectedStudents;
+    StudentSet affectedStudents;
     Engine::Core::Event<DogPoop&> hpReduced;
     Engine::Core::Event<DogPoop&> activeChanged;
     Engine::Core::Vec3 position;

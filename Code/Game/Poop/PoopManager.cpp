@@ -118,7 +118,7 @@ void PoopManager::CheckForPoop(IStudent& student) {
     dog->SetPoopCooldown(dog->PoopCooldown() + (gameplay ? gameplay->PoopCooldown() : 0));
     const PoopType type = DogPoop::GetPoopType(Draw(0, 1));
     auto poop = std::make_shared<DogPoop>(cell.cellId, cell.cellCenter, cell.floor, type, Now(), false);
-    poop->AffectedStudents().insert(student.StudentId());
+    poop->AffectedStudents().Insert(student.StudentId());
     // Registered before the dog hears of it, so a picture that activates it at once is counted.
     Register(poop);
     ++poopsCreated;
@@ -135,7 +135,7 @@ std::shared_ptr<DogPoop> PoopManager::CheckStudentProximity(IStudent& student) {
     // instead of walking every mess of the academy.
     if (auto it = poopDictionary.find(at); it != poopDictionary.end() && it->second->IsActive()) {
         stepped = it->second;
-        stepped->AffectedStudents().insert(id);
+        stepped->AffectedStudents().Insert(id);
         addDisgust(haveVodizadezar ? StepDisgustWithRobot : StepDisgust);
         stepped->ReduceHp();
     }
@@ -145,8 +145,8 @@ std::shared_ptr<DogPoop> PoopManager::CheckStudentProximity(IStudent& student) {
             auto it = poopDictionary.find({at.x + dx, at.y + dy, 0});
             if (it == poopDictionary.end()) continue;
             DogPoop& poop = *it->second;
-            if (!poop.IsActive() || poop.AffectedStudents().contains(id) || !poop.IsSurroundingTile(at)) continue;
-            poop.AffectedStudents().insert(id);
+            if (!poop.IsActive() || poop.AffectedStudents().Contains(id) || !poop.IsSurroundingTile(at)) continue;
+            poop.AffectedStudents().Insert(id);
             addDisgust(haveVodizadezar ? BesideDisgustWithRobot : BesideDisgust);
         }
     return stepped;
@@ -321,8 +321,7 @@ void PoopManager::SaveState() {
         s.hp = poop->Hp();
         s.age = poop->Age(now);
         s.floor = poop->CellFloor();
-        s.affectedStudents.assign(poop->AffectedStudents().begin(), poop->AffectedStudents().end());
-        std::sort(s.affectedStudents.begin(), s.affectedStudents.end());
+        s.affectedStudents = poop->AffectedStudents().Ids();
         s.type = poop->Type();
     }
     for (const auto& mess : messList) {
@@ -358,7 +357,7 @@ void PoopManager::RestoreState() {
         const float age = std::isfinite(saved.age) && saved.age >= 0 ? saved.age : 0.0f;
         const Vec3 pos = Finite(saved.pos.Deserialize()) ? saved.pos.Deserialize() : cell->cellCenter;
         auto poop = std::make_shared<DogPoop>(cellId, pos, saved.floor, saved.type, now - age, true, saved.hp);
-        poop->AffectedStudents().insert(saved.affectedStudents.begin(), saved.affectedStudents.end());
+        for (int32_t id : saved.affectedStudents) poop->AffectedStudents().Insert(id);
         RegisterPoop(poop);
     }
     poopCountChanged.Raise();

@@ -76,12 +76,14 @@ TEST_F(MessAcademy, DogsMakeMessThatDisgustsUntilFiveTapsBringTheRobotWhichClean
         [&](Game::Abstraction::Student::IStudent* s) {
             watching.push_back(s->DisgustLevelChanged().Connect([&](int32_t level) { disgusted += level > 0; }));
         });
-    uint32_t shown = 0;
+    uint32_t shown = 0, printed = 0;
     auto counting = mess.NewPoop().Connect([&](const std::shared_ptr<DogPoop>&) { ++shown; });
+    auto printing = mess.MessCreated().Connect([&](const std::shared_ptr<Game::Poop::PoopMess>&) { ++printed; });
     // Nobody taps at first: the mess disgusts, and some students step in it and give up.
     ASSERT_TRUE(academy.StepUntil([&] { return shown >= 3 && mess.DisgustedGiveUps() > 0; }, 90 * FramesPerMinute))
         << shown << " mess, " << mess.DisgustedGiveUps() << " gave up";
     EXPECT_GT(disgusted, 0);
+    EXPECT_GT(printed, 0u) << "students who stepped in it leave prints";
     // Upstairs, where the dogs of rank 7 walk; never prints on the stairs.
     bool upstairs = false;
     for (auto cell : mess.PoopKeys()) upstairs |= mess.PoopAt(cell)->CellFloor() == CellFloor::SecondFloor;

@@ -74,7 +74,7 @@ TEST(DogMess, TheDogsRollOnEachCellItsStudentEnters) {
         EXPECT_FALSE(poop->IsActive());
         EXPECT_EQ(w.manager->PoopCount(), 0);
         EXPECT_EQ(w.manager->PoopsCreated(), 1u);
-        EXPECT_TRUE(poop->AffectedStudents().contains(s.StudentId()));
+        EXPECT_TRUE(poop->AffectedStudents().Contains(s.StudentId()));
         EXPECT_FALSE(w.manager->ValidatePosition({5, 5, 0}));
         poop->SetIsActive(true);
         EXPECT_EQ(w.manager->PoopCount(), 1);
@@ -329,6 +329,7 @@ TEST(MessSave, WritesWhatStaysAndReadsBackWhatIsOnTheMap) {
     EXPECT_EQ(saved.poops[0].type, PoopType::Pee);
     EXPECT_EQ(saved.poops[0].hp, 4);
     EXPECT_NEAR(saved.poops[0].age, 10, 1e-3);
+    EXPECT_EQ(saved.poops[0].affectedStudents, std::vector<int32_t>{s.StudentId()});
     EXPECT_EQ(saved.poops[1].gridPos.DeserializeAsInt(), Vec3Int(6, 6, 0));
     ASSERT_EQ(saved.messes.size(), 1u);
     EXPECT_EQ(saved.messes[0].parentPoopGridPosition.DeserializeAsInt(), Vec3Int(1, 1, 0));
