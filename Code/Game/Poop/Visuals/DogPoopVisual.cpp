@@ -33,7 +33,7 @@ void DogPoopVisual::Activate(const std::shared_ptr<DogPoop>& mess, PoopManager* 
     activeChanged = mess->ActiveChanged().Connect([this](DogPoop& p) { PoopActiveChanged(p); });
     // Stepping on mess is heard only while its picture is on screen.
     hpReduced = mess->HpReduced().Connect([this](DogPoop&) {
-        if (audioManager && IsActiveAndEnabled()) audioManager->PlaySfx(Framework::Abstraction::SfxEnum::StepOnPoop, 0);
+        if (audioManager && IsActiveAndEnabled()) audioManager->PlaySfx(Framework::Abstraction::SfxEnum::StepOnPoop, StepSoundSafety);
     });
     if (mess->IsActive()) Show();
 }

@@ -30,6 +30,8 @@ public:
     static constexpr float TimeToFiles = 60;
     static constexpr const char* FilesIdle = "flies_idle";
     static constexpr const char* FilesActive = "flies_active";
+    // A crowd stepping on mess is heard at most this often, in seconds.
+    static constexpr float StepSoundSafety = 0.1f;
 
     template <class V>
     void Fields(V& v) {
