@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Engine/Core/Clock.h"
@@ -233,4 +234,31 @@ TEST_F(ShippedMess, ATapOnTheMessCleansItAndTakesItsPicturesBackAtOnce) {
     EXPECT_EQ(printsPicture->Mess(), nullptr);
     EXPECT_FALSE(printsPicture->Object().ActiveSelf());
     EXPECT_EQ(Mess(academy).PoopsCleaned(), 1u);
+}
+
+TEST_F(ShippedMess, EachRegionOfTheAcademyHasItsHelperPath) {
+    auto& robot = Robot(academy);
+    auto& map = academy.Service<Game::Abstraction::IMapManager>();
+    struct Case {
+        Engine::Core::Vec3Int cell;
+        const char* path;
+    };
+    // A walkable cell open to mess in each region of the shipped map.
+    const Case cases[] = {{{20, 19}, "pathToSecondFloor"}, {{-5, 0}, "pathToLobby"}, {{12, 0}, "pathToLobbyHallway"},
+                          {{30, 0}, ""},  {{50, 3}, "pathToAboveMidExam"}, {{45, -14}, "pathToHallOfFame"}};
+    const auto paths = robot.HelperPaths();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell.ToString());
+        const auto& cell = map.MapCells().at(c.cell);
+        ASSERT_TRUE(cell.isWalkable && cell.canPoop);
+        const auto& got = robot.GetHelperPath(c.cell, cell.floor);
+        if (!*c.path) {
+            EXPECT_TRUE(got.empty());
+            continue;
+        }
+        const auto it = std::find_if(paths.begin(), paths.end(), [&](auto& p) { return std::string(p.first) == c.path; });
+        ASSERT_NE(it, paths.end());
+        EXPECT_EQ(&got, it->second);
+        EXPECT_FALSE(got.empty()) << "the shipped station walks a helper path there";
+    }
 }

@@ -27,12 +27,18 @@ constexpr const char* Layout = R"({"vodizadezarMovementSpeed": 4, "vodizadezarCh
   "pathToAboveMidExam": [[10, 10]], "pathToHallOfFame": [[11, 11]]})";
 
 struct RobotWorld : MessWorld {
-    RobotWorld() : MessWorld(-2, 20) {
+    // offsetCells: a clean offset of that many cells along x instead of the layout's.
+    explicit RobotWorld(float offsetCells = 0) : MessWorld(-2, 20) {
         auto& o = scene.CreateObject("Cleaning Station");
         scene.Find("Services")->AddComponent<Game::Map::PathManager>();
         robot = &o.AddComponent<Game::Poop::VodizadezarStation>();
         Engine::Assets::ReadContext ctx{"test", "Cleaning Station", nullptr, &scene, nullptr, nullptr};
-        const auto layout = nlohmann::json::parse(Layout);
+        auto layout = nlohmann::json::parse(Layout);
+        if (offsetCells) {
+            const Vec3 step =
+                (grid->GetCellCenterWorld({1, 0, 0}) - grid->GetCellCenterWorld({0, 0, 0})) * offsetCells;
+            layout["cleanOffset"] = {step.x, step.y, step.z};
+        }
         Engine::Assets::JsonReader reader(layout, ctx);
         robot->Fields(reader);
         Finish();
@@ -113,6 +119,30 @@ TEST(CleaningRobot, AMessTappedOnTheWayIsSkippedAndTheRobotGoesHome) {
     EXPECT_EQ(w.robot->PoopsMopped(), 0u);
     EXPECT_EQ(w.states.back(), VodizadezarState::Idle);
     EXPECT_EQ(std::count(w.states.begin(), w.states.end(), VodizadezarState::Cleaning), 0);
+}
+
+TEST(CleaningRobot, ALegToTheCellUnderTheRobotEndsAtOnce) {
+    // It comes to (10, 8) along x from the helper path's (8, 8) and mops it from (9, 8), short of
+    // that cell's centre, where the next mess lies: a route of that one cell would never pass it.
+    RobotWorld w(-1.2f);
+    w.FiveTaps();
+    w.Spawn({10, 8, 0});
+    w.Spawn({9, 8, 0});
+    w.UntilSeated();
+    EXPECT_EQ(w.robot->PoopsMopped(), 2u);
+    EXPECT_EQ(std::count(w.states.begin(), w.states.end(), VodizadezarState::Cleaning), 2);
+    EXPECT_EQ(w.states.back(), VodizadezarState::Idle);
+}
+
+TEST(CleaningRobot, BesideAMessOffTheMapItsNextLegStartsFromTheMess) {
+    // Mopping (19, 5) at the map's edge it stands where there is no cell.
+    RobotWorld w(3);
+    w.FiveTaps();
+    w.Spawn({19, 5, 0});
+    w.UntilSeated();
+    EXPECT_EQ(w.robot->PoopsMopped(), 1u);
+    EXPECT_EQ(w.states.back(), VodizadezarState::Idle) << "home again";
+    EXPECT_EQ(w.robot->Robot().Position(), w.map->cells.at({2, 2, 0}).cellCenter);
 }
 
 TEST(CleaningRobot, HelperPathsByRegion) {
