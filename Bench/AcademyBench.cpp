@@ -6,11 +6,15 @@
 // itinerary of those who passed the mid exam, the other half past every main room round one of
 // those leaving after it (the side rooms, where some wander first); below 2 ms a frame, with the
 // students each side room holds on average as counters.
+// The same at 2,000 students among 200 active mess that never wear out (with the prints the
+// crowd leaves after stepping in them) while the robot is off: below 2 ms a frame, with the mess
+// and the prints on the map and the disgusted give-ups per frame as counters.
 // And the speed of a headless autoplay hour from a first start: game seconds per second of
 // wall-clock time, with the students it had on average.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,6 +33,9 @@
 #include "Game/Autoplay/HeadlessAcademy.h"
 #include "Game/Autoplay/OpenAcademy.h"
 #include "Game/Core/GameManager.h"
+#include "Game/Abstraction/ISaveGame.h"
+#include "Game/Poop/PoopManager.h"
+#include "Game/Poop/PoopManagerSaveState.h"
 #include "Game/Station/AdvancedGenerationStudentStation.h"
 #include "Game/Station/State/StudentStationStateBase.h"
 #include "Game/Station/StudentStationManager.h"
@@ -158,6 +165,58 @@ void SideRoomsBusy(benchmark::State& state) {
     }
 }
 
+void AcademyAmongMess(benchmark::State& state) {
+    Engine::Core::Log::SetConsoleEnabled(false);
+    Folder folder("mess");
+    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, folder.path);
+    if (!StartOpen(academy, state)) return;
+    auto& students = academy.Service<Game::Abstraction::Student::IStudentManager>();
+    auto& mess = dynamic_cast<Game::Poop::PoopManager&>(academy.Service<Game::Abstraction::IPoopManager>());
+    const auto& crowd = academy.Game()->Students();
+    const auto n = static_cast<size_t>(state.range(0));
+    // 200 mess spread evenly over the cells open to it, in the cells' order.
+    std::vector<const Game::Abstraction::MapCell*> cells;
+    for (const auto& [id, cell] : academy.Service<Game::Abstraction::IMapManager>().MapCells())
+        if (cell.isWalkable && cell.canPoop) cells.push_back(&cell);
+    std::sort(cells.begin(), cells.end(), [](auto* a, auto* b) { return a->cellId < b->cellId; });
+    auto frame = [&] {
+        while (crowd.size() < n) students.SpawnStudent();
+        academy.Step();
+    };
+    // Read back from a record as a restore does, with hit points no crowd uses up, so the mess and
+    // its prints stay for the whole run.
+    Game::Poop::PoopManagerSaveState record;
+    const size_t spread = std::max<size_t>(cells.size() / 200, 1);
+    for (size_t i = 0; i < cells.size() && record.poops.size() < 200; i += spread) {
+        auto& saved = record.poops.emplace_back();
+        const auto id = cells[i]->cellId;
+        saved.gridPos = Framework::Abstraction::SerializedVector3(
+            {static_cast<float>(id.x), static_cast<float>(id.y), static_cast<float>(id.z)});
+        saved.pos = Framework::Abstraction::SerializedVector3(cells[i]->cellCenter);
+        saved.hp = 1'000'000'000;
+        saved.floor = cells[i]->floor;
+    }
+    record.poopsCreated = 1;
+    academy.Service<Game::Abstraction::ISaveGame>().SaveState(Game::Poop::PoopManager::SaveId, record);
+    mess.RestoreState();
+    for (int i = 0; i < 2 * 3600; ++i) frame();
+    double poops = 0, prints = 0;
+    size_t frames = 0;
+    const uint64_t gaveUp = mess.DisgustedGiveUps();
+    const size_t before = Bench::Allocations();
+    for (auto _ : state) {
+        frame();
+        poops += mess.PoopCount();
+        prints += static_cast<double>(mess.MessList().size());
+        ++frames;
+    }
+    const double perFrame = frames ? 1.0 / static_cast<double>(frames) : 0;
+    state.counters["active_mess"] = poops * perFrame;
+    state.counters["prints"] = prints * perFrame;
+    state.counters["give_ups_per_frame"] = static_cast<double>(mess.DisgustedGiveUps() - gaveUp) * perFrame;
+    state.counters["allocations_per_frame"] = static_cast<double>(Bench::Allocations() - before) * perFrame;
+}
+
 void AutoplayHour(benchmark::State& state) {
     Engine::Core::Log::SetConsoleEnabled(false);
     for (auto _ : state) {
@@ -179,6 +238,7 @@ void AutoplayHour(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(SideRoomsBusy)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AcademyAmongMess)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AcademyFrame)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AcademyFrameDrawn)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AutoplayHour)->Iterations(1)->Unit(benchmark::kSecond);

@@ -54,7 +54,9 @@ class Area:
 AREAS = [
     # Ground floor: the street, the lobby with the registration desk, the hallway with the first
     # four classrooms.
-    Area("Street", -12, -10, -9, 9, picture="street"),
+    # No mess outside the academy (the robot's walks from the lobby do not reach the street) nor
+    # on the way into the hall of fame (no helper path leads there, nor a leg from the hall).
+    Area("Street", -12, -10, -9, 9, picture="street", mess=False),
     Area("Entrance", -9, -9, 4, 6, kind="door", picture="tiles"),
     Area("Exit", -9, -9, -6, -4, kind="door", picture="tiles"),
     Area("Lobby", -8, 1, -8, 8, picture="tiles"),
@@ -77,7 +79,7 @@ AREAS = [
     Area("Feeding Room door", 26, 27, -10, -10, kind="door", level=6),
     Area("Changing Room", 30, 33, -15, -11, kind="side", level=6, entrance=(31, -9), exit=(31, -8)),
     Area("Changing Room door", 31, 32, -10, -10, kind="door", level=6),
-    Area("Hall of Fame Approach", 35, 37, -15, -10, level=10, picture="marble"),
+    Area("Hall of Fame Approach", 35, 37, -15, -10, level=10, picture="marble", mess=False),
     Area("Hall of Fame", 38, 52, -18, -11, level=10, picture="marble"),
     # The east wing: the walk above the mid exam, with the exam and three side rooms south of
     # it and the bonding yard at its end.
@@ -113,6 +115,12 @@ SPAWN_PATH = [(-11, 8), (-9, 5), (-6, 5)]
 EXIT_PATH = [(2, 2), (-5, -5), (-9, -5), (-11, -8)]
 SECOND_FLOOR_LEAVE_PATH = [(31, 18), (31, 12)]
 HALL_OF_FAME_WALK = [(31, 18), (31, 12), (36, -9), (36, -14), (45, -12), (51, -17), (39, -17), (36, -15), (36, -9)]
+# The cleaning robot's helper paths: walked in order from the cleaning station's entrance into
+# the areas its greedy legs cannot reach from there, and in reverse back. Its scene fragment
+# (Data/Scenes/Parts/Mess.Game.json) carries the same cells; academy --check-data compares them.
+ROBOT_PATHS = [("pathToSecondFloor", [(31, 12), (31, 18)]), ("pathToLobbyHallway", [(25, 0)]),
+               ("pathToLobby", [(25, 0), (2, 0)]), ("pathToAboveMidExam", [(36, 2)]),
+               ("pathToHallOfFame", [(36, -9), (36, -14)])]
 
 # ---- Tiles ------------------------------------------------------------------------------------
 # One image-collection tileset. Data tiles mark what a Path cell means through their properties;
@@ -303,6 +311,13 @@ def check(walk):
         if robot and greedy(walkable, cleaning, c) is None:
             failures += 1
             print(f"the robot cannot reach {c} in one leg")
+    # Its helper paths, out from the entrance and back.
+    for name, cells in ROBOT_PATHS:
+        walk_out = [cleaning] + cells
+        for a, b in list(zip(walk_out, walk_out[1:])) + list(zip(walk_out[::-1], walk_out[::-1][1:])):
+            if greedy(walkable, a, b) is None:
+                failures += 1
+                print(f"the robot's {name}: {a} -> {b} fails (stuck at {dead_end(walkable, a, b)})")
     return failures
 
 
@@ -410,6 +425,7 @@ def write_map(walk):
 
     paths = [polyline(len(objects) + 1, "Second floor leave path", SECOND_FLOOR_LEAVE_PATH),
              polyline(len(objects) + 2, "Hall of fame walk", HALL_OF_FAME_WALK)]
+    paths += [polyline(len(objects) + 3 + i, "Cleaning robot " + name, cells) for i, (name, cells) in enumerate(ROBOT_PATHS)]
     layers.append(lid({"type": "objectgroup", "name": "Paths", "opacity": 1, "visible": False, "x": 0, "y": 0,
                        "draworder": "topdown", "objects": paths}))
 
@@ -423,7 +439,7 @@ def write_map(walk):
     doc = {
         "type": "map", "version": "1.10", "tiledversion": "1.10.2", "orientation": "isometric",
         "renderorder": "right-down", "width": width, "height": height, "tilewidth": TILE_W, "tileheight": TILE_H,
-        "infinite": True, "nextlayerid": next_id[0], "nextobjectid": len(objects) + 3, "compressionlevel": -1,
+        "infinite": True, "nextlayerid": next_id[0], "nextobjectid": len(objects) + 3 + len(ROBOT_PATHS), "compressionlevel": -1,
         "properties": [{"name": "originX", "type": "int", "value": origin_x},
                        {"name": "originY", "type": "int", "value": origin_y}],
         "tilesets": [{"firstgid": 1, "name": "Academy", "tilewidth": TILE_W, "tileheight": TILE_H + 24,

@@ -1194,6 +1194,193 @@ def class_buff_button():
     return svg
 
 
+# Dog mess and the cleaning robot: the mess and its flies, the prints a student leaves after
+# stepping in it, and the robot with its cart, chair and cabinet.
+
+PEE = "#E8D36A"
+ROBOT = "#4FC3F7"
+
+
+def mess_poop():
+    svg = Svg(32, 24, "Dog mess: a poop, pivot at its foot")
+    poop_pile(svg, 16, 13, 7)
+    return svg
+
+
+def mess_pee():
+    svg = Svg(32, 24, "Dog mess: a puddle of pee, flat on the floor")
+    svg.add("path", d="M4 15 q2 -6 10 -5 q4 -4 10 -1 q6 1 5 6 q2 5 -6 5 q-4 3 -10 1 q-9 1 -9 -6 z",
+            fill=PEE, fill_opacity=0.85, stroke=shade(PEE, 2), stroke_width=1.5, stroke_linejoin="round")
+    svg.add("ellipse", cx=12, cy=13, rx=3, ry=1.2, fill=WHITE, fill_opacity=0.6)
+    return svg
+
+
+def mess_shadow():
+    svg = Svg(32, 24, "The shadow under a poop")
+    ground_shadow(svg, 16, 20, 11, 3.5)
+    return svg
+
+
+def fly(svg, x, y, wing):
+    svg.add("ellipse", cx=x - 1.6, cy=y - 1.4, rx=1.8, ry=1.1 + wing, fill=WHITE, fill_opacity=0.8, stroke=INK,
+            stroke_width=0.5)
+    svg.add("ellipse", cx=x + 1.6, cy=y - 1.4, rx=1.8, ry=1.1 + wing, fill=WHITE, fill_opacity=0.8, stroke=INK,
+            stroke_width=0.5)
+    svg.add("circle", cx=x, cy=y, r=1.3, fill=INK)
+
+
+def flies(busy, i, n):
+    """Flies over the mess: two lazy ones at first, four buzzing once it is a minute old."""
+    svg = Svg(32, 32, "Flies over the mess, %s, frame %d of %d" % ("busy" if busy else "idle", i + 1, n))
+    t = 2 * math.pi * i / n
+    count, radius = (4, 9) if busy else (2, 5)
+    for k in range(count):
+        a = t * (2 if busy else 1) + k * 2 * math.pi / count
+        fly(svg, 16 + radius * math.cos(a), 14 + radius * 0.5 * math.sin(a) - (k % 2) * 3, 0.4 * (i % 2))
+    if busy:
+        for k in range(3):
+            svg.add("path", d="M%s 30 q-2 -4 0 -8 q2 -4 0 -8" % num(10 + 6 * k), fill="none", stroke=GREEN,
+                    stroke_opacity=0.5, stroke_width=1.4, stroke_linecap="round")
+    return svg
+
+
+def shoe_print(svg, x, y, angle, fill):
+    svg.raw('<g transform="translate(%s %s) rotate(%s)">' % (num(x), num(y), num(angle)))
+    svg.add("ellipse", cx=0, cy=-2.2, rx=2.2, ry=3, fill=fill, fill_opacity=0.75)
+    svg.add("ellipse", cx=0, cy=3.2, rx=1.7, ry=1.8, fill=fill, fill_opacity=0.75)
+    svg.raw("</g>")
+
+
+def paw_print(svg, x, y, fill):
+    svg.add("ellipse", cx=x, cy=y + 1.2, rx=1.9, ry=1.5, fill=fill, fill_opacity=0.75)
+    for dx, dy in ((-2.1, -1), (-0.7, -2.2), (0.7, -2.2), (2.1, -1)):
+        svg.add("circle", cx=x + dx, cy=y + dy, r=0.75, fill=fill, fill_opacity=0.75)
+
+
+# Three pairs of prints: each student's steps with its dog's, laid along the cell's diagonal (the
+# picture is mirrored to the walking direction).
+PRINT_STEPS = (((16, 22, 18, 60), (34, 16, 10, 60)), ((14, 18, 24, 55), (30, 20, 14, 65), (46, 12, 4, 60)),
+               ((20, 24, 16, 58), (40, 12, 8, 62)))
+
+
+def student_prints(i):
+    svg = Svg(64, 32, "A student's prints after stepping in mess, pair %d" % (i + 1))
+    for k, (x, y, _, angle) in enumerate(PRINT_STEPS[i]):
+        shoe_print(svg, x + (k % 2) * 3, y, angle, BROWN)
+    return svg
+
+
+def dog_prints(i):
+    svg = Svg(64, 32, "A dog's prints beside its student's, pair %d" % (i + 1))
+    for x, y, dy, _ in PRINT_STEPS[i]:
+        paw_print(svg, x + 8, y + dy * 0.3 - 4, shade(BROWN))
+        paw_print(svg, x + 13, y + dy * 0.3 - 1, shade(BROWN))
+    return svg
+
+
+def robot_parts(svg, facing, bob=0.0, arm=0.0, sleep=False, sit=False, step=0.0):
+    """The robot: a round body on a wheel, one arm, a visor that faces the way it rolls."""
+    y = 8 + bob + (6 if sit else 0)
+    parts = [ellipse(24, y + 30, 5, 3 + abs(step), GREY_DARK),
+             rrect(12, y + 8, 24, 22, 10, ROBOT),
+             circle(24, y + 6, 9, light(ROBOT)),
+             Limb([(33, y + 18), (39, y + 14 + arm)], 3, METAL),
+             Limb([(24, y - 3), (24, y - 8)], 1.5, METAL)]
+    render(svg, parts)
+    svg.add("circle", cx=24, cy=y - 9, r=1.8, fill=RED if not sleep else GREY_LIGHT, stroke=INK, stroke_width=1)
+    if facing == "front":
+        svg.add("rect", x=17, y=y + 2, width=14, height=6, rx=3, fill=INK)
+        if sleep:
+            svg.add("path", d="M19 %s h3 M26 %s h3" % (num(y + 5), num(y + 5)), stroke=light(ROBOT, 3),
+                    stroke_width=1.4, stroke_linecap="round")
+        else:
+            svg.add("circle", cx=21, cy=y + 5, r=1.5, fill=light(ROBOT, 3))
+            svg.add("circle", cx=27, cy=y + 5, r=1.5, fill=light(ROBOT, 3))
+    else:
+        svg.add("rect", x=18, y=y + 14, width=12, height=8, rx=2, fill=shade(ROBOT), stroke=INK, stroke_width=1)
+    if sleep:
+        zed(svg, 34, 2 + (6 if sit else 0), 6, SLATE, 1.4)
+
+# The robot's clips: (file state, animator state, length, loop, poses).
+ROBOT_CLIPS = [
+    ("idle", "Idle", 1.2, True, [dict(bob=0), dict(bob=0.6)]),
+    ("walk", "Walk", 0.6, True, [dict(step=0.8, bob=-0.5), dict(step=-0.8, bob=0.5)]),
+    ("walk_cart", "Walk With Cart", 0.6, True, [dict(step=0.8, arm=4), dict(step=-0.8, arm=5)]),
+    ("mop", "Mop", 0.8, True, [dict(arm=8), dict(arm=2), dict(arm=8), dict(arm=-2)]),
+    ("sleep_seat", "Sleep Seat", 2.0, True, [dict(sit=True, sleep=True), dict(sit=True, sleep=True, bob=0.5)]),
+    ("sleep_stand", "Sleep Stand", 2.0, True, [dict(sleep=True), dict(sleep=True, bob=0.5)]),
+]
+
+
+def robot_svg(facing, comment, **pose):
+    svg = Svg(48, 56, comment)
+    ground_shadow(svg, 24, 50, 12, 3.5)
+    robot_parts(svg, facing, **pose)
+    return svg
+
+
+def robot_cart():
+    svg = Svg(48, 40, "The robot's cleaning cart: a bucket with a mop on wheels, beside the robot")
+    ground_shadow(svg, 24, 36, 16, 3)
+    parts = [rrect(8, 14, 32, 16, 3, GREY_LIGHT), ellipse(16, 14, 7, 3, shade(SLATE)), circle(12, 32, 3, INK),
+             circle(36, 32, 3, INK), Limb([(32, 24), (36, 2)], 2, "#A1887F")]
+    render(svg, parts)
+    svg.add("path", d="M31 2 h10 l-2 4 h-6 z", fill=CREAM, stroke=INK, stroke_width=1)
+    return svg
+
+
+def robot_chair():
+    svg = Svg(48, 48, "The robot's chair in the cleaning station")
+    ground_shadow(svg, 24, 43, 15, 4)
+    parts = [Limb([(12, 30), (12, 42)], 2.5, BROWN), Limb([(36, 30), (36, 42)], 2.5, BROWN),
+             rrect(8, 24, 32, 8, 3, TAN), rrect(10, 6, 28, 20, 5, TAN)]
+    render(svg, parts)
+    svg.add("rect", x=14, y=10, width=20, height=12, rx=3, fill=light(TAN), fill_opacity=0.6)
+    return svg
+
+
+def robot_cabinet():
+    svg = Svg(48, 64, "The cleaning cabinet where the robot keeps its cart")
+    ground_shadow(svg, 24, 60, 18, 4)
+    render(svg, [rrect(6, 4, 36, 56, 3, light(SLATE))])
+    svg.add("line", x1=24, y1=8, x2=24, y2=56, stroke=INK, stroke_width=1.2)
+    svg.add("circle", cx=21, cy=32, r=1.4, fill=METAL, stroke=INK, stroke_width=0.8)
+    svg.add("circle", cx=27, cy=32, r=1.4, fill=METAL, stroke=INK, stroke_width=0.8)
+    svg.add("rect", x=12, y=10, width=24, height=6, rx=2, fill=GOLD, stroke=INK, stroke_width=1)
+    return svg
+
+
+def build_mess(w, families):
+    mess = write_all(w, [("Mess/poop/poop_00.svg", mess_poop()), ("Mess/poop/pee_00.svg", mess_pee()),
+                         ("Mess/poop/shadow_00.svg", mess_shadow())])
+    idle = write_all(w, [("Mess/flies/idle_%02d.svg" % i, flies(False, i, 4)) for i in range(4)])
+    busy = write_all(w, [("Mess/flies/active_%02d.svg" % i, flies(True, i, 4)) for i in range(4)])
+    prints = write_all(w, [("Mess/prints/student_%02d.svg" % i, student_prints(i)) for i in range(3)] +
+                       [("Mess/prints/dog_%02d.svg" % i, dog_prints(i)) for i in range(3)])
+    w.json(os.path.join(ANIMATORS, "Effects", "Flies.json"), {
+        "type": "AnimatorController", "name": "Animator.Effect.Flies", "defaultState": "flies_idle",
+        "states": [{"name": "flies_idle", "clip": {"length": 0.8, "loop": True, "frames": [
+                       "Art/World/" + p for p in idle]}},
+                   {"name": "flies_active", "clip": {"length": 0.4, "loop": True, "frames": [
+                       "Art/World/" + p for p in busy]}}]})
+    folder = "Props/cleaning_robot"
+    robot = write_actor(w, folder, "Cleaning robot", "robot", ROBOT_CLIPS,
+                        lambda facing, comment, pose: robot_svg(facing, comment, **pose))
+    # Its station plays each state itself; the clips only turn with "Direction".
+    states = [{"name": name, "blendParameter": "Direction", "clips": facing_clips(folder, state, length, loop, len(poses))}
+              for state, name, length, loop, poses in ROBOT_CLIPS]
+    w.json(os.path.join(ANIMATORS, "Props", "CleaningRobot.json"), {
+        "type": "AnimatorController", "name": "Animator.Prop.CleaningRobot", "defaultState": "Sleep Seat",
+        "parameters": [{"name": "Direction", "type": "Float", "defaultFloat": 0}, {"name": "IsWalking", "type": "Bool"}],
+        "states": states})
+    furniture = write_all(w, [("Props/cleaning_robot/cart_00.svg", robot_cart()),
+                              ("Props/cleaning_robot/chair_00.svg", robot_chair()),
+                              ("Props/cleaning_robot/cabinet_00.svg", robot_cabinet())])
+    families["Mess"] = [("mess", mess), ("flies idle", idle), ("flies busy", busy), ("prints", prints)]
+    families["Robot"] = robot + [("cart, chair, cabinet", furniture)]
+
+
+
 # ---------------------------------------------------------------------------------------------
 # Writing.
 
@@ -1287,6 +1474,7 @@ def build():
         ("", write_all(w, [("../UI/ClassBuff/ribbon.svg", class_buff_ribbon()),
                            ("../UI/ClassBuff/continue_button.svg", class_buff_button()),
                            ("Effects/sparkle/idle_00.svg", sparkle())]))]
+    build_mess(w, families)
     return w, families
 
 

@@ -74,6 +74,7 @@
 #include "Game/Map/MapLoader.h"
 #include "Game/Map/MapManager.h"
 #include "Game/Map/MapProgression.h"
+#include "Game/Poop/RegisterPoopTypes.h"
 #include "Game/Map/MapProgressionTrigger.h"
 #include "Game/Map/PathManager.h"
 #include "Game/Map/TilemapManager.h"
@@ -214,6 +215,7 @@ void RegisterTypes() {
     r.RegisterComponent<Station::Statistics::StudentStationStatistics>("StudentStationStatistics");
     r.RegisterComponent<Map::MapProgression>("MapProgression");
     r.RegisterComponent<Map::MapProgressionTrigger>("MapProgressionTrigger");
+    Poop::RegisterPoopTypes(r);
     r.RegisterAsset<Engine::Render::AnimatorController>("AnimatorController");
     // Local notifications: the reminders' data and the provider with its handlers.
     r.RegisterAsset<Notifications::NotificationData>("NotificationData");

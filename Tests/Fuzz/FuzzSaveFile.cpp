@@ -19,6 +19,7 @@
 #include "Game/Components/IdleTimeManagerState.h"
 #include "Game/Components/RegionManagerSaveState.h"
 #include "Game/Components/SerializedBank.h"
+#include "Game/Poop/PoopManagerSaveState.h"
 #include "Game/SaveGame/SaveGameFile.h"
 
 using namespace Engine::Core;
@@ -75,12 +76,14 @@ void ReadRecords(const SaveGameData& document) {
         Game::Components::SerializedBank bank;
         Game::Components::RegionManagerSaveState region;
         Game::Components::IdleTimeManagerState idle;
+        Game::Poop::PoopManagerSaveState mess;
         bool flag = false;
         uint32_t level = 0;
         std::string plain;
         records.RestoreState(id, bank);
         records.RestoreState(id, region);
         records.RestoreState(id, idle);
+        records.RestoreState(id, mess);
         records.RestoreState(id, flag);
         records.RestoreState(id, level);
         records.RestoreState(id, plain);

@@ -8,6 +8,8 @@
 #include "Game/Abstraction/Station/IStudentSeatInfo.h"
 #include "Game/Abstraction/Station/IStudentStationState.h"
 #include "Game/Abstraction/Student/IStudent.h"
+#include "Game/Poop/PoopManager.h"
+#include "Game/Poop/VodizadezarStation.h"
 
 namespace Game::Autoplay {
 
@@ -53,6 +55,8 @@ void Autoplay::OnCreated() {
     }
     for (IStudentStation* s : stations->SideStations()) TuitionEntry(s->Name());
 
+    messPlayer.Attach(dynamic_cast<Poop::PoopManager*>(Resolve<Abstraction::IPoopManager>()),
+                      GetScene().FindFirst<Poop::VodizadezarStation>(), Resolve<Abstraction::IClickableManager>());
     subscriptions += bank->TransactionPerformed().Connect(
         [this](const Abstraction::BankTransaction& t, uint64_t) { OnTransaction(t); });
     subscriptions += stations->StudentFinished().Connect(
@@ -168,6 +172,7 @@ void Autoplay::OnFrame() {
     const uint64_t count = gameManager->Students().size();
     studentFrames += count;
     peakStudents = std::max(peakStudents, count);
+    if (purchasing) messPlayer.Update(Application::Current().GetTime().time);
     if (!purchasing || !gold) return;
     if (review || bank->GetResource(gold) >= waitingFor || frames - lastReview >= ReviewFrames) Decide();
 }
@@ -195,6 +200,7 @@ AutoplaySummary Autoplay::Summary() const {
     }
     s.tuition = tuition;
     s.mainRooms = mainRooms;
+    s.mess = messPlayer.Summary();
     return s;
 }
 

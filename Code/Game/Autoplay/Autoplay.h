@@ -22,6 +22,7 @@
 #include "Game/Abstraction/Station/IStudentStationManager.h"
 #include "Game/Abstraction/Student/IStudentManager.h"
 #include "Game/Autoplay/AutoplaySummary.h"
+#include "Game/Autoplay/MessPlayer.h"
 #include "Game/Autoplay/StationOffers.h"
 
 namespace Game::Autoplay {
@@ -53,7 +54,10 @@ public:
 protected:
     void OnCreated() override;
     void OnFrame() override;
-    void OnDestroyed() override { subscriptions.Clear(); }
+    void OnDestroyed() override {
+        subscriptions.Clear();
+        messPlayer.Detach();
+    }
 
 private:
     void Decide();
@@ -89,6 +93,7 @@ private:
     uint64_t lastReview = 0;
     bool review = true;
     std::vector<StationOffer> offers;
+    MessPlayer messPlayer;
     Engine::Core::Connections subscriptions;
 };
 

@@ -40,6 +40,8 @@ void WriteSummary(std::ostream& out, const AutoplaySummary& s) {
         out << fmt::format("  {:>2} {:<24} {:>8} {:>8}\n", i, r.name, r.unlockedAtStart ? "start" : Minute(r.unlockedAt),
                            Minute(r.completedAt));
     }
+    out << fmt::format("Dog mess: {} made, {} cleaned by tap, {} by the robot; {} students gave up in disgust\n",
+                       s.mess.made, s.mess.cleanedByTap, s.mess.cleanedByRobot, s.mess.disgustedGiveUps);
     if (s.saves) out << "Saves: " << *s.saves << '\n';
 }
 

@@ -24,6 +24,15 @@ struct StationTuition {
     uint64_t passes = 0;
 };
 
+// Dog mess in the run: made (each mess once it shows), cleaned by a tap and by the robot, and
+// the students who gave up in disgust.
+struct MessSummary {
+    uint64_t made = 0;
+    uint64_t cleanedByTap = 0;
+    uint64_t cleanedByRobot = 0;
+    uint64_t disgustedGiveUps = 0;
+};
+
 struct AutoplaySummary {
     double gameSeconds = 0;
     uint64_t frames = 0;
@@ -52,6 +61,7 @@ struct AutoplaySummary {
     // Main rooms first, then side rooms, in the station manager's order.
     std::vector<StationTuition> tuition;
     std::vector<MainRoomProgress> mainRooms;
+    MessSummary mess;
 
     // The save file's writes in the run; none when the back end keeps no file.
     std::optional<std::string> saves;

@@ -9,6 +9,7 @@
 #include "Game/Feedback/FeedbackChecks.h"
 #include "Game/Map/MapChecks.h"
 #include "Game/Notifications/NotificationChecks.h"
+#include "Game/Poop/PoopChecks.h"
 #include "Game/Station/SideRoomChecks.h"
 #include "Game/Station/StationChecks.h"
 #include "Game/Station/Visuals/StationVisualChecks.h"
@@ -27,6 +28,7 @@ void RegisterGameRules(DataChecker& checker) {
     Notifications::RegisterNotificationChecks(checker);
     Core::UI::RegisterShellChecks(checker);
     Core::UI::Navigation::RegisterNavigationChecks(checker);
+    Poop::RegisterPoopChecks(checker);
     // The map's rules come last: they walk the legs every feature has contributed.
     Map::RegisterMapChecks(checker);
 }
