@@ -239,7 +239,7 @@ TEST_F(PicturesScenario, ASaveAndRestoreMidPlayBringsBackPicturesPartFilledBarsA
     {
         HeadlessAcademy academy(ACADEMY_SOURCE_DATA, mine.Path());
         ASSERT_TRUE(academy.StartGame());
-        Player(academy).Frames(3 * FramesPerMinute);
+        Player(academy).Frames(6 * FramesPerMinute);
         // Game time stands still while the records are written one a frame.
         academy.App().SetTimeScale(0);
         academy.Step();

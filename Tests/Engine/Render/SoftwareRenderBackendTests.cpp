@@ -107,3 +107,55 @@ TEST(SoftwareRenderBackend, RenderTargetsCatchDrawingAndScreenshotsAreWritten) {
     EXPECT_EQ(At(saved, 8, 8), (Rgba{0, 0, 255, 255}));  // the target's blue, drawn on the screen
     EXPECT_EQ(At(saved, 24, 24), (Rgba{0, 0, 0, 255}));
 }
+
+// A picture mirrored by its texture coordinates (the world's flipped actors) is drawn mirrored,
+// not dropped, in either direction and tinted, on its own or among plain quads of one batch.
+TEST(SoftwareRenderBackend, MirroredQuadsAreDrawnMirrored) {
+    Image checker;
+    checker.width = checker.height = 2;
+    checker.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    struct Case {
+        const char* what;
+        Vec2 uv0, uv1;
+        Rgba topLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {"as it is", {0, 0}, {1, 1}, {255, 0, 0, 255}, {255, 255, 255, 255}},
+        {"left to right", {1, 0}, {0, 1}, {0, 255, 0, 255}, {0, 0, 255, 255}},
+        {"top to bottom", {0, 1}, {1, 0}, {0, 0, 255, 255}, {0, 255, 0, 255}},
+        {"both ways", {1, 1}, {0, 0}, {255, 255, 255, 255}, {255, 0, 0, 255}},
+        {"a page's corner, left to right", {0.5f, 0}, {0, 0.5f}, {0, 255, 0, 255}, {0, 0, 255, 255}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SoftwareRenderBackend backend(64, 64);
+        // The page case reads the top-left quarter of a 4 x 4 page that holds the checker there.
+        const bool page = c.uv0.x == 0.5f || c.uv1.x == 0.5f;
+        Image texture = checker;
+        if (page) {
+            texture.width = texture.height = 4;
+            texture.rgba.assign(4 * 4 * 4, 0);
+            for (int y = 0; y < 2; ++y)
+                for (int x = 0; x < 2; ++x)
+                    for (int k = 0; k < 4; ++k)
+                        texture.rgba[(static_cast<size_t>(y) * 4 + x) * 4 + k] = checker.rgba[(static_cast<size_t>(y) * 2 + x) * 4 + k];
+        }
+        const TextureId tex = backend.CreateTexture(texture);
+        DrawList list;
+        list.SetState(tex, {});
+        list.AddQuad({0, 0}, {16, 0}, {16, 16}, {0, 16}, Color::White(), {0, 0}, page ? Vec2{0.5f, 0.5f} : Vec2{1, 1});
+        // At fractional places, as the world's sprites mostly are.
+        list.AddQuad({40.3f, 40.6f}, {56.3f, 40.6f}, {56.3f, 56.6f}, {40.3f, 56.6f}, Color::White(), c.uv0, c.uv1);
+        list.AddQuad({20, 40}, {36, 40}, {36, 56}, {20, 56}, Color{1, 1, 1, 0.5f}, c.uv0, c.uv1);
+        backend.BeginFrame(Color::Black());
+        backend.Draw(list);
+        backend.EndFrame();
+        Image out;
+        ASSERT_TRUE(backend.ReadPixels(out));
+        EXPECT_EQ(At(out, 3, 3), (Rgba{255, 0, 0, 255})) << "the plain quad beside it";
+        EXPECT_EQ(At(out, 43, 43), c.topLeft);
+        EXPECT_EQ(At(out, 52, 52), c.bottomRight);
+        const Rgba faded = At(out, 23, 23 + 20);
+        EXPECT_NEAR(faded.r + faded.g + faded.b, (c.topLeft.r + c.topLeft.g + c.topLeft.b) / 2, 6) << "tinted half";
+    }
+}

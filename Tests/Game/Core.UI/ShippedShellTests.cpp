@@ -41,6 +41,7 @@ protected:
         const std::string text = R"({"name": "Test", "objects": [
             {"name": "SceneController", "components": [{"type": "SceneController"}]},
             {"name": "LazyStudents", "components": [{"type": "LazyStudentHelper"}]},
+            {"name": "Mess", "components": [{"type": "PoopManager"}]},
             {"include": ")" + part +
                                  R"("}]})";
         return app.AdoptScene(loader.LoadText(app, text, "Scenes/Test.json"));
