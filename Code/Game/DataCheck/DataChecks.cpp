@@ -3,6 +3,7 @@
 #include "Engine/Assets/LoadError.h"
 #include "Engine/Core/Log.h"
 #include "Game/Ads/AdChecks.h"
+#include "Game/Core/Feedback/Upgrade/EffectChecks.h"
 #include "Game/Feedback/FeedbackChecks.h"
 #include "Game/Map/MapChecks.h"
 #include "Game/Station/SideRoomChecks.h"
@@ -19,6 +20,7 @@ void RegisterGameRules(DataChecker& checker) {
     Station::Visuals::RegisterStationVisualChecks(checker);
     Ads::RegisterAdChecks(checker);
     Feedback::RegisterFeedbackChecks(checker);
+    Core::Feedback::Upgrade::RegisterEffectChecks(checker);
     // The map's rules come last: they walk the legs every feature has contributed.
     Map::RegisterMapChecks(checker);
 }

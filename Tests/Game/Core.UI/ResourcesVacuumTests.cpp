@@ -204,11 +204,13 @@ TEST_F(Vacuum, EachResourceHasOneAttractorAndWarmPoolsMakeNothingNew) {
     std::vector<ParticleSystem*> all;
     ui.scene.FindAll(all, true);
     int bursts = 0;
-    for (ParticleSystem* p : all)
-        if (p != burst && p->Object().Name() == "Burst") {
-            ++bursts;
-            if (p->Object().Parent() == &vacuum->Attractor("Gold")->Object()) EXPECT_EQ(p->GetSprite(0), gold.Icon());
+    for (ParticleSystem* p : all) {
+        if (p == burst || p->Object().Name() != "Burst") continue;
+        ++bursts;
+        if (p->Object().Parent() == &vacuum->Attractor("Gold")->Object()) {
+            EXPECT_EQ(p->GetSprite(0), gold.Icon());
         }
+    }
     EXPECT_EQ(bursts, burstsMade + 1);
 }
 

@@ -18,6 +18,7 @@
 #include "Framework/Abstraction/IPoolManager.h"
 #include "Framework/Core/PoolManager.h"
 #include "Game/Abstraction/Station/IStudentSeatInfo.h"
+#include "Game/Core/Feedback/Upgrade/EffectChecks.h"
 #include "Game/Core/Feedback/Upgrade/PropVfxFeedback.h"
 #include "Game/Core/Feedback/Upgrade/StationUpgradeVfxFeedback.h"
 #include "Game/Core/Feedback/Upgrade/UnlockRoomVfxPool.h"
@@ -448,4 +449,15 @@ TEST_F(MapEffects, EachCleanedMessPopsOneIconThatRisesFadesAndReturns) {
     poop->cleaned.Raise(Vec3{0, 0, 0});
     poop->cleaned.Raise(Vec3{0, 0, 0});
     EXPECT_EQ(popups->CountAll(), made) << "warm pool";
+}
+
+TEST_F(MapEffects, TheDataCheckWantsEachEffectOnceAndNamesWhatIsMissing) {
+    EXPECT_TRUE(CheckMapEffects(*scene).empty());
+    scene->Destroy(*scene->Find("Effects/Upgrade Effects"));
+    scene->Destroy(*scene->Find("Effects/Resources Vacuum"));
+    Frames(1);
+    const auto found = CheckMapEffects(*scene);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0], "the game scene holds 0 pool \"upgrade_vfx\" (one wanted)");
+    EXPECT_EQ(found[1], "the game scene holds 0 ResourcesVacuumFeedback (one wanted)");
 }

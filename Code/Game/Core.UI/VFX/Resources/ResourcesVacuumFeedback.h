@@ -58,7 +58,7 @@ protected:
     void OnDestroyed() override;
 
 private:
-    using Pool = Feedback::TemplatePool<Engine::Render::ParticleSystem>;
+    using Pool = Game::Feedback::TemplatePool<Engine::Render::ParticleSystem>;
 
     ParticleVfxForceField& GetAttractor(const std::string& id);
     Pool& GetBurstPool(const std::string& id, Abstraction::IResource& resource);
