@@ -111,6 +111,18 @@ public:
     Vec3 WorldPosition() const override { return at; }
 };
 
+void RegisterFakes() {
+    auto& r = Engine::Assets::TypeRegistry::Instance();
+    r.RegisterComponent<GameTestSupport::FakeAudioManager>("FxAudio");
+    r.RegisterComponent<GameTestSupport::FakeCamera>("FxCamera");
+    r.RegisterComponent<GameTestSupport::FakeUiManager>("FxUi");
+    r.RegisterComponent<GameTestSupport::FakeMapManager>("FxMap");
+    r.RegisterComponent<GameTestSupport::FakeStationManager>("FxStations");
+    r.RegisterComponent<FakePoopManager>("FxPoop");
+    r.RegisterComponent<FakePropVisual>("FxProp");
+    r.RegisterComponent<FakeClassroom>("FxClassroom");
+}
+
 constexpr const char* EffectsScene = R"({"name": "Game", "objects": [
   {"name": "Services", "components": [{"type": "SceneController"}, {"type": "PoolManager"},
     {"type": "FxAudio"}, {"type": "FxCamera"}, {"type": "FxUi"}, {"type": "FxMap"}, {"type": "Grid", "cellSize": [1, 0.5, 1]},
@@ -129,15 +141,7 @@ class MapEffects : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         assets = GameTestSupport::LoadShippedAssets().release();
-        auto& r = Engine::Assets::TypeRegistry::Instance();
-        r.RegisterComponent<GameTestSupport::FakeAudioManager>("FxAudio");
-        r.RegisterComponent<GameTestSupport::FakeCamera>("FxCamera");
-        r.RegisterComponent<GameTestSupport::FakeUiManager>("FxUi");
-        r.RegisterComponent<GameTestSupport::FakeMapManager>("FxMap");
-        r.RegisterComponent<GameTestSupport::FakeStationManager>("FxStations");
-        r.RegisterComponent<FakePoopManager>("FxPoop");
-        r.RegisterComponent<FakePropVisual>("FxProp");
-        r.RegisterComponent<FakeClassroom>("FxClassroom");
+        RegisterFakes();
     }
     static void TearDownTestSuite() {
         delete assets;
@@ -460,4 +464,31 @@ TEST_F(MapEffects, TheDataCheckWantsEachEffectOnceAndNamesWhatIsMissing) {
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0], "the game scene holds 0 pool \"upgrade_vfx\" (one wanted)");
     EXPECT_EQ(found[1], "the game scene holds 0 ResourcesVacuumFeedback (one wanted)");
+}
+
+TEST(MapEffectsWithoutPools, AMissingPoolIsReportedOnceAndItsEffectsAreSkipped) {
+    auto assets = GameTestSupport::LoadShippedAssets();
+    RegisterFakes();
+    Engine::Core::LogCapture log;
+    Engine::Core::Application app;
+    Engine::Assets::SceneLoader loader(*assets, std::filesystem::path(ACADEMY_SOURCE_DATA) / "Scenes");
+    app.AdoptScene(loader.LoadText(app, R"({"name": "Game", "objects": [
+      {"name": "Services", "components": [{"type": "SceneController"}, {"type": "PoolManager"}]},
+      {"name": "Prop", "components": [{"type": "FxProp"}, {"type": "PropVfxFeedback"}]},
+      {"name": "Classroom", "components": [{"type": "FxClassroom"},
+        {"type": "StationUpgradeVfxFeedback", "startPosition": [0, 4, 0], "width": 4, "height": 4}]}]})",
+                                   "Scenes/Game.json"));
+    app.StepFrames(1);
+    auto* scene = app.CurrentScene();
+    auto* prop = scene->Find("Prop")->GetComponent<FakePropVisual>();
+    auto* classroom = scene->Find("Classroom")->GetComponent<FakeClassroom>();
+    for (int level = 1; level <= 3; ++level) {
+        prop->changed.Raise(level);
+        classroom->levelChanged.Raise(level, false);
+        app.StepFrames(1);
+    }
+    EXPECT_EQ(log.Count("found no pool \"upgrade_vfx\""), 2) << log.Dump();
+    std::vector<UpgradeVfxHandler*> outlines;
+    scene->FindAll(outlines, true);
+    EXPECT_TRUE(outlines.empty());
 }
