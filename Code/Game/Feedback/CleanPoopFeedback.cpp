@@ -8,14 +8,8 @@ namespace Game::Feedback {
 
 void CleanPoopFeedback::OnEnabled() {
     StopSequence(sequence);
-    auto& t = GetTransform();
-    sequence = PlayPopupSequence(
-        {showDuration, hideDuration, moveDistance}, container, [&t] { return t.Position().y; },
-        [&t](float y) {
-            auto p = t.Position();
-            p.y = y;
-            t.SetPosition(p);
-        },
+    sequence = PlayWorldPopupSequence(
+        {showDuration, hideDuration, moveDistance}, GetTransform(), container,
         [r = icon](float a) {
             if (r) r->SetColor({1, 1, 1, a});
         },

@@ -16,50 +16,18 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextureCache.h"
 #include "Engine/World/Grid.h"
-#include "Framework/Core/Identifier.h"
-#include "Game/Abstraction/Station/IClassroomState.h"
 #include "Game/Core.UI/VFX/Resources/ResourcesVacuumFeedback.h"
 #include "Game/Support/FakeAudioManager.h"
 #include "Game/Support/FakeCamera.h"
+#include "Game/Support/FakeClassroom.h"
 #include "Game/Support/FakeMapManager.h"
+#include "Game/Support/FakeResource.h"
 #include "Game/Support/FakeStationManager.h"
-#include "Game/Support/FakeStationState.h"
 #include "Game/Support/FakeUiManager.h"
 #include "Game/Support/ShippedAssets.h"
 #include "Support/ImageCompare.h"
 
 namespace {
-
-class ShotClassroom : public Engine::Core::Component,
-                      public GameTestSupport::FakeStationState,
-                      public Game::Abstraction::Station::IClassroomState {
-public:
-    template <class V>
-    void Fields(V&) {}
-    Engine::Core::Event<int32_t, bool> levelChanged;
-    Engine::Core::Event<> reduces;
-    Engine::Core::Event<int32_t, bool>& LevelChanged() override { return levelChanged; }
-    Engine::Core::Event<>& SuccessChangeReduces() override { return reduces; }
-    int32_t Level() const override { return 2; }
-};
-
-class GoldWithIcon final : public Game::Abstraction::IResource {
-public:
-    const Framework::Abstraction::IIdentifier& Identifier() const override { return id; }
-    const std::string& Name() const override { return name; }
-    const std::string& SimpleName() const override { return name; }
-    const std::string& Description() const override { return name; }
-    Engine::Render::Sprite* Icon() const override { return Engine::Render::SpriteLibrary::Get(icon); }
-    Engine::Render::Sprite* IconDisabled() const override { return nullptr; }
-    Engine::Core::Color TextColor() const override { return {}; }
-    Engine::Core::Color TextOutlineColor() const override { return {}; }
-    bool IsCrossRegion() const override { return false; }
-    std::string icon;
-
-private:
-    Framework::Core::Identifier id{"Resource.Gold"};
-    std::string name = "Gold";
-};
 
 // A 4 x 4 room from cell (0, 0) with its outline, under a camera looking at its middle.
 constexpr const char* ShotScene = R"({"name": "Game", "objects": [
@@ -84,7 +52,7 @@ protected:
         r.RegisterComponent<GameTestSupport::FakeUiManager>("ShotUi");
         r.RegisterComponent<GameTestSupport::FakeMapManager>("ShotMap");
         r.RegisterComponent<GameTestSupport::FakeStationManager>("ShotStations");
-        r.RegisterComponent<ShotClassroom>("ShotClassroom");
+        r.RegisterComponent<GameTestSupport::FakeClassroom>("ShotClassroom");
     }
     static void TearDownTestSuite() {
         delete assets;
@@ -131,8 +99,8 @@ protected:
 }  // namespace
 
 TEST_F(EffectsScreenshot, TheVacuumMidFlight) {
-    GoldWithIcon gold;
-    gold.icon = "Art/Icons/gold.svg";
+    GameTestSupport::FakeResource gold("Resource.Gold");
+    gold.icon = Engine::Render::SpriteLibrary::Get("Art/Icons/gold.svg");
     auto* vacuum = scene->FindFirst<Game::Core::UI::VFX::Resources::ResourcesVacuumFeedback>();
     ASSERT_NE(vacuum, nullptr);
     vacuum->Spawn(&gold, nullptr, {-0.8f, -0.4f, 0});
@@ -143,7 +111,7 @@ TEST_F(EffectsScreenshot, TheVacuumMidFlight) {
 }
 
 TEST_F(EffectsScreenshot, AClassroomOutlineMidRise) {
-    scene->FindFirst<ShotClassroom>()->levelChanged.Raise(2, false);
+    scene->FindFirst<GameTestSupport::FakeClassroom>()->levelChanged.Raise(2, false);
     app.StepFrames(6);
     ExpectLike("OutlineMidRise");
 }

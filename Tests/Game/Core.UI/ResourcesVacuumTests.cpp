@@ -9,13 +9,13 @@
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/UI/Element.h"
 #include "Framework/Core.UI/UiShellFixture.h"
-#include "Framework/Core/Identifier.h"
 #include "Game/Core.UI/VFX/Resources/ParticleVfx.h"
 #include "Game/Core.UI/VFX/Resources/ParticleVfxForceField.h"
 #include "Game/Core.UI/VFX/Resources/ResourcesVacuumFeedback.h"
 #include "Game/RegisterTypes.h"
 #include "Game/Support/FakeAudioManager.h"
 #include "Game/Support/FakeCamera.h"
+#include "Game/Support/FakeResource.h"
 #include "Game/Support/FakeUiManager.h"
 
 using namespace Game::Core::UI::VFX::Resources;
@@ -26,23 +26,11 @@ using Framework::Abstraction::UiSfxEnum;
 
 namespace {
 
-class IconResource final : public Game::Abstraction::IResource {
-public:
-    explicit IconResource(std::string id) : identifier(id), name(std::move(id)) {}
-    const Framework::Abstraction::IIdentifier& Identifier() const override { return identifier; }
-    const std::string& Name() const override { return name; }
-    const std::string& SimpleName() const override { return name; }
-    const std::string& Description() const override { return name; }
-    Engine::Render::Sprite* Icon() const override { return Engine::Render::SpriteLibrary::Get("Icons/" + name + ".svg"); }
-    Engine::Render::Sprite* IconDisabled() const override { return nullptr; }
-    Engine::Core::Color TextColor() const override { return {}; }
-    Engine::Core::Color TextOutlineColor() const override { return {}; }
-    bool IsCrossRegion() const override { return false; }
-
-private:
-    Framework::Core::Identifier identifier;
-    std::string name;
-};
+GameTestSupport::FakeResource WithIcon(const std::string& id) {
+    GameTestSupport::FakeResource r(id);
+    r.icon = Engine::Render::SpriteLibrary::Get("Icons/" + id + ".svg");
+    return r;
+}
 
 class Vacuum : public ::testing::Test {
 protected:
@@ -122,8 +110,8 @@ protected:
     ParticleVfxForceField* attractor = nullptr;
     ResourcesVacuumFeedback* vacuum = nullptr;
     Engine::UI::Element* label = nullptr;
-    IconResource gold{"Gold"};
-    IconResource points{"academy_points"};
+    GameTestSupport::FakeResource gold = WithIcon("Gold");
+    GameTestSupport::FakeResource points = WithIcon("academy_points");
 };
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "Game/Feedback/UnlockPropVfxFeedbackManager.h"
 #include "Game/Support/FakeAudioManager.h"
 #include "Game/Support/FakeCamera.h"
+#include "Game/Support/FakeClassroom.h"
 #include "Game/Support/FakeMapManager.h"
 #include "Game/Support/FakeStation.h"
 #include "Game/Support/FakeStationManager.h"
@@ -42,6 +43,7 @@ using Game::Feedback::CleanPoopFeedback;
 using Game::Feedback::CleanPoopFeedbackPool;
 using Game::Feedback::UnlockPropVfxFeedbackManager;
 using Game::Feedback::UnlockPropVfxHandler;
+using GameTestSupport::FakeClassroom;
 
 namespace {
 
@@ -51,19 +53,6 @@ public:
     void Fields(V&) {}
     Engine::Core::Event<int32_t> changed;
     Engine::Core::Event<int32_t>& OnVisualChanged() override { return changed; }
-};
-
-class FakeClassroom : public Engine::Core::Component,
-                      public GameTestSupport::FakeStationState,
-                      public Game::Abstraction::Station::IClassroomState {
-public:
-    template <class V>
-    void Fields(V&) {}
-    Engine::Core::Event<int32_t, bool> levelChanged;
-    Engine::Core::Event<> reduces;
-    Engine::Core::Event<int32_t, bool>& LevelChanged() override { return levelChanged; }
-    Engine::Core::Event<>& SuccessChangeReduces() override { return reduces; }
-    int32_t Level() const override { return 1; }
 };
 
 class FakePoopManager : public Framework::Core::BaseComponent<Game::Abstraction::IPoopManager>,

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps a world particle effect the same size on screen whatever the zoom: while enabled its
-// object is scaled by the main camera's orthographic size over 5.6 (the size it was made for).
+// object is scaled by the main camera's orthographic size over 5.6 (the size it was made for),
+// when it is shown and at every zoom while it is.
 #include "Engine/Core/Event.h"
 #include "Framework/Core/BaseComponent.h"
 #include "Game/Abstraction/ICamera.h"
@@ -17,7 +18,7 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
+    void OnDestroyed() override;
 
 private:
     void Rescale(float orthographicSize);
