@@ -19,13 +19,17 @@ float Draw(Core::IRandom& random, ParticleRange r) {
     return r.min == r.max ? r.min : random.Range(std::min(r.min, r.max), std::max(r.min, r.max));
 }
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 Core::Color Lerp(Core::Color a, Core::Color b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
-Core::Color Multiply(Core::Color a, Core::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Core::Color Multiply(Core::Color a, Core::Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace
 
@@ -56,7 +60,9 @@ void ParticleSystem::RemoveInfluence(ParticleForceField* field) {
     std::erase(externalForces, field);
 }
 
-void ParticleSystem::OnCreated() { SetMaxParticles(maxParticles); }
+void ParticleSystem::OnCreated() {
+    SetMaxParticles(maxParticles);
+}
 
 void ParticleSystem::OnEnabled() {
     GetScene().App().Global<WorldSpritePass>().Add(this);
@@ -124,7 +130,8 @@ void ParticleSystem::EmitOne() {
     p.lifetime = std::max(Draw(random, startLifetime), 1e-4f);
     p.startSize = p.size = Draw(random, startSize) * objectScale;
     const float t = random.Value();
-    p.startColor = p.color = startColor.min == startColor.max ? startColor.min : Lerp(startColor.min, startColor.max, t);
+    p.startColor = p.color =
+        startColor.min == startColor.max ? startColor.min : Lerp(startColor.min, startColor.max, t);
     p.sprite = sprites.size() > 1 ? random.Range(0, SpriteCount()) : 0;
     if (colorOverLifetime.enabled) p.color = Multiply(p.startColor, colorOverLifetime.start);
     if (sizeOverLifetime.enabled) p.size = p.startSize * sizeOverLifetime.start;
@@ -149,7 +156,8 @@ void ParticleSystem::Simulate(float dt) {
         }
         p.velocity += gravity * dt;
         if (!externalForces.empty()) {
-            const Core::Vec3 world = simulationSpace == ParticleSimulationSpace::Local ? origin + p.position : p.position;
+            const Core::Vec3 world =
+                simulationSpace == ParticleSimulationSpace::Local ? origin + p.position : p.position;
             for (const ParticleForceField* field : externalForces)
                 if (field && field->IsActiveAndEnabled())
                     field->Apply(field->GetTransform().Position(), world, p.velocity, dt);

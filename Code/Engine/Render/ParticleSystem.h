@@ -88,13 +88,11 @@ public:
     template <class V>
     void Fields(V& v) {
         v("duration", duration)("looping", looping)("playOnEnable", playOnEnable)("startLifetime", startLifetime)(
-            "startSpeed", startSpeed)("startSize", startSize)("startColor", startColor)("maxParticles",
-                                                                                        maxParticles)(
+            "startSpeed", startSpeed)("startSize", startSize)("startColor", startColor)("maxParticles", maxParticles)(
             "simulationSpace", simulationSpace)("gravity", gravity)("rateOverTime", rateOverTime)("bursts", bursts)(
             "shape", shape)("radius", radius)("shapeScale", shapeScale)("colorOverLifetime", colorOverLifetime)(
             "sizeOverLifetime", sizeOverLifetime)("sprites", sprites)("externalForces", externalForces)(
-            "sortingLayer", sortingLayer)("sortingOrder", sortingOrder)("depthOffset", depthOffset)("layer",
-                                                                                                      layer);
+            "sortingLayer", sortingLayer)("sortingOrder", sortingOrder)("depthOffset", depthOffset)("layer", layer);
     }
 
     // Main

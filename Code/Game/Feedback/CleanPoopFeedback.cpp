@@ -23,6 +23,8 @@ void CleanPoopFeedback::OnEnabled() {
     sequence.KillWith(Object());
 }
 
-void CleanPoopFeedback::OnDisabled() { StopSequence(sequence); }
+void CleanPoopFeedback::OnDisabled() {
+    StopSequence(sequence);
+}
 
 }  // namespace Game::Feedback

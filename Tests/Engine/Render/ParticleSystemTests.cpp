@@ -112,7 +112,9 @@ TEST_F(ParticleTest, ShapesPlaceParticlesInsideTheirScaledRadiusMovingOutward) {
             const Vec3 d = ps.WorldPosition(p) - Vec3{10, 20, 0};
             const float x = d.x / c.scale.x, y = d.y / c.scale.y, z = d.z / c.scale.z;
             EXPECT_LE(std::sqrt(x * x + y * y + z * z), 3.0001f);
-            if (c.shape == ParticleShape::Circle) EXPECT_EQ(d.z, 0);
+            if (c.shape == ParticleShape::Circle) {
+                EXPECT_EQ(d.z, 0);
+            }
             EXPECT_NEAR(p.velocity.Length(), 1, 1e-4f);
             EXPECT_GE(Vec3::Dot(p.velocity, d), -1e-4f);  // outward
         }

@@ -12,7 +12,7 @@ class FakeAudioManager : public Framework::Core::BaseComponent<Framework::Abstra
 public:
     std::vector<Framework::Abstraction::UiSfxEnum> uiSounds;
     std::vector<Framework::Abstraction::SfxEnum> sounds;
-    std::vector<float> uiGuards;  // the guard interval of each UI sound asked with one
+    std::vector<float> uiGuards;                             // the guard interval of each UI sound asked with one
     std::vector<Framework::Abstraction::ISoundClip*> clips;  // every world sound played by its clip
 
     void PlaySfx(Framework::Abstraction::ISoundClip* clip) override { clips.push_back(clip); }

@@ -79,7 +79,9 @@ public:
     explicit FakeSeat(Vec3 at) : at(at) {}
     Engine::Core::Event<Game::Abstraction::Student::IStudent*, float, float> started;
     Engine::Core::Event<Game::Abstraction::Student::IStudent*> finished;
-    Engine::Core::Event<Game::Abstraction::Student::IStudent*, float, float>& StudentStarted() override { return started; }
+    Engine::Core::Event<Game::Abstraction::Student::IStudent*, float, float>& StudentStarted() override {
+        return started;
+    }
     Engine::Core::Event<Game::Abstraction::Student::IStudent*>& StudentFinished() override { return finished; }
     Game::Abstraction::Station::SeatState State() const override { return {}; }
     bool Enabled() const override { return true; }

@@ -19,7 +19,9 @@ void ParticleVfx::OnEnabled() {
         Rescale(main->OrthographicSize());
 }
 
-void ParticleVfx::OnDestroyed() { zoomEvent.Disconnect(); }
+void ParticleVfx::OnDestroyed() {
+    zoomEvent.Disconnect();
+}
 
 void ParticleVfx::Rescale(float orthographicSize) {
     const float s = orthographicSize / DefaultCameraZoom;

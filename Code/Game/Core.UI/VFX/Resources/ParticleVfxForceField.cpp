@@ -20,13 +20,16 @@ void ParticleVfxForceField::Initialize() {
     cam = Resolve<Abstraction::ICamera>();
     uiManager = Resolve<Abstraction::IUiManager>();
     if (cam) {
-        cameraEvents += cam->OnMove().Connect([this](Engine::Core::Vec3 p) { GetTransform().SetPosition(p + cameraOffset); });
+        cameraEvents +=
+            cam->OnMove().Connect([this](Engine::Core::Vec3 p) { GetTransform().SetPosition(p + cameraOffset); });
         cameraEvents += cam->OnZoom().Connect([this](float) { MoveToElement(targetElement); });
     }
     if (uiManager && uiManager->MainDocument()) rootElement = &uiManager->MainDocument()->Root();
 }
 
-void ParticleVfxForceField::OnDestroyed() { cameraEvents.Clear(); }
+void ParticleVfxForceField::OnDestroyed() {
+    cameraEvents.Clear();
+}
 
 void ParticleVfxForceField::MoveToElement(Engine::UI::Element* element) {
     Initialize();

@@ -48,7 +48,8 @@ ParticleVfxForceField* ResourcesVacuumFeedback::Attractor(const std::string& res
     return it == particleVfxForceFields.end() ? nullptr : it->second;
 }
 
-const Engine::Core::ObjectPool<ParticleSystem*>* ResourcesVacuumFeedback::BurstPool(const std::string& resourceId) const {
+const Engine::Core::ObjectPool<ParticleSystem*>* ResourcesVacuumFeedback::BurstPool(
+    const std::string& resourceId) const {
     const auto it = particleVfxFeedbacks.find(resourceId);
     return it == particleVfxFeedbacks.end() ? nullptr : &it->second->Pool();
 }

@@ -18,10 +18,14 @@ struct CornerZSorting {
     // 1 topRight, 2 bottomLeft, 3 bottomRight, any other index topLeft.
     Engine::Core::Vec2 GetZSorting(int index) const {
         switch (index) {
-            case 1: return topRight;
-            case 2: return bottomLeft;
-            case 3: return bottomRight;
-            default: return topLeft;
+            case 1:
+                return topRight;
+            case 2:
+                return bottomLeft;
+            case 3:
+                return bottomRight;
+            default:
+                return topLeft;
         }
     }
 };

@@ -19,7 +19,8 @@ template <class T>
 void ExactlyOne(const Engine::Core::Scene& scene, const std::string& name, std::vector<std::string>& out) {
     std::vector<T*> all;
     scene.FindAll(all, true);
-    if (all.size() != 1) out.push_back("the game scene holds " + std::to_string(all.size()) + " " + name + " (one wanted)");
+    if (all.size() != 1)
+        out.push_back("the game scene holds " + std::to_string(all.size()) + " " + name + " (one wanted)");
 }
 
 std::string Cell(Engine::Core::Vec3Int c) {

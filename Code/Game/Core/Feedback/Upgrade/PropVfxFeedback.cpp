@@ -19,7 +19,9 @@ void PropVfxFeedback::OnFirstRun() {
     if (propVisual) pool = FindEffectPool<UpgradeVfxHandler>(*this, UpgradeVfxPool::PoolName);
 }
 
-void PropVfxFeedback::OnDestroyed() { visualChanged.Disconnect(); }
+void PropVfxFeedback::OnDestroyed() {
+    visualChanged.Disconnect();
+}
 
 void PropVfxFeedback::OnEnabled() {
     if (!showSmokeVfx) return;

@@ -11,8 +11,8 @@
 namespace Game::Core::Feedback::Upgrade {
 
 template <class T>
-Engine::Core::Routine ReleaseWhenDue(Engine::Core::Component& owner, double endTime, Engine::Core::IObjectPool<T*>* pool,
-                                     T* item) {
+Engine::Core::Routine ReleaseWhenDue(Engine::Core::Component& owner, double endTime,
+                                     Engine::Core::IObjectPool<T*>* pool, T* item) {
     while (owner.GetScene().App().GetTime().time < endTime) co_await Engine::Core::NextFrame{};
     if (pool) pool->Release(item);
 }

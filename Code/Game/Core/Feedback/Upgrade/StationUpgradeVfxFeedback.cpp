@@ -8,13 +8,16 @@ namespace Game::Core::Feedback::Upgrade {
 
 void StationUpgradeVfxFeedback::OnCreated() {
     classroomState = GetComponent<Abstraction::Station::IClassroomState>();
-    if (classroomState)
-        levelChanged = classroomState->LevelChanged().Connect([this](int32_t, bool) { ShowOutline(); });
+    if (classroomState) levelChanged = classroomState->LevelChanged().Connect([this](int32_t, bool) { ShowOutline(); });
 }
 
-void StationUpgradeVfxFeedback::OnFirstRun() { pool = FindEffectPool<UpgradeVfxHandler>(*this, UpgradeVfxPool::PoolName); }
+void StationUpgradeVfxFeedback::OnFirstRun() {
+    pool = FindEffectPool<UpgradeVfxHandler>(*this, UpgradeVfxPool::PoolName);
+}
 
-void StationUpgradeVfxFeedback::OnDestroyed() { levelChanged.Disconnect(); }
+void StationUpgradeVfxFeedback::OnDestroyed() {
+    levelChanged.Disconnect();
+}
 
 void StationUpgradeVfxFeedback::ShowOutline() {
     if (!pool) return;

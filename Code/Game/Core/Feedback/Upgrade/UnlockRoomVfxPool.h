@@ -7,8 +7,8 @@
 #include "Engine/Core/Event.h"
 #include "Framework/Abstraction/IAudioManager.h"
 #include "Framework/Abstraction/ISoundClip.h"
-#include "Game/Core/Feedback/Upgrade/EffectPool.h"
 #include "Game/Abstraction/Station/IStudentStationManager.h"
+#include "Game/Core/Feedback/Upgrade/EffectPool.h"
 #include "Game/Core/Feedback/Upgrade/UnlockVfxHandler.h"
 
 namespace Game::Core::Feedback::Upgrade {

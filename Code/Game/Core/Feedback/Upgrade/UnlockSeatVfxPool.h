@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Engine/Core/Event.h"
-#include "Game/Core/Feedback/Upgrade/EffectPool.h"
 #include "Game/Abstraction/Station/IStudentStationManager.h"
+#include "Game/Core/Feedback/Upgrade/EffectPool.h"
 #include "Game/Core/Feedback/Upgrade/UnlockVfxHandler.h"
 
 namespace Game::Core::Feedback::Upgrade {

@@ -24,8 +24,8 @@ public:
     }
     // Shows it: the order on its sorting group, the mask's and the image's local scale, its local
     // position (x, y; z is its depth offset along the sort axis) and the image's colour.
-    void Set(int sortingOrder, Engine::Core::Vec3 position, Engine::Core::Vec3 maskScale,
-             Engine::Core::Vec3 imageSize, Engine::Core::Color color);
+    void Set(int sortingOrder, Engine::Core::Vec3 position, Engine::Core::Vec3 maskScale, Engine::Core::Vec3 imageSize,
+             Engine::Core::Color color);
     void Animate(Engine::Tween::Sequence& sequence, float duration);
 
     Engine::Render::SpriteRenderer* Image() const { return image; }

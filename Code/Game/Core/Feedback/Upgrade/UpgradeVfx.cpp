@@ -25,8 +25,8 @@ void UpgradeVfx::Initialize() {
     hooks.onDestroy = [this](UpgradeSpriteVfx*& p) {
         if (!forgotten) GetScene().Destroy(p->Object());
     };
-    spriteVfxPool =
-        std::make_unique<Engine::Core::ObjectPool<UpgradeSpriteVfx*>>(std::move(hooks), true, PoolCapacity, PoolMaximum);
+    spriteVfxPool = std::make_unique<Engine::Core::ObjectPool<UpgradeSpriteVfx*>>(std::move(hooks), true, PoolCapacity,
+                                                                                  PoolMaximum);
 }
 
 void UpgradeVfx::Set(Engine::Tween::Sequence& sequence, float duration, int sortingOrder, float zPos, float offset,

@@ -12,7 +12,9 @@
 
 namespace Game::Core::Feedback::Upgrade {
 
-void UpgradeVfxHandler::OnCreated() { mapManager = Resolve<Abstraction::IMapManager>(); }
+void UpgradeVfxHandler::OnCreated() {
+    mapManager = Resolve<Abstraction::IMapManager>();
+}
 
 void UpgradeVfxHandler::Initialize(UpgradeVfxPool* owner) {
     pool = owner;
@@ -55,9 +57,8 @@ void UpgradeVfxHandler::Show(int sortingOrder, Engine::Core::Vec3Int startPos, E
     Engine::Core::Vec3 position;
     if (mapManager && mapManager->Grid())
         position = mapManager->Grid()->CellToWorld({startPos.x + height / 2, startPos.y - width / 2, 0});
-    Show(sortingOrder, position,
-         {static_cast<float>(width) + 0.73f, static_cast<float>(height) + 0.708f}, offset, zSorting,
-         cornerZSorting, true);
+    Show(sortingOrder, position, {static_cast<float>(width) + 0.73f, static_cast<float>(height) + 0.708f}, offset,
+         zSorting, cornerZSorting, true);
 }
 
 }  // namespace Game::Core::Feedback::Upgrade

@@ -20,7 +20,7 @@ public:
     template <class V>
     void Fields(V& v) {
         v("structureDuration", structureDuration)("vfxColor", vfxColor)("upgradeVfx", upgradeVfx)("sparkleVfx",
-                                                                                                   sparkleVfx);
+                                                                                                  sparkleVfx);
     }
 
     void Initialize(UpgradeVfxPool* owner);
