@@ -523,7 +523,19 @@ def station_object(room):
     if has_station_visual(room):
         obj["components"].append(station_visual(room))
         obj.setdefault("children", []).append({"name": "Visuals"})
+    if room["kind"] == "classroom":
+        obj["components"].append(upgrade_outline(room))
     return obj
+
+
+def upgrade_outline(room):
+    """The outline that rises round a classroom when it levels up, over its room-plan rectangle:
+    its start is the corner past the rectangle's last row (x0, y1 + 1) and it spans `height`
+    cells along x and `width` cells back along y, on the floor's sorting order. The two sides
+    along the back walls (up the map) sort a unit nearer, so they show in front of those walls."""
+    x0, x1, y0, y1 = room["rect"]
+    return {"type": "StationUpgradeVfxFeedback", "sortingOrder": floor_order(room), "startPosition": [x0, y1 + 1, 0],
+            "width": y1 - y0 + 1, "height": x1 - x0 + 1, "zSorting": [-1, -1, 0, 0]}
 
 
 def itineraries():

@@ -141,6 +141,10 @@ def effect_sounds():
     yield "CleanPoop", mix_into(swish, arpeggio(["C7", "G7"], 0.07, 0.2, harmonics=BELL), 0.15, 0.5)
     smack = noise(0.12, 60, release=9.0, smooth=0.25, attack=0.001)
     yield "Slap", mix_into(smack, tone(220, 0.08, release=8.0, sweep_to=110), 0, 0.4)
+    # A station opens: a rising sweep into a bright chord.
+    rise = tone(220, 0.3, attack=0.05, release=3.0, sweep_to=880, harmonics=SOFT)
+    chord = mix_into(tone(note("C6"), 0.5, harmonics=BELL, release=3.0), tone(note("G6"), 0.45, harmonics=BELL), 0.03)
+    yield "Unlock", mix_into(rise, chord, 0.25, 0.8)
 
 
 def music():

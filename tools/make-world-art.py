@@ -1131,7 +1131,7 @@ def teacher_placeholder():
 # The class buff reveal (Art/UI/ClassBuff, for the sprite UI) and the sparkle it scatters.
 # Flat shapes only: the light's softness is stacked layers of low opacity, never a gradient.
 
-def sparkle():
+def class_buff_sparkle():
     svg = Svg(32, 32, "Sparkle: a four-pointed star, centred")
     star4 = "M16 2 Q19 13 30 16 Q19 19 16 30 Q13 19 2 16 Q13 13 16 2 Z"
     svg.add("path", d=star4, fill=light(GOLD, 2), stroke=INK, stroke_width=1.5, stroke_linejoin="round")
@@ -1381,6 +1381,77 @@ def build_mess(w, families):
 
 
 
+# Effects: the particles (the vacuum's stand-in spark, the upgrade sparkle, the unlock smoke),
+# the upgrade outline's strip pieces, the station and seat unlock bursts and the clean-mess mark.
+# Particles are drawn white or pale where they are tinted by their system.
+
+def spark():
+    svg = Svg(24, 24, "Particle: a round spark (the vacuum's template sprite, replaced by the resource's icon)")
+    svg.add("circle", cx=12, cy=12, r=9, fill=light(GOLD, 2), stroke=INK, stroke_width=2)
+    svg.add("circle", cx=10, cy=10, r=3.5, fill=WHITE)
+    return svg
+
+
+def sparkle():
+    svg = Svg(24, 24, "Particle: a four-pointed sparkle")
+    p = []
+    for i in range(8):
+        a = -math.pi / 2 + i * math.pi / 4
+        rr = 11 if i % 2 == 0 else 3.2
+        p.append((12 + rr * math.cos(a), 12 + rr * math.sin(a)))
+    svg.add("polygon", points=pts(p), fill=light(GOLD, 1), stroke=INK, stroke_width=1.5, stroke_linejoin="round")
+    svg.add("circle", cx=12, cy=12, r=2.2, fill=WHITE)
+    return svg
+
+
+def smoke():
+    svg = Svg(32, 32, "Particle: a puff of unlock smoke")
+    for cx, cy, r in ((11, 18, 8), (20, 16, 9), (16, 11, 7)):
+        svg.add("circle", cx=cx, cy=cy, r=r + 1, fill=INK, fill_opacity=0.35)
+    for cx, cy, r in ((11, 18, 8), (20, 16, 9), (16, 11, 7)):
+        svg.add("circle", cx=cx, cy=cy, r=r, fill=light(CREAM, 1))
+    svg.add("circle", cx=13, cy=10, r=2.5, fill=WHITE)
+    return svg
+
+
+def outline_strip(rising_right):
+    """One cell's length of the glowing outline along a room's edge: a parallelogram standing on
+    the edge (32 x 16 px, the cell's half-diagonal), in three flat bands that thin out upward.
+    Its pivot is the middle of the bottom edge, 8 px above the canvas's bottom."""
+    svg = Svg(32, 40, "Upgrade outline strip along an edge rising to the %s; pivot (0.5, 0.2)" % (
+        "right" if rising_right else "left"))
+    def band(y0, y1, opacity):
+        if rising_right:
+            q = [(0, 40 - y0), (32, 24 - y0), (32, 24 - y1), (0, 40 - y1)]
+        else:
+            q = [(0, 24 - y0), (32, 40 - y0), (32, 40 - y1), (0, 24 - y1)]
+        svg.add("polygon", points=pts(q), fill=light(GOLD, 2), fill_opacity=opacity)
+    band(0, 8, 0.9)
+    band(8, 16, 0.55)
+    band(16, 24, 0.25)
+    edge = "M0 40 L32 24" if rising_right else "M0 24 L32 40"
+    svg.add("path", d=edge, fill="none", stroke=WHITE, stroke_width=2.5, stroke_linecap="round")
+    return svg
+
+
+def unlock_burst(size, colour, comment):
+    svg = Svg(size, size, comment)
+    c = size / 2
+    star(svg, c, c, size * 0.45, colour, 1.8)
+    svg.add("circle", cx=c, cy=c, r=size * 0.12, fill=WHITE)
+    return svg
+
+
+def clean_mark():
+    svg = Svg(40, 40, "Clean-mess mark: a green badge with a tick and a sparkle")
+    svg.add("circle", cx=20, cy=22, r=14, fill=GREEN, stroke=INK, stroke_width=2)
+    svg.add("path", d="M13 22 L18 27 L27 16", fill="none", stroke=WHITE, stroke_width=4, stroke_linecap="round",
+            stroke_linejoin="round")
+    svg.add("path", d="M32 4 L33.5 8.5 L38 10 L33.5 11.5 L32 16 L30.5 11.5 L26 10 L30.5 8.5 Z", fill=light(GOLD, 2),
+            stroke=INK, stroke_width=1.2, stroke_linejoin="round")
+    return svg
+
+
 # ---------------------------------------------------------------------------------------------
 # Writing.
 
@@ -1457,6 +1528,15 @@ def build():
                                  ("Construction/site/barrier_00.svg", barrier()),
                                  ("Construction/site/cone_00.svg", cone())])
     families["Effects"] = [("bar, popup", effects), ("tap", taps), ("slap", slaps), ("construction", construction)]
+    particles = write_all(w, [("Effects/particles/spark_00.svg", spark()),
+                              ("Effects/particles/sparkle_00.svg", sparkle()),
+                              ("Effects/particles/smoke_00.svg", smoke())])
+    strips = write_all(w, [("Effects/upgrade/strip_h_00.svg", outline_strip(True)),
+                           ("Effects/upgrade/strip_v_00.svg", outline_strip(False))])
+    bursts = write_all(w, [("Effects/unlock/burst_room_00.svg", unlock_burst(32, light(GOLD, 1), "Station unlock burst")),
+                           ("Effects/unlock/burst_seat_00.svg", unlock_burst(24, light(GREEN, 2), "Seat unlock burst")),
+                           ("Effects/clean/clean_00.svg", clean_mark())])
+    families["Effects"] += [("particles, strips", particles + strips), ("unlocks, clean", bursts)]
     row = write_all(w, [("Seats/%s/idle_00.svg" % kind, seat_svg(kind)) for kind in SEATS])
     carpet = write_all(w, [("Props/queue_carpet/idle_00.svg", queue_carpet())])
     families["Seats"] = [("seats", row[:5]), ("", row[5:]), ("queue carpet", carpet)]
@@ -1473,7 +1553,7 @@ def build():
         ("../UI/ClassBuff/plate.svg", class_buff_plate())])),
         ("", write_all(w, [("../UI/ClassBuff/ribbon.svg", class_buff_ribbon()),
                            ("../UI/ClassBuff/continue_button.svg", class_buff_button()),
-                           ("Effects/sparkle/idle_00.svg", sparkle())]))]
+                           ("Effects/sparkle/idle_00.svg", class_buff_sparkle())]))]
     build_mess(w, families)
     return w, families
 

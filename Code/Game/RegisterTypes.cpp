@@ -46,6 +46,9 @@
 #include "Game/Core.UI/SplashScreen/SplashScreen.h"
 #include "Game/Core.UI/UiManager.h"
 #include "Game/Core.UI/UiScreenHandler.h"
+#include "Game/Core.UI/VFX/Resources/ParticleVfx.h"
+#include "Game/Core.UI/VFX/Resources/ParticleVfxForceField.h"
+#include "Game/Core.UI/VFX/Resources/ResourcesVacuumFeedback.h"
 #include "Game/Core/Camera/CameraController.h"
 #include "Game/Core/Camera/CameraSettings.h"
 #include "Game/Core/Clickable/CellClickListener.h"
@@ -56,11 +59,22 @@
 #include "Game/Core/Data/GameRegion.h"
 #include "Game/Core/Data/GameplayData.h"
 #include "Game/Core/Data/ResourceData.h"
+#include "Game/Core/Feedback/Upgrade/PropVfxFeedback.h"
+#include "Game/Core/Feedback/Upgrade/StationUpgradeVfxFeedback.h"
+#include "Game/Core/Feedback/Upgrade/UnlockRoomVfxPool.h"
+#include "Game/Core/Feedback/Upgrade/UnlockSeatVfxPool.h"
+#include "Game/Core/Feedback/Upgrade/UpgradeSpriteVfx.h"
+#include "Game/Core/Feedback/Upgrade/UpgradeVfx.h"
+#include "Game/Core/Feedback/Upgrade/UpgradeVfxHandler.h"
+#include "Game/Core/Feedback/Upgrade/UpgradeVfxPool.h"
 #include "Game/Core/GameDatabase.h"
 #include "Game/Core/GameManager.h"
 #include "Game/Core/RewardValue.h"
 #include "Game/Core/Startup.h"
 #include "Game/Feedback/ClassBuffFeedback.h"
+#include "Game/Core/Visuals/AnimatorEventListener.h"
+#include "Game/Feedback/CleanPoopFeedback.h"
+#include "Game/Feedback/CleanPoopFeedbackPool.h"
 #include "Game/Feedback/ClickFeedback.h"
 #include "Game/Feedback/ClickFeedbackManager.h"
 #include "Game/Feedback/EmoticonFeedback.h"
@@ -69,6 +83,8 @@
 #include "Game/Feedback/ResourcesFeedbackManager.h"
 #include "Game/Feedback/ResourcesUiFeedback.h"
 #include "Game/Feedback/ResourcesUiFeedbackManager.h"
+#include "Game/Feedback/UnlockPropVfxFeedbackManager.h"
+#include "Game/Feedback/UnlockPropVfxHandler.h"
 #include "Game/Input/InputManager.h"
 #include "Game/Map/AdvancedIsometricRuleTile.h"
 #include "Game/Map/MapLoader.h"
@@ -87,13 +103,13 @@
 #include "Game/SaveGame/SaveGameProvider.h"
 #include "Game/Station/AdvancedGenerationStudentStation.h"
 #include "Game/Station/BondingYard.h"
-#include "Game/Station/Feedback/StationResourceGeneratedFeedback.h"
 #include "Game/Station/Data/AdvancedGenerationStationData.h"
 #include "Game/Station/Data/ClassroomData.h"
 #include "Game/Station/Data/ExamStationData.h"
 #include "Game/Station/Data/GenerationStationData.h"
 #include "Game/Station/Data/ProcessingStationData.h"
 #include "Game/Station/Data/StudentStationSettings.h"
+#include "Game/Station/Feedback/StationResourceGeneratedFeedback.h"
 #include "Game/Station/GroomingStation.h"
 #include "Game/Station/LazyStudentHelper.h"
 #include "Game/Station/Progression/StationBooster.h"
@@ -105,6 +121,9 @@
 #include "Game/Station/State/GenerationStationState.h"
 #include "Game/Station/State/ProcessingStationState.h"
 #include "Game/Station/StationUnderConstruction.h"
+#include "Game/Station/Statistics/StudentStationStatistics.h"
+#include "Game/Station/StudentStationBase.h"
+#include "Game/Station/StudentStationManager.h"
 #include "Game/Station/Visuals/QueueCarpet.h"
 #include "Game/Station/Visuals/SeatProgressionVisual.h"
 #include "Game/Station/Visuals/StationConstructionSign.h"
@@ -112,9 +131,6 @@
 #include "Game/Station/Visuals/StudentStationVisual.h"
 #include "Game/Station/Visuals/TeacherVisual.h"
 #include "Game/Station/Visuals/TeacherVisualInactive.h"
-#include "Game/Station/Statistics/StudentStationStatistics.h"
-#include "Game/Station/StudentStationBase.h"
-#include "Game/Station/StudentStationManager.h"
 #include "Game/Store/BundleStoreItemData.h"
 #include "Game/Store/FreeCrateManager.h"
 #include "Game/Store/OtherStoreItem.h"
@@ -128,7 +144,6 @@
 #include "Game/Student/StudentSpawnData.h"
 #include "Game/Student/StudentSpawnIntervalManager.h"
 #include "Game/Student/StudentTypeData.h"
-#include "Game/Core/Visuals/AnimatorEventListener.h"
 #include "Game/Core.UI/ShellTypes.h"
 #include "Game/Student/Dog/DogVisual.h"
 #include "Game/Student/Visuals/StudentVisualsPool.h"
@@ -210,6 +225,24 @@ void RegisterTypes() {
     r.RegisterComponent<Feedback::EmoticonFeedback>("EmoticonFeedback");
     r.RegisterComponent<Feedback::EmoticonFeedbackManager>("EmoticonFeedbackManager");
     r.RegisterComponent<Feedback::ClassBuffFeedback>("ClassBuffFeedback");
+    // Effects: the resource vacuum, upgrade outlines, unlock bursts, the clean-mess popup.
+    r.RegisterComponent<Core::UI::VFX::Resources::ResourcesVacuumFeedback>("ResourcesVacuumFeedback");
+    r.RegisterComponent<Core::UI::VFX::Resources::ParticleVfxForceField>("ParticleVfxForceField");
+    r.RegisterComponent<Core::UI::VFX::Resources::ParticleVfx>("ParticleVfx");
+    r.RegisterComponent<Core::Feedback::Upgrade::UpgradeVfxPool>("UpgradeVfxPool");
+    r.RegisterComponent<Core::Feedback::Upgrade::UpgradeVfxHandler>("UpgradeVfxHandler");
+    r.RegisterComponent<Core::Feedback::Upgrade::UpgradeVfx>("UpgradeVfx");
+    r.RegisterComponent<Core::Feedback::Upgrade::UpgradeSpriteVfx>("UpgradeSpriteVfx");
+    r.RegisterComponent<Core::Feedback::Upgrade::PropVfxFeedback>("PropVfxFeedback");
+    r.RegisterComponent<Core::Feedback::Upgrade::StationUpgradeVfxFeedback>("StationUpgradeVfxFeedback");
+    r.RegisterComponent<Core::Feedback::Upgrade::UnlockRoomVfxPool>("UnlockRoomVfxPool");
+    r.RegisterComponent<Core::Feedback::Upgrade::UnlockRoomVfxHandler>("UnlockRoomVfxHandler");
+    r.RegisterComponent<Core::Feedback::Upgrade::UnlockSeatVfxPool>("UnlockSeatVfxPool");
+    r.RegisterComponent<Core::Feedback::Upgrade::UnlockSeatVfxHandler>("UnlockSeatVfxHandler");
+    r.RegisterComponent<Feedback::UnlockPropVfxFeedbackManager>("UnlockPropVfxFeedbackManager");
+    r.RegisterComponent<Feedback::UnlockPropVfxHandler>("UnlockPropVfxHandler");
+    r.RegisterComponent<Feedback::CleanPoopFeedbackPool>("CleanPoopFeedbackPool");
+    r.RegisterComponent<Feedback::CleanPoopFeedback>("CleanPoopFeedback");
     r.RegisterComponent<Station::LazyStudentHelper>("LazyStudentHelper");
     r.RegisterComponent<Station::SlapController>("SlapController");
     r.RegisterComponent<Station::Statistics::StudentStationStatistics>("StudentStationStatistics");

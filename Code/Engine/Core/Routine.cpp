@@ -99,7 +99,14 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 void RoutineScheduler::StopOwnedBy(Component* owner) {
     if (!owner || owner->routines.empty()) return;
     // Finish edits the owner's list, so work on a copy; the list of entries is compacted once.
-    auto list = owner->routines;
+    std::vector<RoutineEntry*> nested;
+    std::vector<RoutineEntry*>& list = stopDepth == 0 ? stopping : nested;
+    list.assign(owner->routines.begin(), owner->routines.end());
+    struct Depth {
+        int& d;
+        explicit Depth(int& d) : d(++d) {}
+        ~Depth() { --d; }
+    } depth(stopDepth);
     const bool wasStepping = std::exchange(stepping, true);
     for (RoutineEntry* e : list) {
         e->stopped = true;

@@ -258,6 +258,10 @@ private:
     std::vector<std::shared_ptr<RoutineEntry>> entries;
     bool stepping = false;
     bool needsCompact = false;
+    // StopOwnedBy's copy of an owner's routines, kept so a pooled effect put away by its own
+    // routine allocates nothing; a stop inside a stop makes its own copy.
+    std::vector<RoutineEntry*> stopping;
+    int stopDepth = 0;
 };
 
 }  // namespace Engine::Core

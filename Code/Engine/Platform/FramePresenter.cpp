@@ -4,6 +4,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/IRenderBackend.h"
 #include "Engine/Render/MainCamera.h"
+#include "Engine/Render/RenderTexture.h"
 #include "Engine/Render/TextureCache.h"
 #include "Engine/Render/WorldSpritePass.h"
 #include "Engine/UI/SpriteUI/SpriteUISystem.h"
@@ -22,14 +23,29 @@ void FramePresenter::Present(Core::Application& app) {
         system.Update();
     }
 
-    Render::Camera* camera = Render::FindMainCamera(app);
+    Render::Camera* camera = nullptr;
+    textureCameras.clear();
+    Render::FindCameras(app, camera, textureCameras);
     lastCamera = camera;
+
+    // Cameras with a target texture (the effects camera) draw their layers into it first, over
+    // a transparent clear, so the UI can show the picture in the same frame.
+    Render::WorldSpritePass& pass = app.Global<Render::WorldSpritePass>();
+    for (Render::Camera* c : textureCameras) {
+        const Render::RenderTexture* texture = c->TargetTexture();
+        if (!texture->IsCreated() || !backend.SetRenderTarget(texture->Texture())) continue;
+        backend.Clear({0, 0, 0, 0});
+        world.Clear();
+        pass.Emit(*c, textures, world);
+        backend.Draw(world);
+        backend.SetRenderTarget(Render::NoTexture);
+    }
 
     backend.BeginFrame(camera ? camera->BackgroundColor() : clearColor);
     if (camera) {
         camera->SetPixelSize(w, h);
         world.Clear();
-        app.Global<Render::WorldSpritePass>().Emit(*camera, textures, world);
+        pass.Emit(*camera, textures, world);
         backend.Draw(world);
     }
     if (ui) ui->System().Draw(backend);

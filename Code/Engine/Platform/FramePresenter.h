@@ -1,9 +1,13 @@
 #pragma once
-// Draws one frame of an application into a render backend: the world's sprites through the
-// scene's first active camera that draws to the screen (its clear colour too), then the UI
+// Draws one frame of an application into a render backend: first every active camera with a
+// created target texture draws the world into it (the effects camera: only its layers), then the
+// world's sprites through the scene's first active camera that draws to the screen (its clear
+// colour too), then the UI
 // documents in their order, then the sprite-UI canvases on top. The documents draw in screen
 // space with their own panel scaling; the camera only moves the world. The window loop and
 // `academy --screenshot` call it after each step, and so do the screenshot tests.
+#include <vector>
+
 #include "Engine/Core/Math.h"
 #include "Engine/Render/DrawList.h"
 
@@ -33,6 +37,7 @@ private:
     Render::IRenderBackend& backend;
     Render::TextureCache& textures;
     Render::DrawList world, sprites;  // reused, so a steady frame allocates nothing
+    std::vector<Render::Camera*> textureCameras;
     Core::Color clearColor{0, 0, 0, 1};
     Render::Camera* lastCamera = nullptr;
 };

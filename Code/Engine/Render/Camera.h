@@ -9,6 +9,8 @@
 //             drawable, or its target texture); z is the distance from the camera along +z;
 //   viewport  0..1 across the view from the bottom-left; z as for screen.
 // Draw lists use pixels from the top-left with y down; WorldToDrawPoint gives those.
+#include <cstdint>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
 
@@ -21,7 +23,7 @@ public:
     template <class V>
     void Fields(V& v) {
         v("orthographicSize", orthographicSize)("backgroundColor", backgroundColor)("pixelWidth", pixelWidth)(
-            "pixelHeight", pixelHeight);
+            "pixelHeight", pixelHeight)("cullingMask", cullingMask);
     }
 
     float OrthographicSize() const { return orthographicSize; }
@@ -37,6 +39,11 @@ public:
     float Aspect() const { return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()); }
     // Screen pixels per world unit.
     float PixelsPerUnit() const { return static_cast<float>(PixelHeight()) / (2.0f * orthographicSize); }
+
+    // Which camera layers it draws: bit n for layer n (in files a number; every bit by default).
+    uint32_t CullingMask() const { return cullingMask; }
+    void SetCullingMask(uint32_t mask) { cullingMask = mask; }
+    bool Draws(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1u) != 0; }
 
     RenderTexture* TargetTexture() const { return target; }
     void SetTargetTexture(RenderTexture* texture) { target = texture; }
@@ -59,6 +66,7 @@ private:
     Core::Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
     int pixelWidth = 450;
     int pixelHeight = 800;
+    uint32_t cullingMask = 0xFFFFFFFFu;
     RenderTexture* target = nullptr;
 };
 

@@ -15,4 +15,18 @@ Camera* FindMainCamera(Core::Application& app) {
     return found;
 }
 
+void FindCameras(Core::Application& app, Camera*& main, std::vector<Camera*>& textureCameras) {
+    main = nullptr;
+    if (Core::Scene* scene = app.CurrentScene())
+        scene->ForEachComponent([&](Core::Component& c) {
+            if (!c.IsActiveAndEnabled()) return;
+            auto* cam = dynamic_cast<Camera*>(&c);
+            if (!cam) return;
+            if (cam->TargetTexture())
+                textureCameras.push_back(cam);
+            else if (!main)
+                main = cam;
+        });
+}
+
 }  // namespace Engine::Render

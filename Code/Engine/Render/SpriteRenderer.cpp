@@ -6,11 +6,13 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/SortingGroup.h"
 #include "Engine/Render/WorldSpritePass.h"
 
 namespace Engine::Render {
 
 void SpriteRenderer::OnEnabled() {
+    group = GetComponentInParent<SortingGroup>();
     GetScene().App().Global<WorldSpritePass>().Add(this);
 }
 

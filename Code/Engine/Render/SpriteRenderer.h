@@ -12,6 +12,13 @@
 // it at origin + i * step (pixels of the frame picture, from its bottom-left) for each segment
 // i with i < _SegmentCount - _RemovedSegments (the count truncated; the removed count may be a
 // fraction, so 5 - 2.5 shows three). Segments mirror with the frame.
+//
+// Its camera layer (0 to 31) says which cameras draw it (Camera's culling mask). Under a
+// SortingGroup (on its object or a parent, looked up when it is enabled) it sorts among the
+// world as the group does, and among the group's sprites by its own order and depth. With a
+// mask (a transform) only the part of it inside the mask's unit square (-0.5..0.5 on x and y
+// of the mask's own frame) is drawn, clipped on the CPU: the picture must not be rotated
+// against the mask.
 #include <string_view>
 #include <cstdint>
 
@@ -23,6 +30,7 @@
 namespace Engine::Render {
 
 class Camera;
+class SortingGroup;
 
 struct SpriteSegments {
     Sprite* sprite = nullptr;
@@ -41,7 +49,7 @@ public:
     void Fields(V& v) {
         v("sprite", sprite)("color", color)("sortingLayer", sortingLayer)("sortingOrder", sortingOrder)("flipX", flipX)(
             "flipY", flipY)("pivot", pivot)("pixelsPerUnit", pixelsPerUnit)("depthOffset", depthOffset)(
-            "material", material)("segments", segments);
+            "material", material)("segments", segments)("layer", layer)("mask", mask);
     }
 
     static constexpr std::string_view SegmentCount = "_SegmentCount";
@@ -74,6 +82,12 @@ public:
     float PixelsPerUnit() const { return pixelsPerUnit; }
     void SetPixelsPerUnit(float ppu) { pixelsPerUnit = ppu > 0 ? ppu : 1; }
 
+    int Layer() const { return layer; }
+    void SetLayer(int l) { layer = l; }
+    Core::Transform* Mask() const { return mask; }
+    void SetMask(Core::Transform* m) { mask = m; }
+    SortingGroup* Group() const { return group; }
+
     // Size in world units at scale 1, known once the picture has been drawn (1 x 1 before).
     Core::Vec2 Size() const { return size; }
     // Whether the last world pass drew it (inside a camera's view).
@@ -99,6 +113,9 @@ private:
     float depthOffset = 0;
     Material material;
     SpriteSegments segments;
+    int layer = 0;
+    Core::Transform* mask = nullptr;
+    SortingGroup* group = nullptr;
 
     Core::Vec2 size{1, 1};
     bool visible = false;

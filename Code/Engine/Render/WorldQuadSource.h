@@ -39,6 +39,8 @@ public:
 
     virtual int QuadSortingLayer() const = 0;
     virtual int QuadSortingOrder() const = 0;
+    // The camera layer (0 to 31): only cameras whose culling mask holds it draw the quads.
+    virtual int QuadLayer() const { return 0; }
     // The quads in draw order for the axis: depth descending, then back descending. The span
     // stays valid until the next call; a source rebuilds it only when something changed.
     virtual std::span<const WorldQuad> Quads(TextureCache& textures, Core::Vec3 sortAxis) = 0;

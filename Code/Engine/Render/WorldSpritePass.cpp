@@ -7,6 +7,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DrawList.h"
+#include "Engine/Render/SortingGroup.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextureCache.h"
 #include "Engine/Render/WorldQuadSource.h"
@@ -58,11 +59,47 @@ void WorldSpritePass::Remove(WorldQuadSource* s) {
     RemoveFrom(sources, s, [](WorldQuadSource& x) -> size_t& { return x.passIndex; });
 }
 
+// Cuts a sprite's corners to the mask's unit square, in the mask's frame; false when nothing is
+// left. The picture is taken as unrotated against the mask: its top edge runs along the mask's x.
+bool WorldSpritePass::ClipToMask(const Core::Transform& mask, SpriteCorners& sc) {
+    const Core::Matrix4x4 toMask = mask.WorldToLocal();
+    const Core::Vec3 tl = toMask.MultiplyPoint({sc.corners[0].x, sc.corners[0].y, 0});
+    const Core::Vec3 tr = toMask.MultiplyPoint({sc.corners[1].x, sc.corners[1].y, 0});
+    const Core::Vec3 bl = toMask.MultiplyPoint({sc.corners[3].x, sc.corners[3].y, 0});
+    // The fractions f in [0, 1] whose point from..to lies inside -0.5..0.5.
+    const auto shown = [](float from, float to, float& f0, float& f1) {
+        if (std::fabs(to - from) < 1e-9f) {
+            f0 = 0;
+            f1 = from >= -0.5f && from <= 0.5f ? 1.0f : 0.0f;
+            return f1 > f0;
+        }
+        float a = (-0.5f - from) / (to - from), b = (0.5f - from) / (to - from);
+        if (a > b) std::swap(a, b);
+        f0 = std::max(a, 0.0f);
+        f1 = std::min(b, 1.0f);
+        return f1 > f0;
+    };
+    float x0, x1, y0, y1;
+    if (!shown(tl.x, tr.x, x0, x1) || !shown(tl.y, bl.y, y0, y1)) return false;
+    const Core::Vec2 o = sc.corners[0], across = sc.corners[1] - sc.corners[0], down = sc.corners[3] - sc.corners[0];
+    const auto at = [&](float fx, float fy) { return o + across * fx + down * fy; };
+    sc.corners[0] = at(x0, y0);
+    sc.corners[1] = at(x1, y0);
+    sc.corners[2] = at(x1, y1);
+    sc.corners[3] = at(x0, y1);
+    sc.shown0 = {x0, y0};
+    sc.shown1 = {x1, y1};
+    return true;
+}
+
 bool WorldSpritePass::DrawnBefore(const Entry& a, const Entry& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
     if (a.depth != b.depth) return a.depth > b.depth;
     if (a.back != b.back) return a.back > b.back;
+    if (a.group != b.group) return a.group < b.group;
+    if (a.innerOrder != b.innerOrder) return a.innerOrder < b.innerOrder;
+    if (a.innerDepth != b.innerDepth) return a.innerDepth > b.innerDepth;
     if (a.serial != b.serial) return a.serial < b.serial;
     return a.index < b.index;
 }
@@ -171,7 +208,7 @@ int WorldSpritePass::Emit(const Camera& camera, TextureCache& textures, DrawList
     for (uint32_t i = 0; i < renderers.size(); ++i) {
         SpriteRenderer* r = renderers[i];
         r->visible = false;
-        if (!r->sprite) continue;
+        if (!r->sprite || !camera.Draws(r->layer)) continue;
         // Asked for every sprite, not only those in view: a picture is rasterised and uploaded
         // before the frame that first draws it is handed to the backend.
         const AtlasPicture& info = textures.Picture(r->sprite);
@@ -198,13 +235,23 @@ int WorldSpritePass::Emit(const Camera& camera, TextureCache& textures, DrawList
         c[1] = m.MultiplyPoint({x0 + w, y0 + h, 0}).XY();
         c[2] = m.MultiplyPoint({x0 + w, y0, 0}).XY();
         c[3] = m.MultiplyPoint({x0, y0, 0}).XY();
+        spriteCorners[i].shown0 = {0, 0};
+        spriteCorners[i].shown1 = {1, 1};
+        if (r->mask && !ClipToMask(*r->mask, spriteCorners[i])) continue;
         const float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
         const float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
         if (maxX < viewMin.x || minX > viewMax.x || maxY < viewMin.y || minY > viewMax.y) continue;
         spriteCorners[i].picture = &info;
         const Core::Vec3 p = m.GetTranslation();
-        entries.push_back({r->sortingLayer, r->sortingOrder, Core::Vec3::Dot(p, sortAxis) + r->depthOffset, spriteBack,
-                           r->serial, SpriteEntry, i});
+        const float depth = Core::Vec3::Dot(p, sortAxis) + r->depthOffset;
+        if (const SortingGroup* g = r->group) {
+            const float groupDepth = Core::Vec3::Dot(g->GetTransform().Position(), sortAxis) + g->DepthOffset();
+            entries.push_back({g->SortingLayer(), g->SortingOrder(), groupDepth, spriteBack, g->Serial(),
+                               r->sortingOrder, depth, r->serial, SpriteEntry, i});
+        } else {
+            entries.push_back(
+                {r->sortingLayer, r->sortingOrder, depth, spriteBack, 0, 0, 0, r->serial, SpriteEntry, i});
+        }
     }
     std::sort(entries.begin(), entries.end(), DrawnBefore);
     if (!entries.empty()) runEnds.push_back(entries.size());
@@ -212,6 +259,8 @@ int WorldSpritePass::Emit(const Camera& camera, TextureCache& textures, DrawList
     sourceQuads.resize(sources.size());
     for (uint32_t s = 0; s < sources.size(); ++s) {
         WorldQuadSource& source = *sources[s];
+        sourceQuads[s] = nullptr;
+        if (!camera.Draws(source.QuadLayer())) continue;
         const std::span<const WorldQuad> quads = source.Quads(textures, sortAxis);
         sourceQuads[s] = quads.data();
         const int layer = source.QuadSortingLayer(), order = source.QuadSortingOrder();
@@ -220,7 +269,7 @@ int WorldSpritePass::Emit(const Camera& camera, TextureCache& textures, DrawList
             const WorldQuad& quad = quads[q];
             if (quad.max.x < viewMin.x || quad.min.x > viewMax.x || quad.max.y < viewMin.y || quad.min.y > viewMax.y)
                 continue;
-            entries.push_back({layer, order, quad.depth, quad.back, source.passSerial, s, q});
+            entries.push_back({layer, order, quad.depth, quad.back, 0, 0, 0, source.passSerial, s, q});
         }
         if (entries.size() > before) runEnds.push_back(entries.size());
     }
@@ -236,7 +285,7 @@ int WorldSpritePass::Emit(const Camera& camera, TextureCache& textures, DrawList
     };
     int drawn = 0;
     size_t first = 0;
-    if (layerCaching && textures.Backend().CachesStaticLayers()) {
+    if (layerCaching && textures.Backend().CachesStaticLayers() && !camera.TargetTexture()) {
         first = EmitCachedLayer(camera, textures, list);
         drawn += static_cast<int>(first);
     }
@@ -262,12 +311,17 @@ int WorldSpritePass::Emit(const Camera& camera, TextureCache& textures, DrawList
         };
         Core::Vec2 uv0, uv1;
         flipped(*sc.picture, uv0, uv1);
+        if (r.mask) {
+            const Core::Vec2 a = uv0, b = uv1;
+            uv0 = {a.x + (b.x - a.x) * sc.shown0.x, a.y + (b.y - a.y) * sc.shown0.y};
+            uv1 = {a.x + (b.x - a.x) * sc.shown1.x, a.y + (b.y - a.y) * sc.shown1.y};
+        }
         list.SetState(sc.picture->texture, {});
         list.AddQuad(toDraw(sc.corners[0]), toDraw(sc.corners[1]), toDraw(sc.corners[2]), toDraw(sc.corners[3]), r.color,
                      uv0, uv1);
         r.visible = true;
         ++drawn;
-        if (const int segments = r.VisibleSegments(); segments > 0) {
+        if (const int segments = r.VisibleSegments(); segments > 0 && !r.mask) {
             // A segmented bar: its segments over the frame, laid out in the frame's pixels.
             const AtlasPicture& seg = textures.Picture(r.segments.sprite);
             if (seg.texture == NoTexture) continue;

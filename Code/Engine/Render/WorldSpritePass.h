@@ -4,8 +4,10 @@
 // and so does every shown WorldQuadSource (a tile map), so a pass walks flat lists instead of
 // the scene. Lists are reused: a steady frame allocates nothing.
 //
+// Only what the camera's culling mask draws is emitted (SpriteRenderer and source layers).
 // Order: sorting layer, then sorting order, then depth along the sort axis (further first; a
-// sprite's depth offset added);
+// sprite's depth offset added; a sprite in a sorting group takes the group's layer, order and
+// depth, then its own order and depth among the group's);
 // among a source's quads at equal depth, further up the screen first; a sprite after the quads
 // of its depth; then sprites by the order they were enabled in, sources by the order they were
 // shown in.
@@ -28,6 +30,11 @@ namespace Engine::Render {
 
 class Camera;
 class DrawList;
+}  // namespace Engine::Render
+namespace Engine::Core {
+class Transform;
+}
+namespace Engine::Render {
 class SpriteRenderer;
 class TextureCache;
 class WorldQuadSource;
@@ -66,6 +73,9 @@ private:
         int order;
         float depth;
         float back;  // quads: world y of the anchor; sprites: -infinity, after the quads of their depth
+        uint64_t group;    // a sorting group's serial (0: none), then inside it:
+        int innerOrder;    // the sprite's own order
+        float innerDepth;  // and depth
         uint64_t serial;
         uint32_t source;  // into sources, or SpriteEntry
         uint32_t index;   // into renderers and matrices, or into the source's quads
@@ -85,7 +95,11 @@ private:
     struct SpriteCorners {
         const AtlasPicture* picture;  // held by the texture cache's atlas
         Core::Vec2 corners[4];  // world x and y, clockwise from the picture's top-left
+        // The part of the picture shown (a mask cuts it): fractions across and down from its
+        // top-left as drawn.
+        Core::Vec2 shown0{0, 0}, shown1{1, 1};
     };
+    static bool ClipToMask(const Core::Transform& mask, SpriteCorners& sc);
     std::vector<Core::Matrix4x4> matrices;  // each sprite's local-to-world, worked out once a pass
     std::vector<SpriteCorners> spriteCorners;  // each sprite's corners, worked out with its matrix
     struct Layer {

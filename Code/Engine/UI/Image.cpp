@@ -1,5 +1,6 @@
 #include "Engine/UI/Image.h"
 
+#include "Engine/Render/RenderTexture.h"
 #include "Engine/Render/Sprite.h"
 
 namespace Engine::UI {
@@ -7,6 +8,12 @@ namespace Engine::UI {
 void Image::SetSprite(const Render::Sprite* s) {
     if (s == sprite) return;
     sprite = s;
+    MarkDirtyRepaint();
+}
+
+void Image::SetRenderTexture(const Render::RenderTexture* texture) {
+    if (texture == renderTexture) return;
+    renderTexture = texture;
     MarkDirtyRepaint();
 }
 
@@ -50,6 +57,10 @@ bool Image::SetAttribute(std::string_view attribute, std::string_view value) {
 }
 
 void Image::GenerateVisualContent(MeshContext& mesh) {
+    if (renderTexture) {
+        if (renderTexture->IsCreated()) mesh.AddQuad(ContentRect(), tint, renderTexture->Texture());
+        return;
+    }
     mesh.AddPicture(sprite, ContentRect(), mode, tint);
 }
 

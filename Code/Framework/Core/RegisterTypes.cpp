@@ -4,6 +4,9 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/FollowCamera.h"
+#include "Engine/Render/ParticleForceField.h"
+#include "Engine/Render/ParticleSystem.h"
+#include "Engine/Render/SortingGroup.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/WorldText.h"
 #include "Engine/UI/SpriteUI/Button.h"
@@ -46,6 +49,9 @@ void RegisterTypes() {
     r.RegisterComponent<Engine::Render::FollowCamera>("FollowCamera");
     r.RegisterComponent<Engine::Render::SpriteRenderer>("SpriteRenderer");
     r.RegisterComponent<Engine::Render::WorldText>("WorldText");
+    r.RegisterComponent<Engine::Render::ParticleSystem>("ParticleSystem");
+    r.RegisterComponent<Engine::Render::ParticleForceField>("ParticleForceField");
+    r.RegisterComponent<Engine::Render::SortingGroup>("SortingGroup");
     r.RegisterComponent<Engine::Audio::AudioSource>("AudioSource");
     r.RegisterComponent<Engine::UI::UiDocument>("UiDocument");
     r.RegisterComponent<Engine::UI::SpriteUI::Canvas>("Canvas");

@@ -1,5 +1,6 @@
 #pragma once
-// The overlay screen of visual effects (its layout is scene data). It hides itself while being
+// The overlay screen of visual effects (its layout is scene data): its root image "vfx_root"
+// shows the effects camera's texture over the whole screen. It hides itself while being
 // set up when there is no effects camera to draw them, or its object is switched off; since
 // that happens inside the UI manager's initialisation, the hiding is not counted as a menu.
 #include "Framework/Core.UI/Documents/MenuComponent.h"

@@ -6,6 +6,7 @@
 #include "Game/Components/ServiceChecks.h"
 #include "Game/Core.UI/Navigation/NavigationChecks.h"
 #include "Game/Core.UI/ShellChecks.h"
+#include "Game/Core/Feedback/Upgrade/EffectChecks.h"
 #include "Game/Feedback/FeedbackChecks.h"
 #include "Game/Map/MapChecks.h"
 #include "Game/Notifications/NotificationChecks.h"
@@ -29,6 +30,7 @@ void RegisterGameRules(DataChecker& checker) {
     Core::UI::RegisterShellChecks(checker);
     Core::UI::Navigation::RegisterNavigationChecks(checker);
     Poop::RegisterPoopChecks(checker);
+    Core::Feedback::Upgrade::RegisterEffectChecks(checker);
     // The map's rules come last: they walk the legs every feature has contributed.
     Map::RegisterMapChecks(checker);
 }

@@ -28,6 +28,19 @@ Engine::Tween::Tween PlayPopupSequence(const PopupTimings& timings, Engine::Core
     return seq;
 }
 
+Engine::Tween::Tween PlayWorldPopupSequence(const PopupTimings& timings, Engine::Core::Transform& popup,
+                                            Engine::Core::Transform* container, std::function<void(float)> setAlpha,
+                                            std::function<void()> done) {
+    return PlayPopupSequence(
+        timings, container, [&popup] { return popup.Position().y; },
+        [&popup](float y) {
+            auto p = popup.Position();
+            p.y = y;
+            popup.SetPosition(p);
+        },
+        std::move(setAlpha), std::move(done));
+}
+
 std::string PopupText(uint64_t count) { return "+" + Core::Utils::NumberFormat::Format(count, "0.#"); }
 
 }  // namespace Game::Feedback

@@ -25,6 +25,11 @@ Engine::Tween::Tween PlayPopupSequence(const PopupTimings& timings, Engine::Core
                                        std::function<float()> getHeight, std::function<void(float)> setHeight,
                                        std::function<void(float)> setAlpha, std::function<void()> done);
 
+// The same for a popup in the world: it rises in world Y from wherever it stands.
+Engine::Tween::Tween PlayWorldPopupSequence(const PopupTimings& timings, Engine::Core::Transform& popup,
+                                            Engine::Core::Transform* container, std::function<void(float)> setAlpha,
+                                            std::function<void()> done);
+
 // A popup's look for a resource: the label reads `text` in the resource's colours, the icon
 // shows the resource's icon (world or canvas parts alike).
 template <class Label, class Icon>

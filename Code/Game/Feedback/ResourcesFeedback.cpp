@@ -21,14 +21,8 @@ void ResourcesFeedback::OnDisabled() { StopSequence(sequence); }
 
 void ResourcesFeedback::Animate() {
     StopSequence(sequence);
-    auto& t = GetTransform();
-    sequence = PlayPopupSequence(
-        {showDuration, hideDuration, moveDistance}, container, [&t] { return t.Position().y; },
-        [&t](float y) {
-            auto p = t.Position();
-            p.y = y;
-            t.SetPosition(p);
-        },
+    sequence = PlayWorldPopupSequence(
+        {showDuration, hideDuration, moveDistance}, GetTransform(), container,
         [r = icon, l = label](float a) {
             // The icon goes back to opaque white at each showing, then fades with the label.
             if (r) r->SetColor({1, 1, 1, a});

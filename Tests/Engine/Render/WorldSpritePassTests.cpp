@@ -14,6 +14,7 @@
 #include "Engine/Render/FollowCamera.h"
 #include "Engine/Render/ImageLoader.h"
 #include "Engine/Render/NullRenderBackend.h"
+#include "Engine/Render/SortingGroup.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextureCache.h"
 #include "Engine/Render/WorldSpritePass.h"
@@ -280,4 +281,63 @@ TEST(FollowCamera, EasesTowardsItsTargetLeavingOnePercentAfterTheDamping) {
     EXPECT_NEAR(cam.Position().x, 9.9f, 1e-3f);
     EXPECT_FLOAT_EQ(cam.Position().y, -4);
     EXPECT_FLOAT_EQ(cam.OrthographicSize(), 8);
+}
+
+TEST_F(WorldPassTest, ACameraDrawsOnlyTheLayersOfItsCullingMask) {
+    Add("world", {0, 0, 0}, Color::White());
+    Add("effect", {0, 0, 0}, Color::White()).SetLayer(5);
+    EXPECT_EQ(Emit(), 2);
+    camera->SetCullingMask(~(1u << 5));
+    EXPECT_EQ(Emit(), 1);
+    EXPECT_TRUE(scene.Find("world")->GetComponent<SpriteRenderer>()->IsVisible());
+    EXPECT_FALSE(scene.Find("effect")->GetComponent<SpriteRenderer>()->IsVisible());
+    camera->SetCullingMask(1u << 5);
+    EXPECT_EQ(Emit(), 1);
+    EXPECT_TRUE(scene.Find("effect")->GetComponent<SpriteRenderer>()->IsVisible());
+}
+
+TEST_F(WorldPassTest, ASortingGroupSortsItsSpritesAsOneUnitAtItsOwnPlace) {
+    // A wall between the group's two pieces by depth: without the group the far piece would go
+    // behind it; with the group both are drawn after it, in their own order.
+    const Color wall{0.5f, 0.5f, 0.5f, 1}, far{1, 0, 0, 1}, near{0, 1, 0, 1};
+    Add("wall", {0, 0.3f, 0}, wall);
+    auto& g = scene.CreateObject("group");
+    g.GetTransform().SetPosition({0, 0, 0});
+    g.AddComponent<SortingGroup>();
+    SpriteRenderer& a = Add("far piece", {0, 0.6f, 0}, far);
+    SpriteRenderer& b = Add("near piece", {0, -0.2f, 0}, near);
+    for (SpriteRenderer* r : {&a, &b}) {
+        r->SetEnabled(false);
+        r->Object().SetParent(&g);
+        r->SetEnabled(true);
+    }
+    ASSERT_EQ(Emit(), 3);
+    EXPECT_EQ(QuadColor(0), wall);
+    EXPECT_EQ(QuadColor(1), far);
+    EXPECT_EQ(QuadColor(2), near);
+    // The group's order puts the unit in front of or behind everything else of its layer.
+    g.GetComponent<SortingGroup>()->SetSortingOrder(-1);
+    Emit();
+    EXPECT_EQ(QuadColor(2), wall);
+}
+
+TEST_F(WorldPassTest, AMaskShowsOnlyThePartOfASpriteInsideItsSquare) {
+    // A 0.5 x 1 unit picture centred on the origin; the mask is the unit square scaled to 1 x 0.5
+    // around (0, 0.25): the top half of the picture is left, with the top half of its texture.
+    SpriteRenderer& r = Add("masked", {0, 0, 0}, Color::White());
+    auto& maskObject = scene.CreateObject("mask");
+    maskObject.GetTransform().SetPosition({0, 0.25f, 0});
+    maskObject.GetTransform().SetLocalScale({1, 0.5f, 1});
+    r.SetMask(&maskObject.GetTransform());
+    ASSERT_EQ(Emit(), 1);
+    const auto& v = list.Vertices();
+    EXPECT_NEAR(v[0].position.y, 25, 1e-3f);  // the top, world y 0.5
+    EXPECT_NEAR(v[3].position.y, 50, 1e-3f);  // the bottom cut at world y 0
+    EXPECT_NEAR(v[0].position.x, 37.5f, 1e-3f);
+    const AtlasPicture& picture = textures.Picture(r.GetSprite());
+    EXPECT_NEAR(v[3].uv.y, (picture.uv0.y + picture.uv1.y) / 2, 1e-6f);
+    EXPECT_NEAR(v[0].uv.y, picture.uv0.y, 1e-6f);
+    // Moved out of the mask, nothing is drawn.
+    maskObject.GetTransform().SetPosition({3, 0, 0});
+    EXPECT_EQ(Emit(), 0);
 }

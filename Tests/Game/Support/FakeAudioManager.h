@@ -12,12 +12,17 @@ class FakeAudioManager : public Framework::Core::BaseComponent<Framework::Abstra
 public:
     std::vector<Framework::Abstraction::UiSfxEnum> uiSounds;
     std::vector<Framework::Abstraction::SfxEnum> sounds;
+    std::vector<float> uiGuards;                             // the guard interval of each UI sound asked with one
+    std::vector<Framework::Abstraction::ISoundClip*> clips;  // every world sound played by its clip
 
-    void PlaySfx(Framework::Abstraction::ISoundClip*) override {}
+    void PlaySfx(Framework::Abstraction::ISoundClip* clip) override { clips.push_back(clip); }
     void PlaySfx(Framework::Abstraction::SfxEnum sfx, float) override { sounds.push_back(sfx); }
     void PlayUiSfx(Framework::Abstraction::ISoundClip*) override {}
     void PlayUiSfx(Framework::Abstraction::UiSfxEnum sfx) override { uiSounds.push_back(sfx); }
-    void PlayUiSfx(Framework::Abstraction::UiSfxEnum sfx, float) override { uiSounds.push_back(sfx); }
+    void PlayUiSfx(Framework::Abstraction::UiSfxEnum sfx, float guard) override {
+        uiSounds.push_back(sfx);
+        uiGuards.push_back(guard);
+    }
     void PlayMusic(Framework::Abstraction::ISoundClip*) override {}
     void StartMusic() override {}
     void StopMusic() override {}

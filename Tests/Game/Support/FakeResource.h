@@ -20,11 +20,13 @@ public:
     const std::string& Name() const override { return name; }
     const std::string& SimpleName() const override { return name; }
     const std::string& Description() const override { return name; }
-    Engine::Render::Sprite* Icon() const override { return nullptr; }
+    Engine::Render::Sprite* Icon() const override { return icon; }
     Engine::Render::Sprite* IconDisabled() const override { return nullptr; }
     Engine::Core::Color TextColor() const override { return {}; }
     Engine::Core::Color TextOutlineColor() const override { return {}; }
     bool IsCrossRegion() const override { return crossRegion; }
+
+    Engine::Render::Sprite* icon = nullptr;
 
 private:
     Framework::Core::Identifier identifier;

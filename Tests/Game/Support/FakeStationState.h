@@ -22,7 +22,8 @@ public:
     bool KickStudentOnFail() const override { return kickStudentOnFail; }
     bool ProgressStudentRankOnSuccess() const override { return false; }
     int32_t MaxQueueLength() const override { return 1; }
-    int32_t SuccessRate() const override { return 100; }
+    int32_t successRate = 100;
+    int32_t SuccessRate() const override { return successRate; }
     bool ProcessingTimePerSeat() const override { return false; }
     bool IsMandatory() const override { return false; }
     Game::Abstraction::Station::QueueType QueueType() const override { return {}; }
@@ -47,7 +48,7 @@ public:
     bool ContributeToMapProgress() const override { return false; }
 };
 
-class FakeStationState : public Game::Abstraction::Station::IStudentStationState {
+class FakeStationState : public virtual Game::Abstraction::Station::IStudentStationState {
 public:
     bool mainRoom = true;
     bool unlocked = true;
