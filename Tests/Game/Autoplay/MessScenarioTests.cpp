@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "Game/Abstraction/Student/IStudentManager.h"
 #include "Game/Autoplay/HeadlessAcademy.h"
 #include "Game/Autoplay/ShippedAcademySupport.h"
+#include "Game/Feedback/CleanPoopFeedback.h"
+#include "Game/Feedback/CleanPoopFeedbackPool.h"
 #include "Game/Poop/PoopManager.h"
 #include "Game/Poop/Visuals/DogPoopVisual.h"
 #include "Game/Poop/Visuals/MessVisuals.h"
@@ -234,6 +237,43 @@ TEST_F(ShippedMess, ATapOnTheMessCleansItAndTakesItsPicturesBackAtOnce) {
     EXPECT_EQ(printsPicture->Mess(), nullptr);
     EXPECT_FALSE(printsPicture->Object().ActiveSelf());
     EXPECT_EQ(Mess(academy).PoopsCleaned(), 1u);
+}
+
+// Each cleaned mess shows the clean-mess popup at its place, taken from the pool: once the pool
+// has made its first popups, cleaning more makes no new one.
+TEST_F(ShippedMess, ACleanedMessShowsTheCleanMessPopupFromItsPool) {
+    auto* pool = academy.App().CurrentScene()->FindFirst<Game::Feedback::CleanPoopFeedbackPool>();
+    ASSERT_TRUE(pool);
+    auto shown = [&] {
+        std::vector<Game::Feedback::CleanPoopFeedback*> all;
+        academy.App().CurrentScene()->FindAll(all);
+        std::vector<Engine::Core::Vec3> at;
+        for (auto* p : all)
+            if (p->Object().ActiveInHierarchy()) at.push_back(p->GetTransform().Position());
+        return at;
+    };
+    int made = 0;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        auto one = Place({-2, -2, 0}, Game::Abstraction::PoopType::Poop, 0);
+        auto two = Place({-4, -2, 0}, Game::Abstraction::PoopType::Pee, 0);
+        ASSERT_TRUE(one && two);
+        auto& clicks = academy.Service<Game::Abstraction::IClickableManager>();
+        clicks.InvokeClick(one->Position());
+        clicks.InvokeClick(two->Position());
+        academy.Step();
+        const auto at = shown();
+        ASSERT_EQ(at.size(), 2u) << "one popup for each mess cleaned in the frame";
+        for (const auto& p : at) {
+            const bool near = std::abs(p.x - one->Position().x) + std::abs(p.y - one->Position().y) < 1.5f ||
+                              std::abs(p.x - two->Position().x) + std::abs(p.y - two->Position().y) < 1.5f;
+            EXPECT_TRUE(near) << "a popup far from both cleaned places";
+        }
+        if (round == 0) made = pool->CountAll();
+        EXPECT_EQ(pool->CountAll(), made) << "the warm pool makes nothing new";
+        for (int i = 0; i < 5 * 60; ++i) academy.Step();
+        EXPECT_TRUE(shown().empty()) << "every popup back in its pool";
+    }
 }
 
 TEST_F(ShippedMess, EachRegionOfTheAcademyHasItsHelperPath) {
