@@ -91,7 +91,8 @@ public:
     T& Global() {
         auto& slot = globals[std::type_index(typeid(T))];
         if (!slot) slot = std::make_shared<T>();
-        return *std::static_pointer_cast<T>(slot);
+        // No shared_ptr copy: some of these are read every frame.
+        return *static_cast<T*>(slot.get());
     }
     template <class T>
     T* FindGlobal() const {

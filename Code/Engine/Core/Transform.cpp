@@ -25,13 +25,18 @@ const Matrix4x4& Transform::LocalToWorld() const {
     return world;
 }
 
-bool Transform::WorldInverse(Matrix4x4& out) const {
+const Matrix4x4* Transform::KeptWorldInverse() const {
     if (worldStale || inverseStale) {
         invertible = LocalToWorld().Inverse(worldInverse);
         inverseStale = false;
     }
-    if (invertible) out = worldInverse;
-    return invertible;
+    return invertible ? &worldInverse : nullptr;
+}
+
+bool Transform::WorldInverse(Matrix4x4& out) const {
+    const Matrix4x4* inverse = KeptWorldInverse();
+    if (inverse) out = *inverse;
+    return inverse != nullptr;
 }
 
 Matrix4x4 Transform::WorldToLocal() const {
@@ -52,8 +57,8 @@ void Transform::SetPosition(Vec3 world) {
         SetLocalPosition(world);
         return;
     }
-    Matrix4x4 inv;
-    if (p->WorldInverse(inv)) SetLocalPosition(inv.MultiplyPoint(world));
+    // Read in place: moving actors set their positions every frame.
+    if (const Matrix4x4* inverse = p->KeptWorldInverse()) SetLocalPosition(inverse->MultiplyPoint(world));
 }
 
 float Transform::RotationZ() const {

@@ -48,6 +48,8 @@ private:
     void Changed();
     // The inverse of LocalToWorld, and whether there is one.
     bool WorldInverse(Matrix4x4& out) const;
+    // The kept inverse of LocalToWorld, brought up to date, or null when there is none.
+    const Matrix4x4* KeptWorldInverse() const;
 
     SceneObject* owner;
     Vec3 localPosition{};

@@ -27,10 +27,12 @@ InputActionPhase InputAction::Phase() const {
 
 void InputAction::Enable() {
     enabled = true;
+    settledOn = nullptr;
 }
 
 void InputAction::Disable() {
     enabled = false;
+    settledOn = nullptr;
     active = false;
     presses = 0;
     scalar = 0;
@@ -68,6 +70,15 @@ void InputAction::Raise(Callback& event, InputActionPhase phase) {
 
 void InputAction::Update(const InputSystem& input) {
     if (!enabled) return;
+    // A still frame brings no press, release, move or change, so a value action only starts or
+    // ends to match what is held; once that is done, the same input gives nothing more.
+    if (input.Still()) {
+        if (settledOn == &input && settledAt == input.Changes()) return;
+        settledOn = &input;
+        settledAt = input.Changes();
+    } else {
+        settledOn = nullptr;
+    }
     if (type == InputActionType::Button)
         UpdateButton(input);
     else if (valueType == InputValueType::Touch)

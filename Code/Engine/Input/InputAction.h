@@ -75,6 +75,10 @@ private:
     float scalar = 0;
     Core::Vec2 vector{};
     TouchState touch{};
+    // Set by an update on a still frame of `settledOn`: until that input changes (or the action
+    // is enabled or disabled), updating again would raise nothing and change nothing.
+    const InputSystem* settledOn = nullptr;
+    uint64_t settledAt = 0;
     Callback started, performed, canceled;
 };
 

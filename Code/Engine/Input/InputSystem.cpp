@@ -25,6 +25,13 @@ void InputSystem::BeginFrame(uint64_t frame) {
     if (anyFrame && frame == lastFrame) return;
     anyFrame = true;
     lastFrame = frame;
+    // Clearing is idempotent: with no events now or at the last frame, clearing what the last
+    // frame cleared leaves it as it is.
+    const bool applies = !queue.empty();
+    still = !applies && !appliedLast;
+    appliedLast = applies;
+    if (still) return;
+    ++changes;
 
     pointer.delta = {};
     pointer.pressedDelta = {};

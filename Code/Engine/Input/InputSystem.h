@@ -37,6 +37,12 @@ public:
     // Starts frame `frame`: later calls with the same number do nothing, so several readers
     // may call it.
     void BeginFrame(uint64_t frame);
+    // Neither this frame nor the last began with events: everything reads as it did on the
+    // last frame, and nothing of it belongs to a frame (no delta, scroll, press, release or
+    // touch change), so reading it again finds nothing new.
+    bool Still() const { return still; }
+    // Counts the frames that were not still: equal counts on two still frames mean the same input.
+    uint64_t Changes() const { return changes; }
 
     Core::Vec2 PointerPosition() const { return pointer.position; }
     // Moved this frame.
@@ -88,6 +94,9 @@ private:
     bool droppedWarned = false;
     uint64_t lastFrame = 0;
     bool anyFrame = false;
+    bool still = false;
+    bool appliedLast = false;  // the last frame that began applied events
+    uint64_t changes = 0;
     Pointer pointer;
     float scroll = 0;
     bool scrolled = false;

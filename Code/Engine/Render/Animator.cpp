@@ -191,12 +191,14 @@ void Animator::Step(float delta) {
     const float advance = std::max(0.0f, delta * speed * state->speed);
     const bool includeFrom = !entered;
     entered = true;
+    // Most clips have no events: their steps skip the calls.
+    const bool hasEvents = !playing->events.empty();
     float from = time;
     float to = time + advance;
     if (playing->loop && length > 0) {
         bool first = true;
         while (to >= length && clip == playing) {
-            FireEvents(playing, from, length, first ? includeFrom : true);
+            if (hasEvents) FireEvents(playing, from, length, first ? includeFrom : true);
             first = false;
             to -= length;
             from = 0;
@@ -205,17 +207,18 @@ void Animator::Step(float delta) {
             if (to >= length) to = std::fmod(to, length);
         }
         if (clip != playing) return;
-        FireEvents(playing, from, to, first ? includeFrom : true);
+        if (hasEvents) FireEvents(playing, from, to, first ? includeFrom : true);
     } else {
         to = std::min(to, length);
-        FireEvents(playing, from, to, includeFrom);
+        if (hasEvents) FireEvents(playing, from, to, includeFrom);
     }
     // A listener may have entered another state (its clip starts from there) or turned to
     // another clip (which goes on from where this step began).
     if (clip != playing) return;
     time = to;
     ShowFrame();
-    TryTransition();
+    // Most frames have nothing to try (the same test TryTransition starts with, without the call).
+    if (!settled || current->timedLeaving) TryTransition();
 }
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {

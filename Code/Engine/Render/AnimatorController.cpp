@@ -95,10 +95,4 @@ const AnimatorState* AnimatorController::FindState(int32_t hash) const {
     return nullptr;
 }
 
-int32_t AnimatorController::FindParameter(int32_t hash) const {
-    for (size_t i = 0; i < parameters.size(); ++i)
-        if (parameters[i].hash == hash) return static_cast<int32_t>(i);
-    return -1;
-}
-
 }  // namespace Engine::Render

@@ -189,7 +189,12 @@ public:
     const AnimatorState* FindState(int32_t hash) const;
     const AnimatorState* FindState(std::string_view name) const { return FindState(AnimatorHash(name)); }
     // The index of a parameter in Parameters(), or -1.
-    int32_t FindParameter(int32_t hash) const;
+    // Inline: the animator looks one up at every Set call, several times a frame per actor.
+    int32_t FindParameter(int32_t hash) const {
+        for (size_t i = 0; i < parameters.size(); ++i)
+            if (parameters[i].hash == hash) return static_cast<int32_t>(i);
+        return -1;
+    }
 
     // For controllers made in code (tests).
     void SetStates(std::vector<AnimatorState> s) { states = std::move(s); }

@@ -38,8 +38,14 @@ void FollowCamera::Step(float seconds) {
     Core::Transform& t = camera->GetTransform();
     Core::Vec3 p = t.Position();
     const Core::Vec3 target = follow->Position();
-    p.x += (target.x - p.x) * Approach(seconds, damping.x);
-    p.y += (target.y - p.y) * Approach(seconds, damping.y);
+    // The frame's step rarely changes, so the two powers are kept until it or the damping does.
+    if (seconds != approachSeconds || damping.x != approachDamping.x || damping.y != approachDamping.y) {
+        approachSeconds = seconds;
+        approachDamping = damping;
+        approach = {Approach(seconds, damping.x), Approach(seconds, damping.y)};
+    }
+    p.x += (target.x - p.x) * approach.x;
+    p.y += (target.y - p.y) * approach.y;
     t.SetPosition(p);
 }
 

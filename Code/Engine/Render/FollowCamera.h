@@ -4,6 +4,8 @@
 // Damping d means that after d seconds 1% of the distance is left (0 snaps at once); the
 // camera moves on real time, so it still settles while the game is paused. The lens size is
 // given to the camera at once, so whoever zooms can read the camera's new size right away.
+#include <limits>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
 
@@ -43,6 +45,10 @@ private:
     Camera* camera = nullptr;
     Core::Transform* follow = nullptr;
     Core::Vec2 damping{0.2f, 0.2f};
+    // Approach() of the last step's seconds and damping (NaN at first: equal to nothing).
+    float approachSeconds = std::numeric_limits<float>::quiet_NaN();
+    Core::Vec2 approachDamping{};
+    Core::Vec2 approach{};
     float orthographicSize = 5;
 };
 

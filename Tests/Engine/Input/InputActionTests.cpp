@@ -149,6 +149,42 @@ TEST(InputActions, PinchIsHowMuchCloserBothMovingFingersCameInAFrame) {
     EXPECT_EQ(s.Frame().back(), "pinch Canceled 0");
 }
 
+// Frames without events are not read again once an action has read one, so the cases where
+// the same still input must still give something: re-enabled while held, and frames the
+// action missed while the input changed.
+TEST(InputActions, AStillFrameGivesWhatTheHeldInputGivesOnceEvenAfterAReEnableOrMissedFrames) {
+    InputSystem input;
+    ScriptedInputSource script{input};
+    InputAction hold({"hold", InputActionType::Value, InputValueType::Axis, {Bind("<Pointer>/press")}});
+    Lines journal;
+    for (auto* event : {&hold.Started(), &hold.Performed(), &hold.Canceled()})
+        event->Subscribe([&](const InputActionContext& c) { journal.push_back(Describe(c)); });
+    uint64_t frame = 0;
+    const auto step = [&](bool update) {
+        journal.clear();
+        input.BeginFrame(++frame);
+        if (update) hold.Update(input);
+        return journal;
+    };
+
+    script.PressPointer({5, 5});
+    EXPECT_EQ(step(true), (Lines{"hold Started 1", "hold Performed 1"}));
+    EXPECT_EQ(step(true), Lines{});
+    EXPECT_EQ(step(true), Lines{});
+    EXPECT_TRUE(input.Still());
+    hold.Disable();
+    hold.Enable();
+    EXPECT_EQ(step(true), (Lines{"hold Started 1", "hold Performed 1"}));  // still held
+    EXPECT_EQ(step(true), Lines{});
+
+    script.ReleasePointer({5, 5});
+    step(false);
+    step(false);
+    EXPECT_EQ(step(true), (Lines{"hold Canceled 0"}));  // still again, but not the input it last read
+    EXPECT_TRUE(input.Still());
+    EXPECT_EQ(step(true), Lines{});
+}
+
 TEST(InputActions, EventsBeyondTheQueueLimitAreDroppedWithOneWarning) {
     InputScene s;
     Engine::Core::LogCapture log;
