@@ -64,4 +64,12 @@ inline Result CompareWithFile(const Engine::Render::Image& actual, const std::fi
     return r;
 }
 
+#ifdef ACADEMY_TEST_FIXTURES
+// Compares with the committed reference Tests/fixtures/screenshots/<name>.png, keeping a
+// mismatching picture as <name>.actual.png in the test's working folder.
+inline Result CompareWithReference(const Engine::Render::Image& actual, const std::string& name) {
+    return CompareWithFile(actual, ACADEMY_TEST_FIXTURES "/screenshots/" + name + ".png", name + ".actual.png");
+}
+#endif
+
 }  // namespace ImageCompare

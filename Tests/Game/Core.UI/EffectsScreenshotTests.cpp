@@ -82,8 +82,7 @@ protected:
         presenter.Present(app);
         Engine::Render::Image image;
         ASSERT_TRUE(backend.ReadPixels(image));
-        const auto r = ImageCompare::CompareWithFile(image, ACADEMY_TEST_FIXTURES "/screenshots/" + name + ".png",
-                                                     name + ".actual.png");
+        const auto r = ImageCompare::CompareWithReference(image, name);
         EXPECT_TRUE(r.match) << name << ": " << r.message;
     }
 

@@ -37,8 +37,7 @@ protected:
         return image;
     }
     void ExpectLike(const Engine::Render::Image& image, const std::string& name) {
-        const auto r = ImageCompare::CompareWithFile(image, ACADEMY_TEST_FIXTURES "/screenshots/" + name + ".png",
-                                                     name + ".actual.png");
+        const auto r = ImageCompare::CompareWithReference(image, name);
         EXPECT_TRUE(r.match) << name << ": " << r.message;
     }
 
