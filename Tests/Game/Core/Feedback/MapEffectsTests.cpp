@@ -373,9 +373,11 @@ TEST_F(MapEffects, UnlockListenersEndWithTheirPools) {
     EXPECT_EQ(main.state.seatUnlocked.Count(), 1u);
     EXPECT_EQ(classroom->levelChanged.Count(), 1u);
     EXPECT_EQ(prop->changed.Count(), 1u);
+    // The effects go, and the feedback components beside the classroom and the prop; what they
+    // listened to stays, so its events can still be read.
     scene->Destroy(*scene->Find("Effects"));
-    scene->Destroy(*scene->Find("Classroom"));
-    scene->Destroy(*scene->Find("Prop"));
+    scene->Destroy(*scene->Find("Classroom")->GetComponent<Game::Core::Feedback::Upgrade::StationUpgradeVfxFeedback>());
+    scene->Destroy(*scene->Find("Prop")->GetComponent<Game::Core::Feedback::Upgrade::PropVfxFeedback>());
     Frames(1);
     EXPECT_EQ(main.state.stationUnlocked.Count(), 0u);
     EXPECT_EQ(side.state.stationUnlocked.Count(), 0u);
