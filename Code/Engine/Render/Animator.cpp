@@ -217,7 +217,8 @@ void Animator::Step(float delta) {
     if (clip != playing) return;
     time = to;
     ShowFrame();
-    // Most frames have nothing to try (the same test TryTransition starts with, without the call).
+    // Most frames have nothing to try: no parameter or state changed since the last try found
+    // nothing, and no transition of the state waits for an exit time.
     if (!settled || current->timedLeaving) TryTransition();
 }
 
@@ -256,7 +257,6 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 
 bool Animator::TryTransition() {
     if (!controller || !current) return false;
-    if (settled && !current->timedLeaving) return false;
     const float normalized = CurrentState().normalizedTime;
     const bool ended = !clip->loop && time >= clip->length;
     const auto& transitions = controller->Transitions();
