@@ -10,6 +10,7 @@
 #include "Game/Abstraction/Student/IStudent.h"
 #include "Game/Poop/PoopManager.h"
 #include "Game/Poop/VodizadezarStation.h"
+#include "Game/Station/State/StudentStationStateBase.h"
 
 namespace Game::Autoplay {
 
@@ -136,9 +137,28 @@ std::optional<StationOffer> Autoplay::NextPurchase() {
     return *best;
 }
 
+bool Autoplay::BuyTeacherLevel() {
+    for (IStudentStation* s : stations->MainStations()) {
+        auto* state = dynamic_cast<Station::State::StudentStationStateBase*>(s->State());
+        StationOffer offer;
+        if (!state || !state->IsUnlocked() || !StationOffers::Next(*state, OfferKind::Teacher, 0, offer) ||
+            !StationOffers::CanAfford(*bank, offer))
+            continue;
+        offer.station = s;
+        if (!StationOffers::Buy(offer)) continue;
+        Record(offer);
+        return true;
+    }
+    return false;
+}
+
 void Autoplay::Decide() {
     lastReview = frames;
     review = false;
+    if (BuyTeacherLevel()) {
+        review = true;
+        return;
+    }
     const auto offer = NextPurchase();
     if (!offer) return;
     if (bank->GetResource(gold) < offer->price) return;
@@ -163,8 +183,9 @@ void Autoplay::Record(const StationOffer& offer) {
     }
     lastPurchaseAt = now;
     purchases.push_back({offer.station->Name(), offer.kind, offer.price, now});
-    Engine::Core::Log::Info("Autoplay: bought the {} of {} for {} gold at game minute {:.2f}", OfferKindName(offer.kind),
-                            offer.station->Name(), offer.price, now / 60);
+    Engine::Core::Log::Info("Autoplay: bought the {} of {} for {} {} at game minute {:.2f}", OfferKindName(offer.kind),
+                            offer.station->Name(), offer.price, offer.resource ? offer.resource->Name() : "nothing",
+                            now / 60);
 }
 
 void Autoplay::OnFrame() {

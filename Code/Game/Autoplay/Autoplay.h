@@ -5,8 +5,10 @@
 // The rule, checked at every frame: the next main room (the first locked one in rank order)
 // as soon as the bank can pay for it; otherwise the cheapest purchase paid in gold that costs
 // at most a tenth of that room's price (a side room's unlock is such a purchase), bought as
-// soon as it can be paid. After the last main room, the cheapest gold purchase. Every purchase
-// goes through the station states' own Try purchases, so it costs and saves as a player's.
+// soon as it can be paid (side-room unlocks, generation tracks and wander time included). After
+// the last main room, the cheapest gold purchase. A teacher level, which costs no gold, is bought
+// as soon as the bank holds both its prices. Every purchase is one of the stations' shared offers,
+// bought as a menu's tap buys it, so it costs and saves as a player's.
 //
 // It decides nothing by chance; the run's randomness is the game's own (a fixed seed headless).
 #include <cstdint>
@@ -23,9 +25,13 @@
 #include "Game/Abstraction/Student/IStudentManager.h"
 #include "Game/Autoplay/AutoplaySummary.h"
 #include "Game/Autoplay/MessPlayer.h"
-#include "Game/Autoplay/StationOffers.h"
+#include "Game/Station/StationOffers.h"
 
 namespace Game::Autoplay {
+
+using Station::OfferKind;
+using Station::StationOffer;
+using Station::StationOffers;
 
 class Autoplay final : public Framework::Core::BaseComponent<> {
 public:
@@ -61,6 +67,8 @@ protected:
 
 private:
     void Decide();
+    // A teacher level the bank holds both prices of, bought; whether one was.
+    bool BuyTeacherLevel();
     void Record(const StationOffer& offer);
     void OnTransaction(const Abstraction::BankTransaction& transaction);
     void OnStudentFinished(Abstraction::Station::IStudentStation* station, Abstraction::Student::IStudent* student);

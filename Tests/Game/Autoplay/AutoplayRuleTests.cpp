@@ -15,13 +15,13 @@
 #include "Game/Abstraction/Station/IStudentStationState.h"
 #include "Game/Autoplay/AutoplayRunner.h"
 #include "Game/Autoplay/HeadlessAcademy.h"
-#include "Game/Autoplay/StationOffers.h"
+#include "Game/Station/StationOffers.h"
 
 namespace {
 
 using Game::Abstraction::Station::IStudentStation;
-using Game::Autoplay::StationOffer;
-using Game::Autoplay::StationOffers;
+using Game::Station::StationOffer;
+using Game::Station::StationOffers;
 
 // The cheapest gold offer of every open station and every side room, at most `cap`.
 uint64_t Cheapest(Game::Autoplay::HeadlessAcademy& academy, uint64_t cap) {
@@ -67,7 +67,7 @@ TEST(AutoplayRule, SavesForTheNextMainRoomAndMeanwhileBuysOnlyTheCheapestTenth) 
     next = player.NextPurchase();
     ASSERT_TRUE(next);
     EXPECT_EQ(next->station, main[1]);
-    EXPECT_EQ(next->kind, Game::Autoplay::OfferKind::Seat);
+    EXPECT_EQ(next->kind, Game::Station::OfferKind::Seat);
     EXPECT_EQ(next->price, room.price);
 
     // After the last main room, the cheapest purchase of all, whatever it costs.

@@ -13,10 +13,12 @@
 //   HideScreen: ClearEventsInternal, display none, ScreenEnded.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Engine/Core/Event.h"
 #include "Framework/Abstraction/IAudioManager.h"
 #include "Framework/Abstraction/IWorkSpace.h"
+#include "Framework/Core.UI/Documents/RequiredElement.h"
 #include "Framework/Core/BaseComponent.h"
 
 namespace Engine::UI {
@@ -83,6 +85,13 @@ public:
 protected:
     void OnCreated() override;
     void OnDestroyed() override;
+
+    // The element of that name and type inside scope (the screen's root when null); a layout
+    // without it is a fatal error naming the layout file and the element.
+    template <class E = Engine::UI::Element>
+    E* Required(std::string_view name, Engine::UI::Element* scope = nullptr) const {
+        return &RequireElement<E>(scope ? scope : root, name, layout);
+    }
 
     virtual void InitializeExtra() = 0;
     virtual void RegisterEventsInternal() = 0;

@@ -4,11 +4,12 @@
 // screen calls RegisterEvents and ClearEvents from its own register and clear steps, so a part
 // is subscribed exactly while its screen is. UiElementBase<T> adds one data item: LoadData
 // stores it (subclasses add their work) and Refresh draws it.
+#include <string>
+#include <string_view>
 #include <utility>
 
-namespace Engine::UI {
-class Element;
-}
+#include "Engine/UI/Element.h"
+#include "Framework/Core.UI/Documents/RequiredElement.h"
 
 namespace Framework::Core::UI::Documents {
 
@@ -36,6 +37,16 @@ public:
 
     // Display flex or none on the part's root.
     void SetVisible(bool visible);
+
+    // The element of that name and type inside scope (the part's root when null). A layout
+    // without it is a fatal error naming the screen's layout file and the element, raised when
+    // the screen is built, so no part runs with an element missing.
+    template <class E = Engine::UI::Element>
+    E* Required(std::string_view name, Engine::UI::Element* scope = nullptr) const {
+        return &RequireElement<E>(scope ? scope : root, name, LayoutFile());
+    }
+    // The owning screen's layout file (below Data/UI), for the messages.
+    const std::string& LayoutFile() const;
 
     MenuComponent* Parent() const { return parent; }
     Engine::UI::Element* Root() const { return root; }
