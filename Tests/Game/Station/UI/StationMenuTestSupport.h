@@ -1,6 +1,6 @@
 #pragma once
-// The station tests' small academy (a classroom, an exam, a lab) with a headless main document
-// of 1080 x 1920, so station menu parts are built on shipped layouts and tapped where they lie.
+// The station tests' small academy (a classroom, an exam, a lab), or the side rooms' walled
+// square, with a headless main document of 1080 x 1920, so station menu parts are built on shipped layouts and tapped where they lie.
 // The bank keeps balances and announces its transactions, as the real one does. A host screen
 // takes a layout a test writes (usually Includes of the station layouts) and passes its
 // register and clear steps to the parts a test adds to it.
@@ -19,6 +19,7 @@
 #include "Engine/UI/UiSystem.h"
 #include "Framework/Core.UI/Documents/MenuComponent.h"
 #include "Framework/Core.UI/Documents/UiElementBase.h"
+#include "Game/Station/SideRoomTestSupport.h"
 #include "Game/Station/StationTestSupport.h"
 #include "Support/PlayerTap.h"
 
@@ -41,28 +42,33 @@ protected:
     void Refresh() override {}
 };
 
-struct MenuWorld {
+// W: the station tests' world (StationWorld) or the side rooms' (SideRoomWorld).
+template <class W>
+struct MenuWorldOf {
     // Before the application: its UI runtime draws on these until it goes.
     Engine::Render::NullRenderBackend backend{1080, 1920};
     Engine::Render::TextureCache pictures{backend, ACADEMY_SOURCE_DATA};
-    StationTests::StationWorld world;
+    W world;
     Engine::UI::UiDocument* document = nullptr;
     HostScreen* host = nullptr;
 
-    explicit MenuWorld(const StationTests::StationWorld::Edit& edit = {}) : world(edit) {
-        world.app.Global<Engine::UI::UiRuntime>().Configure(ACADEMY_SOURCE_DATA, &pictures);
-        world.app.Global<Engine::UI::UiRuntime>().System().SetScreenSize(1080, 1920);
-        world.bank->keepBalances = true;
-        world.bank->raiseEvents = true;
-        world.Initialize();
-        auto& ui = world.scene->CreateObject("UI");
+    template <class... Args>
+    explicit MenuWorldOf(Args&&... args) : world(std::forward<Args>(args)...) {
+        world.app.template Global<Engine::UI::UiRuntime>().Configure(ACADEMY_SOURCE_DATA, &pictures);
+        world.app.template Global<Engine::UI::UiRuntime>().System().SetScreenSize(1080, 1920);
+        if constexpr (requires { world.Initialize(); }) {
+            world.bank->keepBalances = true;
+            world.bank->raiseEvents = true;
+            world.Initialize();
+        }
+        Engine::Core::SceneObject& ui = Scene().CreateObject("UI");
         ui.SetActive(false);
         document = &ui.AddComponent<Engine::UI::UiDocument>();
         document->SetPanelSettingsPath("Panels/Main.json");
         ui.SetActive(true);
     }
 
-    ~MenuWorld() {
+    ~MenuWorldOf() {
         if (host) host->parts.clear();
     }
 
@@ -80,7 +86,7 @@ struct MenuWorld {
 
     // The host screen on a layout body, initialised, not yet shown.
     HostScreen& Host(const std::string& body) {
-        auto& o = world.scene->CreateObject("Host");
+        Engine::Core::SceneObject& o = Scene().CreateObject("Host");
         o.SetActive(false);
         host = &o.AddComponent<HostScreen>();
         host->SetAutoHide(true);
@@ -102,7 +108,8 @@ struct MenuWorld {
         Frames(1);
     }
 
-    Engine::UI::UiContext& Context() { return world.app.Global<Engine::UI::UiRuntime>().Context(); }
+    Engine::Core::Scene& Scene() { return *world.app.CurrentScene(); }
+    Engine::UI::UiContext& Context() { return world.app.template Global<Engine::UI::UiRuntime>().Context(); }
     void Frames(int n = 1) { world.app.StepFrames(n); }
     TestSupport::PlayerTap& Tap() {
         if (!tap) tap = std::make_unique<TestSupport::PlayerTap>(world.app);
@@ -116,12 +123,16 @@ struct MenuWorld {
         return n;
     }
     Game::Abstraction::IResource* Resource(const std::string& name) const {
-        return world.assets->Find<Game::Core::Data::ResourceData>(name);
+        return world.assets->template Find<Game::Core::Data::ResourceData>(name);
     }
-    std::vector<Framework::Abstraction::UiSfxEnum>& UiSounds() { return world.scene->FindFirst<InteractionTests::FakeAudioManager>()->uiSounds; }
+    std::vector<Framework::Abstraction::UiSfxEnum>& UiSounds() {
+        return Scene().template FindFirst<InteractionTests::FakeAudioManager>()->uiSounds;
+    }
 
     std::unique_ptr<TestSupport::PlayerTap> tap;
     std::vector<std::unique_ptr<Framework::Core::UI::Documents::UiElementBase<>>> owned;
 };
+
+using MenuWorld = MenuWorldOf<StationTests::StationWorld>;
 
 }  // namespace StationMenuTests

@@ -45,10 +45,10 @@ void Credit(MenuWorld& w, const std::string& resource, uint64_t amount) {
 }
 
 // A row of type R on the host's "row", loaded with a state and shown.
-template <class R, class S>
-R& Row(MenuWorld& w, S* state, const std::string& label = "Row") {
+template <class R, class S, class W>
+R& Row(MenuWorldOf<W>& w, S* state, const std::string& label = "Row") {
     w.Host(RowLayout);
-    R& row = w.Part<R>("row");
+    R& row = w.template Part<R>("row");
     row.SetLabelText(label);
     row.LoadData(state);
     w.Show();
@@ -330,4 +330,27 @@ TEST(TimePanel, APointGateTurnsIntoThePriceOnThePointCredit) {
     EXPECT_TRUE(button->IsEnabled());
     w.Tap().AtElement(*button->GetButton());
     EXPECT_EQ(w.world.classroom->GetProcessingTimeUpgradeLevel(0), 3);
+}
+
+TEST(UpgradeRows, WanderTimeRowOfAWanderingRoom) {
+    MenuWorldOf<SideRoomTests::SideRoomWorld> w;
+    auto* grooming = w.world.Find<Game::Station::State::AdvancedGenerationStationState>("Grooming");
+    w.world.Find<Game::Station::StudentStationBase>("Grooming")->Initialize(0, false);
+    auto& row = Row<Game::Station::UI::AdvanceGenerationWanderingTimeUi>(w, grooming, "Wander Time");
+    // 9 s of wandering, one level of +3 s for 10 gold.
+    EXPECT_EQ(Shown(row).current, "9.0s");
+    EXPECT_EQ(Shown(row).next, "12.0s");
+    EXPECT_EQ(Shown(row).size, 25) << "9 characters together";
+    EXPECT_EQ(row.GetUpgradeButton()->Value(), 10u);
+    EXPECT_EQ(row.GetUpgradeButton()->CurrentResource(), w.world.Resource("Gold"));
+
+    w.world.bank->balances[w.world.Resource("Gold")] = 10;
+    w.Tap().AtElement(*row.GetUpgradeButton()->GetButton());
+    EXPECT_EQ(grooming->WanderProcessingLevel(), 2);
+    ASSERT_EQ(w.world.bank->log.size(), 1u);
+    EXPECT_EQ(w.world.bank->log.back().Value(), 10u);
+    EXPECT_EQ(w.world.bank->log.back().Reason(), "Grooming Station_TimeUpgrade");
+    EXPECT_EQ(Shown(row).current, "12.0s");
+    EXPECT_TRUE(row.ReachedMaxLevel());
+    EXPECT_TRUE(row.GetUpgradeButton()->IsMaxLevel());
 }
