@@ -90,12 +90,15 @@ struct MenuWorldOf {
         o.SetActive(false);
         host = &o.AddComponent<HostScreen>();
         host->SetAutoHide(true);
-        host->SetLayoutAsset(Engine::UI::LayoutAsset::Parse(
-            "<Layout>" + body + "</Layout>", "Host.xml", [this](const std::string& p) { return Context().LoadLayout(p); },
-            [this](const std::string& p) { return Context().LoadStyleSheet(p); }));
+        host->SetLayoutAsset(Layout("<Layout>" + body + "</Layout>", "Host.xml"));
         o.SetActive(true);
         host->Initialize(document->GetDocument());
         return *host;
+    }
+    std::shared_ptr<const Engine::UI::LayoutAsset> Layout(const std::string& xml, const std::string& fileName) {
+        return Engine::UI::LayoutAsset::Parse(
+            xml, fileName, [this](const std::string& p) { return Context().LoadLayout(p); },
+            [this](const std::string& p) { return Context().LoadStyleSheet(p); });
     }
     Engine::UI::Element& Q(const std::string& name) {
         Engine::UI::Element* e = host->Root()->Q(name);
