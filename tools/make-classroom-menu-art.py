@@ -262,19 +262,9 @@ ICONS = {
 }
 
 
-def write(name, text):
-    with open(os.path.join(OUT, name + ".svg"), "w", newline="\n") as f:
-        f.write(text)
-
-
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for name, draw in sorted(ICONS.items()):
-        svg = draw()
-        write(name, svg.text())
-        write(name + "_disabled", svg.text(grey))
-    for index, look in sorted(TEACHERS.items()):
-        write("teacher_%d" % index, portrait(*look).text())
+    portraits = {"teacher_%d" % i: (lambda look=look: portrait(*look)) for i, look in TEACHERS.items()}
+    nav.write_all(OUT, ICONS, portraits)
 
 
 if __name__ == "__main__":
