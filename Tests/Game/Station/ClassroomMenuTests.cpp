@@ -558,3 +558,19 @@ TEST(ClassroomMenu, OnlyTheTeacherButtonActsWhileTheMenuIsNotActive) {
         }
     }
 }
+
+// The Class tab's seat strip and time panel serve the loaded classroom: its seats (one of two
+// unlocked, the second 200 gold) and its study time (10 s, 1 s off for 10 gold).
+TEST(ClassroomMenu, TheClassTabsSeatStripAndTimePanelBuyForTheClassroom) {
+    MenuWorld w;
+    w.SetBalance("Gold", 1'000);
+    w.Open();
+    auto& tab = *w.menu->ClassUpgradeUI();
+    EXPECT_EQ(tab.SeatUpgradeUI()->Label()->Text(), "1 Seats");
+    EXPECT_EQ(tab.SeatUpgradeUI()->SeatItems().size(), 9u);
+    MenuWorld::Tap(tab.SeatUpgradeUI()->GetUpgradeButton()->GetButton());
+    MenuWorld::Tap(tab.TimeUpgradeUI()->GetUpgradeButton()->GetButton());
+    EXPECT_EQ(Charges(*w.world.bank), (std::vector<std::string>{"gold 200 Class_SeatUpgrade", "gold 10 Class_TimeUpgrade"}));
+    EXPECT_EQ(tab.SeatUpgradeUI()->Label()->Text(), "2 Seats");
+    EXPECT_EQ(w.Class().GetProcessingTimeUpgradeLevel(0), 2);
+}
