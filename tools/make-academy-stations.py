@@ -303,8 +303,8 @@ def seat_icon(room):
     """The seat picture of a processing room's menu rows (Art/UI/Stations, 96 x 96 drawn), its
     size and its offset from the bottom of the row's seat area, in pixels."""
     family = SEAT_FAMILIES[room["name"]]
-    return {"seatIcon": "Art/UI/Stations/seat_%s.svg" % family, "seatIconSize": 120,
-            "seatIconBottomOffset": 36 if family == "desk_counter" else 30}
+    return {"seatIcon": "Art/UI/Stations/seat_%s.svg" % family, "seatIconSize": 104,
+            "seatIconBottomOffset": 34 if family == "desk_counter" else 30}
 
 
 def station_data(room):
