@@ -320,6 +320,12 @@ TEST(ProcessingSeatRows, ALockedSeatsPointGateTurnsIntoItsPriceOnAPointCredit) {
     EXPECT_FALSE(row.Button()->IsEnabled()) << "30 gold for a price of 40";
     m.Credit("Gold", 10);
     EXPECT_TRUE(row.Button()->IsEnabled());
+    // A charge elsewhere that leaves less than the price disables it again.
+    ASSERT_TRUE(m.world.bank->TryPerformTransaction(Game::Abstraction::BankTransaction(
+        m.Resource("Gold"), 1, Game::Abstraction::BankTransactionType::Charge, Game::Abstraction::TransactionSource::Core,
+        "test", false)));
+    EXPECT_FALSE(row.Button()->IsEnabled());
+    EXPECT_EQ(row.Button()->Value(), 40u);
 }
 
 TEST(StudentRush, StateByThePromotionRunningAndACountdownThatStopsAtZero) {
@@ -451,4 +457,16 @@ TEST(ProcessingMenuProgress, RunsWhileShownEndsWhenHiddenAndAllocatesNothingPerF
     EXPECT_EQ(m.Row(1).ProgressBar()->Value(), hidden);
     m.menu->ShowScreen("Test");
     EXPECT_TRUE(m.menu->SeatProgressRunning()) << "started again by the next show";
+}
+
+TEST(ProcessingSeatRows, TheSameStationLoadedAgainWhileOpenKeepsTheRowsFollowingIt) {
+    MenuWorld m(Lab({10, 20, 30}));
+    m.Credit("Gold", 100);
+    m.Open(m.world.lab);
+    m.menu->LoadState(m.world.lab);  // as the station menus' manager refills an open menu
+    m.menu->ShowScreen("StationsUiManager");
+    m.world.lab->StudentQueue()->CountChanged().Raise(0, 3);
+    EXPECT_EQ(m.Row(0).QueueCounterText()->Text(), "3");
+    ASSERT_TRUE(m.world.lab->TryUnlockSeat());
+    EXPECT_EQ(m.Row(1).GetState(), SeatState::Active) << "the row heard the seat's unlock";
 }

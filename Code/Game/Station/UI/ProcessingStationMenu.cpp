@@ -47,6 +47,14 @@ void ProcessingStationMenu::SetScreenElements() {
 void ProcessingStationMenu::RegisterButtonCallbacks() { StationUiBase::RegisterButtonCallbacks(); }
 
 void ProcessingStationMenu::LoadExtraState(ProcessingStationState& state) {
+    LoadRows(state);
+    // The same station loaded again while shown keeps the menu's subscriptions; the rows, which
+    // dropped theirs to load, follow the station again.
+    if (EventsRegistered())
+        for (int i = 0; i < loadedRows; ++i) seatUi[static_cast<size_t>(i)]->RegisterEvents();
+}
+
+void ProcessingStationMenu::LoadRows(ProcessingStationState& state) {
     loadedRows = 0;
     for (int i = 0; i < SeatRows; ++i) {
         auto& row = *seatUi[static_cast<size_t>(i)];

@@ -80,6 +80,9 @@ protected:
 
 private:
     std::unique_ptr<Framework::Core::UI::Documents::SimpleLabel> MakeLabel(const char* name, size_t entry);
+    // Loads the rows in order up to the first that fails, which is logged and hidden with the
+    // rows after it.
+    void LoadRows(ProcessingStationState& state);
     void SetReward(uint64_t reward);
     Engine::Core::Routine UpdateSeats();
 
