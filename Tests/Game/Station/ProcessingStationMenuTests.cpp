@@ -470,3 +470,18 @@ TEST(ProcessingSeatRows, TheSameStationLoadedAgainWhileOpenKeepsTheRowsFollowing
     ASSERT_TRUE(m.world.lab->TryUnlockSeat());
     EXPECT_EQ(m.Row(1).GetState(), SeatState::Active) << "the row heard the seat's unlock";
 }
+
+TEST(ProcessingSeatRows, ALockedSeatWithoutTimeLevelsIsStillPricedAndBought) {
+    MenuWorld m([](Json& assets, Json& scene) {
+        Lab({10, 20, 30})(assets, scene);
+        Asset(assets, "Lab")["processingTimeUpgrades"][1]["levels"] = Json::array();
+    });
+    m.Credit("Gold", 100);
+    m.Open(m.world.lab);
+    auto& row = m.Row(1);
+    EXPECT_EQ(row.GetState(), SeatState::Locked);
+    EXPECT_EQ(row.Button()->Value(), 2u);
+    m.Tap(row);
+    EXPECT_EQ(m.world.lab->UnlockedSeats(), 2);
+    EXPECT_EQ(row.GetState(), SeatState::Max) << "bought, with no time level to sell";
+}

@@ -82,8 +82,9 @@ void ProcessingStationSeatUi::LoadData(ProcessingStationState* loaded) {
 void ProcessingStationSeatUi::FetchUpgradeData() {
     timeUpgradeTable = &stationState->FullData()->ProcessingTimeUpgrades()[static_cast<size_t>(index)];
     atMaxLevel = stationState->GetProcessingTimeUpgradeLevel(index) >= timeUpgradeTable->GetMaxUpgradeLevel();
-    if (atMaxLevel) return;
-    StationOffers::Next(*stationState, OfferKind::ProcessingTime, index, nextUpgradeData);
+    if (!atMaxLevel) StationOffers::Next(*stationState, OfferKind::ProcessingTime, index, nextUpgradeData);
+    // A locked seat is priced even when its time table has no level to sell: it would otherwise
+    // show no price and could never be bought here.
     const int32_t unlocked = stationState->UnlockedSeats();
     if (index == 0 || index + 1 < unlocked) return;
     // The next seat to unlock is the offer the station sells now; a seat further on shows the
