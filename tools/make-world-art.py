@@ -1495,8 +1495,9 @@ def seat_icon(kind):
     elif kind == "changing_booth":
         embed(svg, seat_svg(kind), 12, 0, 1.12)
     else:
-        embed(svg, seat_svg(kind), 8, 6, 1.25)
-        embed(svg, dog_svg("front", "dog"), 26, 36, 1.1)
+        # The mat is flat: drawn larger, with the dog eating on it.
+        embed(svg, seat_svg(kind), -3, -38, 1.6)
+        embed(svg, dog_svg("front", "dog"), 24, 14, 1.2)
     return svg
 
 
