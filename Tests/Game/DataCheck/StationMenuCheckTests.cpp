@@ -17,24 +17,28 @@ using nlohmann::json;
 // Every table of a station two levels long, ungated.
 json Station(const std::string& type) {
     const json levels = json::parse(R"([{"cost": 1}, {"cost": 2}])");
-    json table = {{"costResource", "Gold"}, {"pointResource", "Points"}, {"processingTimeUpgrade", -1}, {"levels", levels}};
+    json table = {
+        {"costResource", "Gold"}, {"pointResource", "Points"}, {"processingTimeUpgrade", -1}, {"levels", levels}};
     json s = {{"type", type},
               {"name", "Room"},
               {"identifier", "room"},
               {"stationName", "Room"},
               {"stationSettings", "Rules"},
               {"seatUnlock", {{"costResource", "Gold"}, {"pointResource", "Points"}, {"levels", levels}}}};
-    if (type == "ExamStationData" || type == "ProcessingStationData") s["processingTimeUpgrades"] = json::array({table});
-    else s["processingTimeUpgrade"] = table;
+    if (type == "ExamStationData" || type == "ProcessingStationData")
+        s["processingTimeUpgrades"] = json::array({table});
+    else
+        s["processingTimeUpgrade"] = table;
     if (type == "AdvancedGenerationStationData") s["queueProcessingTimeUpgrade"] = table;
     return s;
 }
 
 std::vector<std::string> Violations(const json& station) {
-    const json assets = {{"assets", json::array({{{"type", "ResourceData"}, {"name", "Gold"}, {"identifier", "gold"}},
-                                                 {{"type", "ResourceData"}, {"name", "Points"}, {"identifier", "points"}},
-                                                 {{"type", "StudentStationSettings"}, {"name", "Rules"}},
-                                                 station})}};
+    const json assets = {
+        {"assets", json::array({{{"type", "ResourceData"}, {"name", "Gold"}, {"identifier", "gold"}},
+                                {{"type", "ResourceData"}, {"name", "Points"}, {"identifier", "points"}},
+                                {{"type", "StudentStationSettings"}, {"name", "Rules"}},
+                                station})}};
     auto db = CoreTests::LoadAssets(assets.dump());
     return Game::Station::UI::CheckMenuPointGates(*db->Find<Game::Station::Data::StudentStationData>("Room"));
 }

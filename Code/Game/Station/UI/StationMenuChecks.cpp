@@ -20,20 +20,20 @@ void NoGates(const Data::StudentStationData& data, const char* table, const std:
              int32_t firstLevel, std::vector<std::string>& out) {
     for (size_t i = 0; i < levels.size(); ++i)
         if (levels[i].pointRequirement > 0)
-            out.push_back(fmt::format("{}: {} level {} requires {} points, which its menu row cannot show",
-                                      Where(data), table, firstLevel + static_cast<int32_t>(i),
-                                      levels[i].pointRequirement));
+            out.push_back(fmt::format("{}: {} level {} requires {} points, which its menu row cannot show", Where(data),
+                                      table, firstLevel + static_cast<int32_t>(i), levels[i].pointRequirement));
 }
 
 }  // namespace
 
 std::vector<std::string> CheckMenuPointGates(const Data::StudentStationData& data) {
     std::vector<std::string> out;
-    const bool seatStrip = dynamic_cast<const Data::ClassroomData*>(&data) ||
-                           dynamic_cast<const Data::GenerationStationData*>(&data);
+    const bool seatStrip =
+        dynamic_cast<const Data::ClassroomData*>(&data) || dynamic_cast<const Data::GenerationStationData*>(&data);
     if (const auto* exam = dynamic_cast<const Data::ExamStationData*>(&data)) {
         NoGates(data, "the seat-unlock table", data.SeatUnlock().Levels(), 1, out);
-        for (const auto& table : exam->ProcessingTimeUpgrades()) NoGates(data, "the time table", table.Levels(), 2, out);
+        for (const auto& table : exam->ProcessingTimeUpgrades())
+            NoGates(data, "the time table", table.Levels(), 2, out);
     } else if (seatStrip) {
         NoGates(data, "the seat-unlock table", data.SeatUnlock().Levels(), 1, out);
     }
