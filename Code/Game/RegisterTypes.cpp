@@ -149,6 +149,8 @@
 #include "Game/Student/Dog/DogVisual.h"
 #include "Game/Student/Visuals/StudentVisualsPool.h"
 #include "Game/Student/StudentTypeManager.h"
+#include "Game/Station/UI/ClassroomMenu.h"
+#include "Game/Station/UI/UnlockBoosterDialog.h"
 
 namespace Game {
 
@@ -301,6 +303,8 @@ void RegisterTypes() {
     r.RegisterComponent<Core::UI::Animator::WindowAnimator>("WindowAnimator");
     r.RegisterAsset<Core::UI::Animator::WindowAnimatorPreset>("WindowAnimatorPreset");
     Core::UI::RegisterShellTypes(r);
+    r.RegisterComponent<Station::UI::ClassroomMenu>("ClassroomMenu");
+    r.RegisterComponent<Station::UI::UnlockBoosterDialog>("UnlockBoosterDialog");
     r.RegisterComponent<Core::UI::Navigation::BottomNavigation>("BottomNavigation");
     r.RegisterComponent<Core::UI::Navigation::SideMenu>("SideMenu");
     r.RegisterComponent<Core::UI::CallToAction::CallToActionManager>("CallToActionManager");

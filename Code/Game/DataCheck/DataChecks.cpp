@@ -13,6 +13,7 @@
 #include "Game/Poop/PoopChecks.h"
 #include "Game/Station/SideRoomChecks.h"
 #include "Game/Station/StationChecks.h"
+#include "Game/Station/UI/ClassroomMenuChecks.h"
 #include "Game/Station/UI/StationMenuChecks.h"
 #include "Game/Station/Visuals/StationVisualChecks.h"
 #include "Game/Student/StudentChecks.h"
@@ -24,6 +25,7 @@ void RegisterGameRules(DataChecker& checker) {
     Station::RegisterStationChecks(checker);
     Station::RegisterSideRoomChecks(checker);
     Station::UI::RegisterStationMenuChecks(checker);
+    Station::UI::RegisterClassroomMenuChecks(checker);
     Station::Visuals::RegisterStationVisualChecks(checker);
     Ads::RegisterAdChecks(checker);
     Components::RegisterServiceChecks(checker);
