@@ -15,6 +15,7 @@
 #include "Game/Station/StationChecks.h"
 #include "Game/Station/UI/ClassroomMenuChecks.h"
 #include "Game/Station/UI/ProcessingMenuChecks.h"
+#include "Game/Station/UI/StationMenuChecks.h"
 #include "Game/Station/Visuals/StationVisualChecks.h"
 #include "Game/Student/StudentChecks.h"
 
@@ -24,6 +25,7 @@ void RegisterGameRules(DataChecker& checker) {
     Student::RegisterStudentChecks(checker);
     Station::RegisterStationChecks(checker);
     Station::RegisterSideRoomChecks(checker);
+    Station::UI::RegisterStationMenuChecks(checker);
     Station::UI::RegisterClassroomMenuChecks(checker);
     Station::UI::RegisterProcessingMenuChecks(checker);
     Station::Visuals::RegisterStationVisualChecks(checker);
