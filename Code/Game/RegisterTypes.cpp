@@ -124,6 +124,8 @@
 #include "Game/Station/Statistics/StudentStationStatistics.h"
 #include "Game/Station/StudentStationBase.h"
 #include "Game/Station/StudentStationManager.h"
+#include "Game/Station/UI/StationUiHandler.h"
+#include "Game/Station/UI/StationsUiManager.h"
 #include "Game/Station/Visuals/QueueCarpet.h"
 #include "Game/Station/Visuals/SeatProgressionVisual.h"
 #include "Game/Station/Visuals/StationConstructionSign.h"
@@ -213,6 +215,8 @@ void RegisterTypes() {
     r.RegisterComponent<Station::Visuals::StationConstructionSign>("StationConstructionSign");
     r.RegisterComponent<Station::Visuals::TeacherVisual>("TeacherVisual");
     r.RegisterComponent<Station::Visuals::TeacherVisualInactive>("TeacherVisualInactive");
+    r.RegisterComponent<Station::UI::StationUiHandler>("StationUiHandler");
+    r.RegisterComponent<Station::UI::StationsUiManager>("StationsUiManager");
     r.RegisterComponent<Station::StudentStationManager>("StudentStationManager");
     r.RegisterComponent<Station::Feedback::StationResourceGeneratedFeedback>("StationResourceGeneratedFeedback");
     // World feedback: floating resource popups (world and canvas), the tap mark, emotion bubbles.
