@@ -126,6 +126,8 @@
 #include "Game/Station/StudentStationManager.h"
 #include "Game/Station/UI/ExamStationMenu.h"
 #include "Game/Station/UI/ProcessingStationMenu.h"
+#include "Game/Station/UI/StationUiHandler.h"
+#include "Game/Station/UI/StationsUiManager.h"
 #include "Game/Station/Visuals/QueueCarpet.h"
 #include "Game/Station/Visuals/SeatProgressionVisual.h"
 #include "Game/Station/Visuals/StationConstructionSign.h"
@@ -217,6 +219,8 @@ void RegisterTypes() {
     r.RegisterComponent<Station::Visuals::StationConstructionSign>("StationConstructionSign");
     r.RegisterComponent<Station::Visuals::TeacherVisual>("TeacherVisual");
     r.RegisterComponent<Station::Visuals::TeacherVisualInactive>("TeacherVisualInactive");
+    r.RegisterComponent<Station::UI::StationUiHandler>("StationUiHandler");
+    r.RegisterComponent<Station::UI::StationsUiManager>("StationsUiManager");
     r.RegisterComponent<Station::StudentStationManager>("StudentStationManager");
     r.RegisterComponent<Station::Feedback::StationResourceGeneratedFeedback>("StationResourceGeneratedFeedback");
     // World feedback: floating resource popups (world and canvas), the tap mark, emotion bubbles.

@@ -2,58 +2,87 @@
 
 #include <fmt/format.h>
 
-#include <set>
+#include <cctype>
+#include <exception>
+#include <map>
 
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/UI/Document.h"
+#include "Game/Core/Clickable/GridClickListener.h"
+#include "Game/DataCheck/DataCheckContext.h"
+#include "Game/DataCheck/DataChecker.h"
 #include "Game/Map/WorldData.h"
-#include "Game/Station/Data/AdvancedGenerationStationData.h"
-#include "Game/Station/Data/ClassroomData.h"
-#include "Game/Station/Data/ExamStationData.h"
-#include "Game/Station/StationChecks.h"
 #include "Game/Station/StudentStationManager.h"
+#include "Game/Station/UI/StationUiHandler.h"
+#include "Game/Station/UI/StationsUiManager.h"
 
 namespace Game::Station::UI {
 
 namespace {
+constexpr const char* Rule = "station menus";
 
-template <class Level>
-void NoGates(const Data::StudentStationData& data, const char* table, const std::vector<Level>& levels,
-             int32_t firstLevel, std::vector<std::string>& out) {
-    for (size_t i = 0; i < levels.size(); ++i)
-        if (levels[i].pointRequirement > 0)
-            out.push_back(fmt::format("{}: {} level {} requires {} points, which its menu row cannot show", Where(data),
-                                      table, firstLevel + static_cast<int32_t>(i), levels[i].pointRequirement));
+std::string Lower(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
 }
-
 }  // namespace
 
-std::vector<std::string> CheckMenuPointGates(const Data::StudentStationData& data) {
+std::vector<std::string> CheckStationHandlers(const StudentStationManager& stations) {
     std::vector<std::string> out;
-    const bool seatStrip =
-        dynamic_cast<const Data::ClassroomData*>(&data) || dynamic_cast<const Data::GenerationStationData*>(&data);
-    if (const auto* exam = dynamic_cast<const Data::ExamStationData*>(&data)) {
-        NoGates(data, "the seat-unlock table", data.SeatUnlock().Levels(), 1, out);
-        for (const auto& table : exam->ProcessingTimeUpgrades())
-            NoGates(data, "the time table", table.Levels(), 2, out);
-    } else if (seatStrip) {
-        NoGates(data, "the seat-unlock table", data.SeatUnlock().Levels(), 1, out);
+    std::map<std::string, int> names;
+    for (const auto* list : {&stations.MainRooms(), &stations.SideRooms()}) {
+        for (auto* station : *list) {
+            if (!station) continue;
+            ++names[Lower(station->Name())];
+            auto* handler = station->GetComponent<StationUiHandler>();
+            if (!handler) {
+                out.push_back(fmt::format("the station '{}' has no StationUiHandler", station->ObjectName()));
+                continue;
+            }
+            if (!handler->StationState() || handler->StationState() != station->StationState())
+                out.push_back(fmt::format("the StationUiHandler of '{}' is not over the station's own state",
+                                          station->ObjectName()));
+            bool bound = false;
+            std::vector<Core::Clickable::GridClickListener*> listeners;
+            station->Object().GetComponents(listeners);
+            for (auto* l : listeners)
+                bound = bound || (l->BoundClick().Target() == handler && l->BoundClick().MethodName() == "OpenUi");
+            if (!bound)
+                out.push_back(fmt::format("the station '{}' has no GridClickListener whose click calls its "
+                                          "StationUiHandler's OpenUi",
+                                          station->ObjectName()));
+        }
     }
-    if (const auto* wandering = dynamic_cast<const Data::AdvancedGenerationStationData*>(&data)) {
-        NoGates(data, "the time table", wandering->ProcessingTimeUpgrade().Levels(), 2, out);
-        NoGates(data, "the wander-time table", wandering->QueueProcessingTimeUpgrade().Levels(), 2, out);
+    for (const auto& [name, count] : names)
+        if (count > 1) out.push_back(fmt::format("the station name '{}' is used by {} stations", name, count));
+    return out;
+}
+
+std::vector<std::string> CheckStationMenuLayouts(StationsUiManager& menus, Engine::UI::UiContext& context) {
+    std::vector<std::string> out;
+    for (auto* menu : menus.Menus()) {
+        if (!menu) continue;
+        Engine::UI::Document scratch(context, "StationMenuCheck");
+        try {
+            menu->Initialize(scratch);
+        } catch (const std::exception& e) {
+            out.push_back(e.what());
+        }
     }
     return out;
 }
 
 void RegisterStationMenuChecks(DataCheck::DataChecker& checker) {
-    checker.AddRule("station menus", [](DataCheck::DataCheckContext& data, DataCheck::CheckReport& report) {
-        auto* manager = Map::WorldData::Of(data).Find<StudentStationManager>();
-        if (!manager) return;
-        const StationSetup setup = SetupOf(*manager);
-        std::set<const Data::StudentStationData*> done;
-        for (const auto& list : {setup.mainRooms, setup.sideRooms})
-            for (const auto* d : list)
-                if (d && done.insert(d).second)
-                    for (auto& v : CheckMenuPointGates(*d)) report.Violation("station menus", v);
+    checker.AddRule(Rule, [](DataCheck::DataCheckContext& data, DataCheck::CheckReport& report) {
+        const auto& world = Map::WorldData::Of(data);
+        if (!world.scene) return;
+        if (auto* stations = world.Find<StudentStationManager>())
+            for (auto& v : CheckStationHandlers(*stations)) report.Violation(Rule, v);
+        auto* menus = world.scene->FindFirst<StationsUiManager>(true);
+        if (!menus) return report.Violation(Rule, world.source + " holds no StationsUiManager");
+        Engine::UI::UiContext context(data.DataRoot());
+        for (auto& v : CheckStationMenuLayouts(*menus, context)) report.Violation(Rule, v);
     });
 }
 

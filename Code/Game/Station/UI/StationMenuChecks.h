@@ -1,19 +1,31 @@
 #pragma once
-// The data check's rule for the station menus' upgrade rows (academy --check-data): a level
-// gated by points must be shown by a widget that can show the gate. The seat strip (classrooms,
-// generation and wandering rooms) and the upgrade rows (the exams' seats and study time, the
-// wandering rooms' study and wander time) show only a price, so their tables' levels carry no
-// point requirement; a gate there would leave a button whose tap the station always refuses.
+// Data checks of the station menus (academy --check-data): every station of the station manager
+// carries a StationUiHandler over its own state, and a floor click bound to that handler's
+// OpenUi; station names are unique among main and side stations (ignoring case, as station
+// look-ups do), since they key the menus' handler map; and each menu the station menus' manager
+// refers to builds from its layout (a layout lacking an element the menu looks up fails the
+// build with the error that names the file and the element).
 #include <string>
 #include <vector>
 
-#include "Game/DataCheck/DataChecker.h"
-#include "Game/Station/Data/StudentStationData.h"
+#include "Engine/UI/UiContext.h"
+
+namespace Game::DataCheck {
+class DataChecker;
+}
+
+namespace Game::Station {
+class StudentStationManager;
+}
 
 namespace Game::Station::UI {
 
-// The violations of one station's data; none for the kinds whose menus show every gate.
-std::vector<std::string> CheckMenuPointGates(const Data::StudentStationData& data);
+class StationsUiManager;
+
+std::vector<std::string> CheckStationHandlers(const StudentStationManager& stations);
+// Builds each referenced menu on a scratch document of `context` (the scene's menus are left
+// built; the check's scene is thrown away).
+std::vector<std::string> CheckStationMenuLayouts(StationsUiManager& menus, Engine::UI::UiContext& context);
 
 void RegisterStationMenuChecks(DataCheck::DataChecker& checker);
 

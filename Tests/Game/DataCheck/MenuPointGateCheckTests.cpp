@@ -8,7 +8,7 @@
 
 #include "Game/Core/CoreTestSupport.h"
 #include "Game/Station/Data/StudentStationData.h"
-#include "Game/Station/UI/StationMenuChecks.h"
+#include "Game/Station/UI/MenuPointGateChecks.h"
 
 namespace {
 
