@@ -3,6 +3,10 @@
 // Description(). The bundle and crate dialogs' rows are this one widget over their own records.
 //
 // Layout elements: "icon", "text_label".
+#include <array>
+#include <memory>
+#include <span>
+
 #include "Engine/UI/TextElement.h"
 #include "Framework/Core.UI/Documents/UiElementBase.h"
 
@@ -33,5 +37,16 @@ private:
     Engine::UI::Element* icon = nullptr;
     Engine::UI::TextElement* descriptionLabel = nullptr;
 };
+
+// Row k shows rows[k] and is visible for k below the number of rows; the rest are hidden (an
+// offer longer than its dialog shows its first rows).
+template <class Item, size_t N, class Row>
+void ShowRows(const std::array<std::unique_ptr<Item>, N>& items, std::span<const Row> rows) {
+    for (size_t k = 0; k < N; ++k) {
+        const bool shown = k < rows.size();
+        if (shown) items[k]->LoadData(rows[k]);
+        items[k]->SetVisible(shown);
+    }
+}
 
 }  // namespace Game::Store::UI

@@ -28,11 +28,7 @@ void StoreBundleDialog::RegisterButtonCallbacks() {
 
 void StoreBundleDialog::ShowScreen(Store::StoreItem* storeItem, std::span<const BundleResourceItem> rows) {
     bundleStoreItemData = storeItem ? dynamic_cast<const BundleStoreItemData*>(&storeItem->Data()) : nullptr;
-    for (size_t k = 0; k < RowCount; ++k) {
-        const bool shown = k < rows.size();
-        if (shown) items[k]->LoadData(rows[k]);
-        items[k]->SetVisible(shown);
-    }
+    ShowRows(items, rows);
     storeButton->LoadData(storeItem);
     // Open already (another offer's information button): the new offer shows at once.
     if (IsActive())

@@ -54,11 +54,7 @@ void StoreSupplyCrateDialog::ShowScreen(Store::StoreItem* item, const SupplyCrat
     storeItem = item;
     data = crate;
     storeButton->LoadData(item);
-    for (size_t k = 0; k < RowCount; ++k) {
-        const bool shown = k < rows.size();
-        if (shown) items[k]->LoadData(rows[k]);
-        items[k]->SetVisible(shown);
-    }
+    ShowRows(items, rows);
     // Open already (another offer's information button): the new offer shows at once.
     if (IsActive())
         Refresh();
