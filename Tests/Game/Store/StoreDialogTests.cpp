@@ -3,6 +3,7 @@
 // crate's price, the crates opened today and ad-free mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -258,6 +259,39 @@ TEST_F(StoreDialogTest, AGemCrateFollowsTheBalanceAndShowsItsPriceWhileTokensAre
     ui.Tap().AtElement(*button->GetButton());
     ASSERT_EQ(store->bought.size(), 1u);
     EXPECT_EQ(store->bought[0], (std::pair<std::string, std::string>{"gem_crate", "Shop"}));
+}
+
+TEST_F(StoreDialogTest, EachCrateShownStartsFromItsOwnPriceAndBalance) {
+    // Shown in turn on the one dialog while it stays open: the free crate, a gem crate the
+    // balance does not cover (until a credit arrives), then the free crate again.
+    bank->Set(Resource("Resource.Gems"), 10);
+    auto& dialog = Screen<StoreSupplyCrateDialog>("StoreSupplyCrateDialog");
+    auto show = [&](const char* name) {
+        StoreItem& item = Item(name);
+        const auto* crate = dynamic_cast<const SupplyCrateStoreItemData*>(&item.Data());
+        dialog.ShowScreen(&item, crate, SupplyCrateResourceItem::ForCrate(*crate));
+        ui.Frames(1);
+    };
+    auto* button = dialog.GetStoreButton();
+    show("Crate.Free");
+    EXPECT_TRUE(button->IsEnabled());
+    show("Crate.Gems");
+    EXPECT_FALSE(button->IsEnabled());
+    bank->Set(Resource("Resource.Gems"), 99);
+    bank->TryPerformTransaction(Game::Abstraction::BankTransaction(Resource("Resource.Gems"), 1,
+                                                                   Game::Abstraction::BankTransactionType::Credit,
+                                                                   Game::Abstraction::TransactionSource::Shop, "test", false));
+    EXPECT_TRUE(button->IsEnabled()) << "the gem crate's price resource is followed";
+    bank->Set(Resource("Resource.Gems"), 10);
+    show("Crate.Gems");
+    EXPECT_FALSE(button->IsEnabled());
+    show("Crate.Free");
+    EXPECT_EQ(button->ValueLabel()->Text(), "Free");
+    EXPECT_TRUE(button->IsEnabled());
+    ui.Tap().AtElement(*button->GetButton());
+    ASSERT_EQ(store->bought.size(), 1u);
+    EXPECT_EQ(store->bought[0].first, "free_crate");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "started Shop"), 1);
 }
 
 TEST_F(StoreDialogTest, TheCrateDialogClosesWhenItsCrateIsBoughtAnywhere) {

@@ -29,6 +29,8 @@ void StoreBundleDialog::RegisterButtonCallbacks() {
 void StoreBundleDialog::ShowScreen(Store::StoreItem* storeItem, std::span<const BundleResourceItem> rows) {
     bundleStoreItemData = storeItem ? dynamic_cast<const BundleStoreItemData*>(&storeItem->Data()) : nullptr;
     ShowRows(items, rows);
+    // The button stays disabled once an offer reaches its limit; the next offer starts afresh.
+    storeButton->SetIsEnabled(true);
     storeButton->LoadData(storeItem);
     // Open already (another offer's information button): the new offer shows at once.
     if (IsActive())

@@ -53,13 +53,20 @@ void StoreSupplyCrateDialog::ShowScreen(Store::StoreItem* item, const SupplyCrat
                                         std::span<const SupplyCrateResourceItem> rows) {
     storeItem = item;
     data = crate;
+    // The button stays disabled once an offer disables it (a short balance, a limit); the next
+    // offer starts afresh, as on a button of its own.
+    storeButton->SetIsEnabled(true);
     storeButton->LoadData(item);
     ShowRows(items, rows);
-    // Open already (another offer's information button): the new offer shows at once.
-    if (IsActive())
+    if (IsActive()) {
+        // Open already (another offer's information button): the new offer's subscriptions (its
+        // price resource) and looks at once.
+        ClearEvents();
+        RegisterEvents();
         Refresh();
-    else
+    } else {
         MenuComponent::ShowScreen("Shop");
+    }
 }
 
 void StoreSupplyCrateDialog::Refresh() {
