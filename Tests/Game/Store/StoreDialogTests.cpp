@@ -52,6 +52,8 @@ const char* Catalogue() {
   {"type": "BundleStoreItemData", "name": "Bundle.Starter", "itemId": "starter", "priceCurrency": "Fiat",
    "fiatPrice": "4.99", "currencyCode": "USD", "havePurchaseLimit": true, "purchaseLimit": 1,
    "bundleName": "Starter Pack"},
+  {"type": "BundleStoreItemData", "name": "Bundle.Champion", "itemId": "champion", "priceCurrency": "Fiat",
+   "fiatPrice": "9.99", "currencyCode": "USD", "bundleName": "Champion Pack"},
   {"type": "SupplyCrateStoreItemData", "name": "Crate.Free", "itemId": "free_crate", "priceCurrency": "Free",
    "supplyCrateName": "Daily Crate", "baseReward": "Resource.Gold", "baseRewardValue": 30,
    "rewards": [{"reward": "Resource.Gems", "value": 5, "weight": 1, "percentChance": 60},
@@ -176,6 +178,14 @@ TEST_F(StoreDialogTest, TheBundleIsBoughtOnceByItsButtonAndTheCloseButtonBuysNot
     EXPECT_EQ(dialog.GetStoreButton()->ValueLabel()->Text(), "Purchased");
     ui.Tap().AtElement(*dialog.GetStoreButton()->GetButton());
     EXPECT_EQ(store->bought.size(), 1u);
+
+    // The next bundle shown is buyable again.
+    dialog.ShowScreen(&Item("Bundle.Champion"), {});
+    ui.Frames(1);
+    EXPECT_EQ(dialog.TitleLabel()->Text(), "Champion Pack");
+    ui.Tap().AtElement(*dialog.GetStoreButton()->GetButton());
+    ASSERT_EQ(store->bought.size(), 2u);
+    EXPECT_EQ(store->bought[1].first, "champion");
 }
 
 TEST_F(StoreDialogTest, TheFreeCrateOffersTheDaysFirstCrateThenTheAdOverCratesOpenedAndAdFree) {
