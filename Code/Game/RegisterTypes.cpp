@@ -142,6 +142,7 @@
 #include "Game/Store/ResourceStoreItemData.h"
 #include "Game/Store/StoreHistory.h"
 #include "Game/Store/StoreManager.h"
+#include "Game/Store/UI/RegisterStoreDialogTypes.h"
 #include "Game/Store/SupplyCrateStoreItemData.h"
 #include "Game/Store/VipStoreItemData.h"
 #include "Game/Student/StudentManager.h"
@@ -284,6 +285,7 @@ void RegisterTypes() {
     r.RegisterAsset<Store::SupplyCrateStoreItemData>("SupplyCrateStoreItemData");
     r.RegisterAsset<Store::VipStoreItemData>("VipStoreItemData");
     r.RegisterAsset<Store::OtherStoreItem>("OtherStoreItem");
+    Store::UI::RegisterStoreDialogTypes(r);
     // Camera, pointer input, world clicks, doggy bank, academy evaluation.
     r.RegisterComponent<Engine::Render::Camera>("Camera");
     r.RegisterComponent<Engine::Render::FollowCamera>("FollowCamera");
