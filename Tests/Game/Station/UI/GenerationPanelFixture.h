@@ -3,10 +3,12 @@
 // UI scene with a bank that keeps balances (gold and points). "Room" has tracks A (three
 // levels: the free first, then 15 and 25 gold, adding 10, 20 and 30), B (5 gold, then 9 gold
 // behind a gate of 100 points) and C (7 gold); "Small" has one track of one level, at its
-// maximum from the start. The host screen's layout is the test's (Includes of the shipped
-// layouts).
+// maximum from the start; "Wander" is a room whose students wander first, with its rows' names.
+// The station manager lists two side rooms, unlocked as a test sets them. The host screen's
+// layout is the test's (Includes of the shipped layouts).
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Game/Core/CoreTestSupport.h"
@@ -14,8 +16,11 @@
 #include "Game/Core.UI/ShellPartsFixture.h"
 #include "Game/RegisterTypes.h"
 #include "Game/Station/Data/GenerationStationData.h"
+#include "Game/Station/State/AdvancedGenerationStationState.h"
 #include "Game/Station/State/GenerationStationState.h"
 #include "Game/Support/FakeBank.h"
+#include "Game/Support/FakeStation.h"
+#include "Game/Support/FakeStationManager.h"
 
 namespace GenerationPanelTests {
 
@@ -43,7 +48,17 @@ inline const char* RoomAssets() {
    "stationSettings": "Side", "seatSettings": {"type": "Custom", "seatsPositions": [[1, 1]]},
    "queueSettings": {"queueStart": [3, 1]}, "seatUnlock": {"costResource": "Gold", "levels": [{"cost": 0}]},
    "generationStationUpgrade": {"costResource": "Gold", "pointsResource": "Points", "upgradePresets": [
-     {"upgradeName": "Only", "levels": [{"upgradeCost": 0, "upgradeAmount": 2}]}]}}
+     {"upgradeName": "Only", "levels": [{"upgradeCost": 0, "upgradeAmount": 2}]}]}},
+  {"type": "AdvancedGenerationStationData", "name": "Wander", "identifier": "wander", "stationName": "Wander Room",
+   "unlockedByDefault": true, "haveReward": true, "rewardAmount": 4, "rewardResource": "Gold",
+   "stationSettings": "Side", "seatSettings": {"type": "Custom", "seatsPositions": [[1, 1]]},
+   "queueSettings": {"queueStart": [3, 1]}, "seatUnlock": {"costResource": "Gold", "levels": [{"cost": 0}]},
+   "processingTimeUpgrade": {"costResource": "Gold", "processingTimeUpgrade": -1, "levels": [{"cost": 12}]},
+   "queueProcessingTimeUpgrade": {"costResource": "Gold", "processingTimeUpgrade": -2, "levels": [{"cost": 30}]},
+   "entranceQueueSettings": {"queueStart": [4, 5]}, "entranceQueueLength": 2, "maxStudents": 2,
+   "wanderProcessingTime": 9, "processingTimeLabelText": "Brushing time", "wanderingTimeLabelText": "Sniffing time",
+   "generationStationUpgrade": {"costResource": "Gold", "pointsResource": "Points", "upgradePresets": [
+     {"upgradeName": "Brush", "levels": [{"upgradeCost": 0, "upgradeAmount": 1}, {"upgradeCost": 8, "upgradeAmount": 1}]}]}}
 ]})";
 }
 
@@ -61,29 +76,39 @@ struct RoomScene {
     explicit RoomScene(const std::string& body, const std::function<void(ShellParts::ShellPartsScene&)>& more = {})
         : ui(body, [this, more](ShellParts::ShellPartsScene& s) {
               bank = &s.Service<GameTestSupport::FakeBank>("Bank");
-              room = &State(s, "Room");
-              small = &State(s, "Small");
+              stations = &s.Service<GameTestSupport::FakeStationManager>("Stations");
+              for (auto* side : {&sideA, &sideB}) stations->sideStations.push_back(side);
+              room = &State<Game::Station::State::GenerationStationState>(s, "Room");
+              small = &State<Game::Station::State::GenerationStationState>(s, "Small");
+              wander = &State<Game::Station::State::AdvancedGenerationStationState>(s, "Wander");
               if (more) more(s);
           }) {
         room->Initialize();
         small->Initialize();
+        wander->Initialize();
         gold = Resource("Gold");
         points = Resource("Points");
     }
     static Game::Abstraction::IResource* Resource(const std::string& name) {
         return RoomDatabase().Find<Game::Core::Data::ResourceData>(name);
     }
-    static Game::Station::State::GenerationStationState& State(ShellParts::ShellPartsScene& s, const std::string& data) {
+    template <class S>
+    static S& State(ShellParts::ShellPartsScene& s, const std::string& data) {
         auto& o = s.Inactive(data);
-        auto& state = o.AddComponent<Game::Station::State::GenerationStationState>();
-        state.SetStationData(RoomDatabase().Find<Game::Station::Data::GenerationStationData>(data));
+        auto& state = o.AddComponent<S>();
+        using D = std::remove_pointer_t<decltype(state.FullData())>;
+        state.SetStationData(RoomDatabase().Find<D>(data));
         o.SetActive(true);
         return state;
     }
 
+    // Before the scene, which holds the manager that lists them.
+    GameTestSupport::FakeStationWithState sideA{"Side A"}, sideB{"Side B"};
     GameTestSupport::FakeBank* bank = nullptr;
+    GameTestSupport::FakeStationManager* stations = nullptr;
     Game::Station::State::GenerationStationState* room = nullptr;
     Game::Station::State::GenerationStationState* small = nullptr;
+    Game::Station::State::AdvancedGenerationStationState* wander = nullptr;
     Game::Abstraction::IResource* gold = nullptr;
     Game::Abstraction::IResource* points = nullptr;
     ShellParts::ShellPartsScene ui;
