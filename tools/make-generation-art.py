@@ -96,19 +96,11 @@ def upgrade():
 MARKS = {"upgrade": upgrade}
 
 
-def write(name, svg):
-    for suffix, recolour in (("", None), ("_disabled", grey)):
-        with open(os.path.join(OUT, name + suffix + ".svg"), "w", newline="\n") as f:
-            f.write(svg.text(recolour))
-
-
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for name, draw in sorted(TRACKS.items()):
-        for look in sorted(PLATES):
-            write("%s_%d" % (name, look), draw(look))
-    for name, draw in sorted(MARKS.items()):
-        write(name, draw())
+    icons = {"%s_%d" % (name, look): (lambda draw=draw, look=look: draw(look))
+             for name, draw in TRACKS.items() for look in PLATES}
+    icons.update(MARKS)
+    nav.write_all(OUT, icons)
 
 
 if __name__ == "__main__":
