@@ -22,8 +22,8 @@
 #include "Game/Abstraction/IBank.h"
 #include "Game/Core.UI/Buttons/UpgradeButton.h"
 #include "Game/Core/Utils/NumberFormat.h"
-#include "Game/Station/StationOffers.h"
 #include "Game/Station/State/GenerationStationStateBase.h"
+#include "Game/Station/StationOffers.h"
 #include "Game/Station/UI/GenerationStationButtonUI.h"
 
 namespace Game::Station::UI {
@@ -49,7 +49,8 @@ public:
         selectedIncomeLabel = this->template Required<Engine::UI::TextElement>("selected_income_value_label");
         addIncomeLabel = this->template Required<Engine::UI::TextElement>("add_income_value_label");
         stationIcon = this->Required("station_icon");
-        upgradeButton = std::make_unique<Core::UI::Buttons::UpgradeButton>(this->parent, this->Required("upgrade_button"));
+        upgradeButton =
+            std::make_unique<Core::UI::Buttons::UpgradeButton>(this->parent, this->Required("upgrade_button"));
         upgradeButton->Initialize();
         for (int i = 0; i < ButtonCount; ++i) {
             auto& b = buttons[static_cast<size_t>(i)];
@@ -148,8 +149,7 @@ private:
 
     // A credit of the points the button asks for turns it into the price.
     void OnTransaction(const Abstraction::BankTransaction& t, uint64_t balance) {
-        if (!selectedButton || upgradeButton->IsMaxLevel() || t.Resource() != upgradeButton->CurrentResource())
-            return;
+        if (!selectedButton || upgradeButton->IsMaxLevel() || t.Resource() != upgradeButton->CurrentResource()) return;
         upgradeButton->ValidateBalance(balance);
         if (!upgradeButton->IsEnabled() || upgradeButton->CurrentResource() != pointResource ||
             pointResource == costResource)

@@ -40,10 +40,13 @@ TEST(GenerationMenuCheck, NamesARoomWithMoreTracksThanTheMenuShows) {
     for (const auto& c : cases) {
         auto assets = CoreTests::LoadAssets(Rooms(c.tracks));
         std::string found;
-        for (const auto& v : Game::Station::UI::CheckGenerationTracks(*assets->Find<Game::Station::Data::GenerationStationData>("Room")))
+        for (const auto& v : Game::Station::UI::CheckGenerationTracks(
+                 *assets->Find<Game::Station::Data::GenerationStationData>("Room")))
             found += v;
         EXPECT_EQ(found, c.expected) << c.tracks;
-        EXPECT_TRUE(Game::Station::UI::CheckGenerationTracks(*assets->Find<Game::Station::Data::StudentStationData>("Lab")).empty());
+        EXPECT_TRUE(
+            Game::Station::UI::CheckGenerationTracks(*assets->Find<Game::Station::Data::StudentStationData>("Lab"))
+                .empty());
     }
 }
 

@@ -11,9 +11,9 @@
 #include <type_traits>
 
 #include "Engine/Assets/AssetDatabase.h"
+#include "Game/Core.UI/ShellPartsFixture.h"
 #include "Game/Core/CoreTestSupport.h"
 #include "Game/Core/Data/ResourceData.h"
-#include "Game/Core.UI/ShellPartsFixture.h"
 #include "Game/RegisterTypes.h"
 #include "Game/Station/Data/GenerationStationData.h"
 #include "Game/Station/State/AdvancedGenerationStationState.h"

@@ -25,7 +25,9 @@ using Game::Station::UI::GenerationStationButtonUI;
 using State = Game::Station::UI::GenerationStationUpgradeState;
 using Panel = Game::Station::UI::GenerationStationUpgradeUI<Game::Station::Data::GenerationStationData>;
 
-bool Shown(const Engine::UI::Element* e) { return e && UiExtensions::IsDisplayedSelf(*e); }
+bool Shown(const Engine::UI::Element* e) {
+    return e && UiExtensions::IsDisplayedSelf(*e);
+}
 
 struct PanelTest : ::testing::Test {
     PanelTest() {
@@ -45,7 +47,8 @@ struct PanelTest : ::testing::Test {
     void TapBuy() { scene.ui.Tap().AtElement(*panel->GetUpgradeButton()->GetButton()); }
     const std::string& Price() { return panel->GetUpgradeButton()->ValueText()->Text(); }
 
-    GenerationPanelTests::RoomScene scene{R"(<Include src="Screens/Stations/GenerationPanel.xml" name="level_upgrade"/>)"};
+    GenerationPanelTests::RoomScene scene{
+        R"(<Include src="Screens/Stations/GenerationPanel.xml" name="level_upgrade"/>)"};
     std::unique_ptr<Panel> panel;
 };
 
@@ -172,14 +175,14 @@ TEST_F(PanelTest, APointGateShowsThePointsDisabledUntilACreditCoversThem) {
     EXPECT_EQ(scene.bank->log.size(), charges) << "below the gate nothing is asked of the bank";
 
     // A credit short of the gate leaves it; the one that covers it shows the price.
-    scene.bank->TryPerformTransaction(Game::Abstraction::BankTransaction(
-        scene.points, 30, Game::Abstraction::BankTransactionType::Credit, Game::Abstraction::TransactionSource::Core,
-        "test", false));
+    scene.bank->TryPerformTransaction(
+        Game::Abstraction::BankTransaction(scene.points, 30, Game::Abstraction::BankTransactionType::Credit,
+                                           Game::Abstraction::TransactionSource::Core, "test", false));
     EXPECT_EQ(Price(), "100");
     EXPECT_FALSE(button.IsEnabled());
-    scene.bank->TryPerformTransaction(Game::Abstraction::BankTransaction(
-        scene.points, 30, Game::Abstraction::BankTransactionType::Credit, Game::Abstraction::TransactionSource::Core,
-        "test", false));
+    scene.bank->TryPerformTransaction(
+        Game::Abstraction::BankTransaction(scene.points, 30, Game::Abstraction::BankTransactionType::Credit,
+                                           Game::Abstraction::TransactionSource::Core, "test", false));
     EXPECT_EQ(Price(), "9");
     EXPECT_EQ(button.CurrentResource(), scene.gold);
     EXPECT_TRUE(button.IsEnabled());
