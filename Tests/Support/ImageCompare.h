@@ -75,8 +75,9 @@ inline Result CompareWithReference(const Engine::Render::Image& actual, const st
 
 // Draws the application's frame through the presenter and compares what the backend holds then
 // with the reference of that name.
-inline Result CompareFrameWithReference(Engine::Platform::FramePresenter& presenter, Engine::Render::IRenderBackend& backend,
-                                        Engine::Core::Application& app, const std::string& name) {
+inline Result CompareFrameWithReference(Engine::Platform::FramePresenter& presenter,
+                                        Engine::Render::IRenderBackend& backend, Engine::Core::Application& app,
+                                        const std::string& name) {
     presenter.Present(app);
     Engine::Render::Image image;
     if (!backend.ReadPixels(image)) return {false, name + ": the backend gave no picture"};

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Core/FatalError.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/TextElement.h"
 #include "Framework/Core.UI/Documents/UiExtensions.h"
@@ -226,6 +227,40 @@ TEST_F(PanelTest, LoadingAnotherRoomReloadsTheButtonsAndSelectsItsFirstTrack) {
     EXPECT_EQ(panel->SelectedButton(), &Button(0));
     EXPECT_FALSE(panel->GetUpgradeButton()->IsMaxLevel());
     EXPECT_EQ(Button(2).State(), State::Locked);
+}
+
+}  // namespace
+
+namespace {
+
+// A layout without an element the panel looks up stops the screen's build with the file and the
+// element named, rather than leaving a part to fail when first used.
+TEST(GenerationPanelLayout, AMissingElementIsALoadErrorNamingTheFileAndElement) {
+    const struct {
+        const char* body;
+        const char* missing;
+    } cases[] = {
+        {R"(<VisualElement name="level_upgrade"/>)", "income_value_label"},
+        {R"(<VisualElement name="level_upgrade">
+              <Label name="income_value_label"/><Label name="station_name_label"/>
+              <Label name="selected_income_value_label"/><Label name="add_income_value_label"/>
+              <VisualElement name="station_icon"/><Include src="Buttons/UpgradeButton.xml" name="upgrade_button"/>
+              <Include src="Screens/Stations/GenerationButton.xml" name="upgrade_button_1"/>
+            </VisualElement>)",
+         "upgrade_button_2"},
+    };
+    for (const auto& c : cases) {
+        GenerationPanelTests::RoomScene scene{c.body};
+        scene.ui.host->SetLayout("Screens/Stations/Broken.xml");  // the file the messages name
+        Panel panel(scene.ui.host, &scene.ui.Q("level_upgrade"));
+        try {
+            panel.Initialize();
+            ADD_FAILURE() << c.missing << " was not asked for";
+        } catch (const Engine::Core::FatalError& e) {
+            EXPECT_NE(std::string(e.what()).find("UI/Screens/Stations/Broken.xml"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(std::string("\"") + c.missing + "\""), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace
