@@ -127,6 +127,7 @@
 #include "Game/Station/UI/AdvancedGenerationStationMenu.h"
 #include "Game/Station/UI/ExamStationMenu.h"
 #include "Game/Station/UI/GenerationStationMenu.h"
+#include "Game/Station/UI/ProcessingStationMenu.h"
 #include "Game/Station/Visuals/QueueCarpet.h"
 #include "Game/Station/Visuals/SeatProgressionVisual.h"
 #include "Game/Station/Visuals/StationConstructionSign.h"
@@ -254,6 +255,7 @@ void RegisterTypes() {
     r.RegisterComponent<Station::SlapController>("SlapController");
     r.RegisterComponent<Station::Statistics::StudentStationStatistics>("StudentStationStatistics");
     r.RegisterComponent<Station::UI::ExamStationMenu>("ExamStationMenu");
+    r.RegisterComponent<Station::UI::ProcessingStationMenu>("ProcessingStationMenu");
     r.RegisterComponent<Map::MapProgression>("MapProgression");
     r.RegisterComponent<Map::MapProgressionTrigger>("MapProgressionTrigger");
     Poop::RegisterPoopTypes(r);

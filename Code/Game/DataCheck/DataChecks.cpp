@@ -15,6 +15,7 @@
 #include "Game/Station/StationChecks.h"
 #include "Game/Station/UI/ClassroomMenuChecks.h"
 #include "Game/Station/UI/GenerationMenuChecks.h"
+#include "Game/Station/UI/ProcessingMenuChecks.h"
 #include "Game/Station/Visuals/StationVisualChecks.h"
 #include "Game/Student/StudentChecks.h"
 
@@ -26,6 +27,7 @@ void RegisterGameRules(DataChecker& checker) {
     Station::RegisterSideRoomChecks(checker);
     Station::UI::RegisterClassroomMenuChecks(checker);
     Station::UI::RegisterGenerationMenuChecks(checker);
+    Station::UI::RegisterProcessingMenuChecks(checker);
     Station::Visuals::RegisterStationVisualChecks(checker);
     Ads::RegisterAdChecks(checker);
     Components::RegisterServiceChecks(checker);
