@@ -1,30 +1,13 @@
 #include "Game/Station/UI/AdvancedGenerationStationMenu.h"
 
-#include "Engine/UI/TextElement.h"
-
 namespace Game::Station::UI {
 
-void AdvancedGenerationStationMenu::OnCreated() {
-    StationUiBase::OnCreated();
-    arrows.SetStationManager(Resolve<Abstraction::Station::IStudentStationManager>());
-}
-
 void AdvancedGenerationStationMenu::SetScreenElements() {
-    StationUiBase::SetScreenElements();
-    generationUpgradeUI = std::make_unique<GenerationStationUpgradeUI<Data::AdvancedGenerationStationData>>(
-        this, Required("level_upgrade"));
-    navigationUI = std::make_unique<StationNavigationUI>(this, Required("navigation"));
+    GenerationMenuBase::SetScreenElements();
     wanderingTimeUi = std::make_unique<AdvanceGenerationWanderingTimeUi>(this, Required("item_1"));
     timeUpgradeUI = std::make_unique<UpgradeItemProcessingTimeUi>(this, Required("item_2"));
-    title = Required<Engine::UI::TextElement>("title_label");
-    generationUpgradeUI->Initialize();
-    navigationUI->Initialize();
     wanderingTimeUi->Initialize();
     timeUpgradeUI->Initialize();
-}
-
-void AdvancedGenerationStationMenu::RegisterButtonCallbacks() {
-    StationUiBase::RegisterButtonCallbacks();
 }
 
 void AdvancedGenerationStationMenu::LoadExtraState(State::AdvancedGenerationStationState& state) {
@@ -34,8 +17,7 @@ void AdvancedGenerationStationMenu::LoadExtraState(State::AdvancedGenerationStat
     timeUpgradeUI->LoadData(&state);
     wanderingTimeUi->SetLabelText(data.WanderingTimeLabelText());
     wanderingTimeUi->LoadData(&state);
-    title->SetText(state.Name());
-    arrows.Check(*navigationUI);
+    ShowTitleAndArrows(state);
 }
 
 void AdvancedGenerationStationMenu::RegisterEventsInternal() {
