@@ -542,7 +542,14 @@ def station_object(room):
         {"type": state_type(room), "stationData": asset_name(room["name"])}, station,
         # The tuition floating up from each student who passes, a unit over the student's feet.
         {"type": "StationResourceGeneratedFeedback", "parent": f"Stations/{object_name(room)}#{station_type(room)}",
-         "rewardFeedbackOffset": REWARD_FEEDBACK_OFFSET}]}
+         "rewardFeedbackOffset": REWARD_FEEDBACK_OFFSET},
+        # A tap on the room's floor opens its menu (or, while it is locked, moves the camera to
+        # it). Pictures in the world (the construction sign, the teacher, the booster) are
+        # matched before any floor area, so their own taps win over the room's.
+        {"type": "StationUiHandler", "stationState": f"Stations/{object_name(room)}#{state_type(room)}",
+         "autoOpen": False, "focusOffset": 3},
+        {"type": "GridClickListener", "onClick": {"target": f"Stations/{object_name(room)}#StationUiHandler",
+                                                  "method": "OpenUi"}}]}
     if room["price"]:
         # The construction site shown until the room's first seat is bought.
         obj["components"].append({"type": "StationUnderConstruction", "mainContainer": f"Stations/{object_name(room)}/Site",
