@@ -1,36 +1,31 @@
-// The generation rooms' menus on the shipped data (the rooms' own tables and pictures) drawn by the software renderer
-// with the committed font, compared with the committed references. ACADEMY_UPDATE_SCREENSHOTS=1 writes the references
-// anew.
+// The generation rooms' menus on the shipped data (the rooms' own tables and pictures) drawn
+// by the software renderer with the committed font, compared with the committed references.
+// ACADEMY_UPDATE_SCREENSHOTS=1 writes the references anew.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "Engine/Assets/AssetDatabase.h"
-#include "Engine/Core/Application.h"
-#include "Engine/Platform/FramePresenter.h"
-#include "Engine/Render/SoftwareRenderBackend.h"
-#include "Engine/Render/TextureCache.h"
-#include "Engine/UI/UiDocument.h"
-#include "Engine/UI/UiRuntime.h"
-#include "Engine/UI/UiSystem.h"
-#include "Framework/Core/SceneController.h"
 #include "Game/Core/Data/ResourceData.h"
 #include "Game/Station/State/AdvancedGenerationStationState.h"
 #include "Game/Station/State/GenerationStationState.h"
 #include "Game/Station/UI/AdvancedGenerationStationMenu.h"
 #include "Game/Station/UI/GenerationStationMenu.h"
-#include "Game/Support/FakeAudioManager.h"
 #include "Game/Support/FakeBank.h"
 #include "Game/Support/FakeStation.h"
 #include "Game/Support/FakeStationManager.h"
+#include "Game/Support/ScreenshotScene.h"
 #include "Game/Support/ShippedAssets.h"
-#include "Support/ImageCompare.h"
 
 namespace {
 
-class GenerationMenuShot : public ::testing::Test {
+// Listed by the scene's station manager, so built before the scene and gone after it.
+struct SideRooms {
+    GameTestSupport::FakeStationWithState sideA{"A"}, sideB{"B"};
+};
+
+class GenerationMenuShot : public ::testing::Test, protected SideRooms, protected GameTestSupport::ScreenshotScene {
 protected:
     static void SetUpTestSuite() { assets = GameTestSupport::LoadShippedAssets().release(); }
     static void TearDownTestSuite() {
@@ -39,18 +34,10 @@ protected:
     }
 
     GenerationMenuShot() {
-        app.Global<Engine::UI::UiRuntime>().Configure(ACADEMY_SOURCE_DATA, &pictures);
-        app.Global<Engine::UI::UiRuntime>().System().SetScreenSize(720, 1280);
-        scene.BeginBuild();
-        scene.CreateObject("SceneController").AddComponent<Framework::Core::SceneController>();
-        scene.CreateObject("Audio").AddComponent<GameTestSupport::FakeAudioManager>();
-        bank = &scene.CreateObject("Bank").AddComponent<GameTestSupport::FakeBank>();
-        stations = &scene.CreateObject("Stations").AddComponent<GameTestSupport::FakeStationManager>();
+        bank = &Service<GameTestSupport::FakeBank>("Bank");
+        stations = &Service<GameTestSupport::FakeStationManager>("Stations");
         for (auto* s : {&sideA, &sideB}) stations->sideStations.push_back(s);
-        auto& o = scene.CreateObject("UI");
-        document = &o.AddComponent<Engine::UI::UiDocument>();
-        document->SetPanelSettingsPath("Panels/Main.json");
-        scene.EndBuild();
+        EndBuild();
         gold = assets->Find<Game::Core::Data::ResourceData>("Resource.Gold");
         points = assets->Find<Game::Core::Data::ResourceData>("Resource.AcademyPoints");
     }
@@ -64,31 +51,14 @@ protected:
         state.Initialize();
         return state;
     }
-    template <class T>
-    T& Screen(const char* name, const std::function<void(T&)>& setUp) {
-        auto& o = scene.CreateObject(name, &document->Object());
-        o.SetActive(false);
-        T& screen = o.AddComponent<T>();
-        setUp(screen);
-        o.SetActive(true);
-        screen.Initialize(document->GetDocument());
-        return screen;
-    }
     void ExpectLike(const std::string& name) {
-        const auto r = ImageCompare::CompareFrameWithReference(presenter, backend, app, name);
+        const auto r = CompareWithReference(name);
         EXPECT_TRUE(r.match) << name << ": " << r.message;
     }
 
     static inline Engine::Assets::AssetDatabase* assets = nullptr;
-    Engine::Render::SoftwareRenderBackend backend{720, 1280};
-    Engine::Render::TextureCache pictures{backend, ACADEMY_SOURCE_DATA};
-    Engine::Platform::FramePresenter presenter{backend, pictures};
-    GameTestSupport::FakeStationWithState sideA{"A"}, sideB{"B"};
-    Engine::Core::Application app;
-    Engine::Core::Scene& scene = app.CreateScene("shot");
     GameTestSupport::FakeBank* bank = nullptr;
     GameTestSupport::FakeStationManager* stations = nullptr;
-    Engine::UI::UiDocument* document = nullptr;
     Game::Core::Data::ResourceData* gold = nullptr;
     Game::Core::Data::ResourceData* points = nullptr;
 };
