@@ -1,0 +1,166 @@
+// The store screen in the shipped game, started headless from a first start: opened by the top
+// bar's add buttons (the first, gold's, has none) (the section of the resource selected one frame later and in view) and by
+// the store tab; the section events of the navigation and of a hide; a gem-priced gold offer
+// bought by a tap on its card; each section at its top, drawn by the software renderer and compared
+// with its committed picture (ACADEMY_UPDATE_SCREENSHOTS=1 writes them anew).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Platform/FramePresenter.h"
+#include "Engine/Render/SoftwareRenderBackend.h"
+#include "Engine/Render/TextureCache.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/ScrollView.h"
+#include "Engine/UI/UiRuntime.h"
+#include "Engine/UI/UiSystem.h"
+#include "Game/Abstraction/BankTransaction.h"
+#include "Game/Abstraction/IBank.h"
+#include "Game/Autoplay/HeadlessAcademy.h"
+#include "Game/Core.UI/Navigation/BottomNavigation.h"
+#include "Game/Core.UI/ResourceLabel/TopBar.h"
+#include "Game/Store/StoreManager.h"
+#include "Game/Store/UI/StoreMenu.h"
+#include "Support/ImageCompare.h"
+#include "Support/TempFolder.h"
+
+namespace {
+
+using Game::Autoplay::HeadlessAcademy;
+using Game::Store::UI::StoreMenu;
+
+struct ShippedStore : ::testing::Test {
+    ShippedStore() {
+        Engine::Core::Log::SetConsoleEnabled(false);
+        EXPECT_TRUE(academy.StartGame());
+        academy.App().StepFrames(180);  // the splash fades and goes
+        menu = academy.Game()->GetScene().FindFirst<StoreMenu>();
+        bar = academy.Game()->GetScene().FindFirst<Game::Core::UI::ResourceLabel::TopBar>();
+    }
+    Engine::UI::UiSystem& System() { return academy.App().Global<Engine::UI::UiRuntime>().System(); }
+    void Tap(const Engine::UI::Element& e) { System().TapElement(e); }
+    // The element's top lies inside the scroll view's viewport.
+    bool InView(const Engine::UI::Element& e) const {
+        const auto view = menu->ScrollView()->Viewport()->WorldBound();
+        const auto box = e.WorldBound();
+        return box.y >= view.y - 1 && box.y < view.y + view.height;
+    }
+    TestSupport::TempFolder dir;
+    Engine::Render::SoftwareRenderBackend backend{720, 1280};
+    Engine::Render::TextureCache pictures{backend, ACADEMY_SOURCE_DATA};
+    HeadlessAcademy academy{ACADEMY_SOURCE_DATA, dir.Path(), &pictures};
+    StoreMenu* menu = nullptr;
+    Game::Core::UI::ResourceLabel::TopBar* bar = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ShippedStore, TheTopBarsAddButtonsOpenTheStoreAtTheSectionOfTheirResource) {
+    ASSERT_TRUE(menu && bar);
+    const struct {
+        const char* resource;
+        int section;
+        const char* group;  // the element brought into view
+    } cases[] = {
+        {"dog_biscuits", StoreMenu::Resources, "dog_biscuit_container"},
+        {"gems", StoreMenu::Gems, "gems_container"},
+        {"honor_points", StoreMenu::Resources, "honor_points_container"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.resource);
+        Engine::UI::Button* add = nullptr;
+        for (auto& label : bar->Labels())
+            if (label->Data() && label->Data()->Identifier().Id() == c.resource) add = label->AddButton();
+        ASSERT_NE(add, nullptr);
+        Tap(*add);
+        EXPECT_TRUE(menu->IsVisible());
+        academy.Step();
+        academy.Step();
+        EXPECT_EQ(menu->CurrentSelectedIndex(), c.section);
+        EXPECT_TRUE(menu->NavButton(c.section)->HasClass(StoreMenu::SelectedClass));
+        EXPECT_TRUE(InView(*menu->Root()->Q(c.group)));
+        menu->HideScreen("CloseButton");
+        academy.Step();
+    }
+}
+
+TEST_F(ShippedStore, TheStoreTabOpensTheStore) {
+    auto* nav = academy.Game()->GetScene().FindFirst<Game::Core::UI::Navigation::BottomNavigation>();
+    ASSERT_TRUE(nav && menu);
+    Tap(*nav->Buttons()[0]->ButtonElement());
+    academy.Step();
+    EXPECT_TRUE(menu->IsVisible());
+    EXPECT_TRUE(menu->IsItemsInitialized());
+}
+
+TEST_F(ShippedStore, NavigationAndHidingRaiseTheSectionEventsOnlyWhileShown) {
+    ASSERT_TRUE(menu);
+    std::vector<std::string> events;
+    menu->SectionSelected().Subscribe([&](const std::string& l) { events.push_back("+" + l); });
+    menu->SectionUnselected().Subscribe([&](const std::string& l) { events.push_back("-" + l); });
+    menu->SelectNavButton(StoreMenu::Vip);  // hidden: no events
+    menu->SelectNavButton(StoreMenu::Bundles);
+    EXPECT_TRUE(events.empty());
+    menu->SetActive(true, "BottomNav");
+    academy.Step();
+    Tap(*menu->NavButton(StoreMenu::Crates));
+    EXPECT_EQ(events, (std::vector<std::string>{"-Bundles", "+Crates"})) << "no section on the way";
+    academy.Step();
+    EXPECT_TRUE(InView(*menu->Container(StoreMenu::Crates)));
+    // Scrolling by hand to the top selects the first section again.
+    events.clear();
+    menu->ScrollView()->SetVerticalValue(0);
+    academy.Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"-Crates", "+Bundles"}));
+    events.clear();
+    menu->SetActive(false, "CloseButton");
+    menu->SetActive(false, "CloseButton");
+    EXPECT_EQ(events, std::vector<std::string>{"-Bundles"}) << "one hide, one SectionUnselected";
+}
+
+TEST_F(ShippedStore, ATapOnAGoldCardSpendsGemsForTheMinutesOfIncome) {
+    ASSERT_TRUE(menu);
+    auto& bank = academy.Service<Game::Abstraction::IBank>();
+    auto* store = academy.Game()->GetScene().FindFirst<Game::Store::StoreManager>();
+    ASSERT_TRUE(store);
+    menu->SetActive(true, "BottomNav");
+    academy.Step();
+    auto* goldGroup = menu->OtherResourcesUi()->StoreResourceGoldUi();
+    ASSERT_FALSE(goldGroup->StoreItems().empty());
+    Game::Store::StoreItem* offer = goldGroup->StoreItems()[0];
+    auto* gems = offer->Data().PriceResource();
+    const uint64_t price = offer->Data().Price();
+    ASSERT_TRUE(bank.TryPerformTransaction(Game::Abstraction::BankTransaction(
+        gems, price, Game::Abstraction::BankTransactionType::Credit, Game::Abstraction::TransactionSource::Core, "test",
+        false)));
+    const uint64_t gemsBefore = bank.GetResource(gems);
+    const uint64_t goldBefore = bank.GetResource(academy.Gold());
+    std::vector<std::string> clicked;
+    menu->PurchaseButtonClicked().Subscribe([&](const std::string& id) { clicked.push_back(id); });
+    menu->OnClickNavButton(StoreMenu::Resources);
+    academy.Step();
+    Tap(*goldGroup->Items()[0]->GetStoreButton()->GetButton());
+    EXPECT_EQ(clicked, std::vector<std::string>{offer->Id()});
+    EXPECT_EQ(bank.GetResource(gems), gemsBefore - price);
+    EXPECT_GT(bank.GetResource(academy.Gold()), goldBefore);
+}
+
+TEST_F(ShippedStore, EachSectionAtItsTopLooksAsCommitted) {
+    ASSERT_TRUE(menu);
+    System().SetScreenSize(720, 1280);
+    Engine::Platform::FramePresenter presenter{backend, pictures};
+    menu->SetActive(true, "BottomNav");
+    academy.Step();
+    for (int section = 0; section < static_cast<int>(StoreMenu::Sections); ++section) {
+        const std::string name = "Store" + StoreMenu::GetLabelName(section);
+        menu->OnClickNavButton(section);
+        academy.Step();
+        presenter.Present(academy.App());
+        Engine::Render::Image image;
+        ASSERT_TRUE(backend.ReadPixels(image));
+        const auto r = ImageCompare::CompareWithReference(image, name);
+        EXPECT_TRUE(r.match) << name << ": " << r.message;
+    }
+}
