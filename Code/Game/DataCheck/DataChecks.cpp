@@ -14,6 +14,7 @@
 #include "Game/Station/SideRoomChecks.h"
 #include "Game/Station/StationChecks.h"
 #include "Game/Station/Visuals/StationVisualChecks.h"
+#include "Game/Store/UI/StoreChecks.h"
 #include "Game/Student/StudentChecks.h"
 
 namespace Game::DataCheck {
@@ -29,6 +30,7 @@ void RegisterGameRules(DataChecker& checker) {
     Notifications::RegisterNotificationChecks(checker);
     Core::UI::RegisterShellChecks(checker);
     Core::UI::Navigation::RegisterNavigationChecks(checker);
+    Store::UI::RegisterStoreChecks(checker);
     Poop::RegisterPoopChecks(checker);
     Core::Feedback::Upgrade::RegisterEffectChecks(checker);
     // The map's rules come last: they walk the legs every feature has contributed.
