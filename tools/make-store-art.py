@@ -5,77 +5,31 @@ crate cards.
 
 Run from anywhere:  python3 tools/make-store-art.py
 Writes Data/Art/UI/Store/<thing>.svg: icons 64 x 64, portraits and crates 160 x 160, following
-the art note: flat fills from the palette, a 2-px ink outline round each shape, one shade step
-away from the light (top left), no letters or digits.
+the art note with the navigation icons' helpers and palette: flat fills, a 2-px ink outline round
+each shape, one shade step away from the light (top left), no letters or digits.
 
 Only the standard library is used, and nothing is random: every run writes the same bytes.
 """
+import importlib.util
 import os
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-OUT = os.path.join(ROOT, "Data", "Art", "UI", "Store")
+HERE = os.path.dirname(os.path.abspath(__file__))
+_spec = importlib.util.spec_from_file_location("navigation_art", os.path.join(HERE, "make-navigation-art.py"))
+nav = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(nav)
 
-INK = "#2E2A35"
-WHITE = "#FFFFFF"
-GOLD = "#F5C242"
-RED = "#E5534B"
-GREEN = "#43A047"
-AMBER = "#FFB300"
-SLATE = "#7986CB"
-METAL = "#B0BEC5"
-TAN = "#C8874A"
-CREAM = "#F4E9D8"
-BROWN = "#6D4C41"
-ROOKIE = "#6DBE6A"
-CADET = "#4A90D9"
+Svg, shade = nav.Svg, nav.shade
+INK, WHITE, GOLD, RED, GREEN, SLATE, METAL, TAN, CREAM, BROWN, ROOKIE, CADET, TRAINER = (
+    nav.INK, nav.WHITE, nav.GOLD, nav.RED, nav.GREEN, nav.SLATE, nav.METAL, nav.TAN, nav.CREAM, nav.BROWN,
+    nav.ROOKIE, nav.CADET, nav.TRAINER)
 HANDLER = "#F39C3D"
-TRAINER = "#8E5BD0"
-
-
-def shade(colour):
-    """One step (20 %) towards the ink."""
-    c = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
-    k = [int(INK[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join("%02X" % round(a * 0.8 + b * 0.2) for a, b in zip(c, k))
+OUT = os.path.join(nav.ROOT, "Data", "Art", "UI", "Store")
 
 
 def light(colour):
     """One step (20 %) towards white."""
     c = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
     return "#" + "".join("%02X" % round(a * 0.8 + 255 * 0.2) for a in c)
-
-
-class Svg:
-    def __init__(self, size=64):
-        self.size = size
-        self.parts = []
-
-    def add(self, tag, fill, **attrs):
-        a = " ".join('%s="%s"' % (k.replace("_", "-"), v) for k, v in attrs.items())
-        self.parts.append('  <%s fill="%s" %s/>' % (tag, fill, a))
-        return self
-
-    def circle(self, cx, cy, r, fill, stroke=True):
-        return self.add("circle", fill, cx=cx, cy=cy, r=r, **self._stroke(stroke))
-
-    def rect(self, x, y, w, h, fill, rx=0, stroke=True):
-        return self.add("rect", fill, x=x, y=y, width=w, height=h, rx=rx, **self._stroke(stroke))
-
-    def path(self, d, fill, stroke=True, width=2):
-        return self.add("path", fill, d=d, **self._stroke(stroke, width))
-
-    def line(self, d, width=2):
-        return self.add("path", "none", d=d, stroke=INK, stroke_width=width, stroke_linecap="round",
-                        stroke_linejoin="round")
-
-    @staticmethod
-    def _stroke(on, width=2):
-        return {"stroke": INK, "stroke_width": width, "stroke_linejoin": "round"} if on else {}
-
-    def text(self):
-        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
-                % (self.size, self.size, self.size, self.size))
-        return "\n".join([head] + self.parts + ["</svg>\n"])
 
 
 # ---- Product icons ------------------------------------------------------------------------

@@ -1,10 +1,11 @@
 // The store screen in the shipped game, started headless from a first start: opened by the top
 // bar's add buttons (the first, gold's, has none) (the section of the resource selected one frame later and in view) and by
 // the store tab; the section events of the navigation and of a hide; a gem-priced gold offer
-// bought by a tap on its card; each section at its top, drawn by the software renderer and compared
+// bought by a tap on its card; a tap and a BuyItem call leaving the same records; each section at its top, drawn by the software renderer and compared
 // with its committed picture (ACADEMY_UPDATE_SCREENSHOTS=1 writes them anew).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,14 @@
 #include "Engine/UI/UiSystem.h"
 #include "Game/Abstraction/BankTransaction.h"
 #include "Game/Abstraction/IBank.h"
+#include "Game/Abstraction/IGenericDatabase.h"
+#include "Game/Abstraction/IRewardValue.h"
+#include "Game/Abstraction/IStoreReceipt.h"
 #include "Game/Autoplay/HeadlessAcademy.h"
 #include "Game/Core.UI/Navigation/BottomNavigation.h"
 #include "Game/Core.UI/ResourceLabel/TopBar.h"
+#include "Game/Store/ProductFulfillment.h"
+#include "Game/Store/StoreHistory.h"
 #include "Game/Store/StoreManager.h"
 #include "Game/Store/UI/StoreMenu.h"
 #include "Support/ImageCompare.h"
@@ -162,5 +168,97 @@ TEST_F(ShippedStore, EachSectionAtItsTopLooksAsCommitted) {
         ASSERT_TRUE(backend.ReadPixels(image));
         const auto r = ImageCompare::CompareWithReference(image, name);
         EXPECT_TRUE(r.match) << name << ": " << r.message;
+    }
+}
+
+namespace {
+
+// One first start with gems to spend, the store shown.
+struct StoreRun {
+    TestSupport::TempFolder dir;
+    HeadlessAcademy academy{ACADEMY_SOURCE_DATA, dir.Path()};
+    StoreMenu* menu = nullptr;
+    Game::Store::StoreManager* store = nullptr;
+
+    Game::Abstraction::IResource* Resource(const std::string& id) {
+        for (auto* r : academy.Service<Game::Abstraction::IRewardValue>().ResourceDatabase()->AllData())
+            if (r && r->Identifier().Id() == id) return r;
+        return nullptr;
+    }
+    StoreRun() {
+        Engine::Core::Log::SetConsoleEnabled(false);
+        EXPECT_TRUE(academy.StartGame());
+        academy.App().StepFrames(180);
+        menu = academy.Game()->GetScene().FindFirst<StoreMenu>();
+        store = academy.Game()->GetScene().FindFirst<Game::Store::StoreManager>();
+        auto* gems = Resource("gems");
+        academy.Service<Game::Abstraction::IBank>().TryPerformTransaction(Game::Abstraction::BankTransaction(
+            gems, 5000, Game::Abstraction::BankTransactionType::Credit, Game::Abstraction::TransactionSource::Core,
+            "test", false));
+        menu->SetActive(true, "BottomNav");
+        academy.Step();
+    }
+    // What a purchase leaves behind: the balances, the delivered products and the receipts.
+    std::string Records(bool allBalances = true) {
+        std::string out;
+        auto& bank = academy.Service<Game::Abstraction::IBank>();
+        std::vector<const char*> ids{"gems"};
+        if (allBalances) ids = {"gems", "gold", "honor_points", "dog_biscuits", "teacher_coins", "common_fragment"};
+        for (const char* id : ids)
+            out += std::string(id) + "=" + std::to_string(bank.GetResource(Resource(id))) + " ";
+        auto* fulfilment = academy.Game()->GetScene().FindFirst<Game::Store::ProductFulfillment>();
+        out += "products=" + std::to_string(fulfilment ? fulfilment->ProductHistory().size() : 0) + " receipts:";
+        if (auto* history = academy.Game()->GetScene().FindFirst<Game::Store::StoreHistory>())
+            for (const auto* r : history->PurchaseHistory()) out += " " + r->ItemId();
+        return out;
+    }
+};
+
+}  // namespace
+
+// A tap on a card and a BuyItem call from the same save leave the same bank, delivered products
+// and receipts, for an offer of each category. A crate's draws follow the random source, which a
+// tap's click sound draws from too: for the crate the price and the records are compared.
+TEST(ShippedStoreOnePath, ATapOnACardBuysExactlyWhatBuyItemBuys) {
+    using Card = std::function<Game::Store::UI::StoreButton*(StoreMenu&)>;
+    const struct {
+        const char* what;
+        Card card;
+        bool allBalances;
+    } cases[] = {
+        {"money-priced gems", [](StoreMenu& m) { return m.GemsUi()->Items()[0]->GetStoreButton(); }, true},
+        {"gem-priced gold",
+         [](StoreMenu& m) { return m.OtherResourcesUi()->StoreResourceGoldUi()->Items()[0]->GetStoreButton(); }, true},
+        {"a bundle", [](StoreMenu& m) { return m.BundlesUi()->StoreBundleItems()[0]->GetStoreButton(); }, true},
+        {"a gem-priced crate", [](StoreMenu& m) { return m.CratesUi()->Items()[1]->GetStoreButton(); }, false},
+        {"a VIP pass", [](StoreMenu& m) { return m.VipServicesUi()->Items()[1]->GetStoreButton(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // One game at a time: the engine's current application is the last one made.
+        std::string id, before, afterTap, afterCall;
+        {
+            StoreRun tapped;
+            ASSERT_TRUE(tapped.menu);
+            auto* button = c.card(*tapped.menu);
+            ASSERT_TRUE(button && button->Data());
+            id = button->Data()->Id();
+            tapped.menu->ScrollView()->ScrollTo(button->GetButton());  // the player scrolls to the card
+            tapped.academy.Step();
+            before = tapped.Records(c.allBalances);
+            tapped.academy.App().Global<Engine::UI::UiRuntime>().System().TapElement(*button->GetButton());
+            tapped.academy.Step();
+            afterTap = tapped.Records(c.allBalances);
+        }
+        {
+            StoreRun called;
+            ASSERT_TRUE(called.store);
+            called.academy.Step();
+            called.store->BuyItem(id, "Shop");
+            called.academy.Step();
+            afterCall = called.Records(c.allBalances);
+        }
+        EXPECT_NE(afterTap, before) << "the tap bought " << id;
+        EXPECT_EQ(afterTap, afterCall);
     }
 }

@@ -1,6 +1,6 @@
 // The store's cards on their shipped layouts: the crate button over crate tokens and the price
-// balance, the crate card's reward sentences, the bundle card's rows (a longer bundle shows only
-// the rows the card has) and the resource card's values and coupon look.
+// balance, the crate card's rewards and information button, the bundle card's rows (a longer
+// bundle shows only the rows the card has) and the resource card's values and coupon look.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -50,6 +50,8 @@ const char* Catalogue() {
    "products": [{"product": "BoostEarning", "amount": 10}, {"product": "OfflineTime", "amount": 4},
    {"product": "StudySuccessRate", "amount": 5}, {"product": "AdvancementSuccessRate", "amount": 3},
    {"product": "StudyTime", "amount": 20}, {"product": "RemoveAds"}]},
+  {"type": "BundleStoreItemData", "name": "Pair", "itemId": "pair", "priceCurrency": "Free", "bundleName": "Pair",
+   "resources": [{"resourceData": "R.Gems", "amount": 5}], "products": [{"product": "RemoveAds"}]},
   {"type": "ResourceStoreItemData", "name": "GoldOffer", "itemId": "gold_offer", "priceCurrency": "Resource",
    "priceResource": "R.Gems", "price": 40, "resourceData": "R.Gold", "amount": 30}
 ])";
@@ -151,17 +153,14 @@ TEST_F(StoreCardTest, AFirstTokenEnablesACrateButtonLeftShortOfThePrice) {
     EXPECT_EQ(b.ValueLabel()->Text(), "  1X");
 }
 
-TEST_F(StoreCardTest, TheCrateCardListsTheBaseRewardFirstAndNamesFragmentsFirst) {
+TEST_F(StoreCardTest, TheCrateCardListsTheBaseRewardFirstAndTakesNoPurchaseFromItsInformationButton) {
     StoreSupplyCrateItemUi card{ui.host, &ui.Q("crate_card")};
     card.Initialize();
     auto item = Item("Crate");
     card.LoadData(item.get());
+    // The shared crate rows, the base reward first.
     ASSERT_EQ(card.RewardItems().size(), 3u);
     EXPECT_EQ(card.RewardItems()[0].Description(), "<color=#EF8C2A>30</color> Gold");
-    EXPECT_EQ(card.RewardItems()[1].Description(), "Rare FRAGMENT <color=#EF8C2A>x2</color>")
-        << "a fragment in any letter case";
-    EXPECT_EQ(card.RewardItems()[2].Description(), "<color=#EF8C2A>15</color> Dog Biscuits");
-    EXPECT_EQ(card.RewardItems()[0].Icon(), R("R.Gold")->Icon());
     ASSERT_TRUE(card.Refresh());
     EXPECT_FALSE(UiExtensions::IsDisplayedSelf(*card.FreeCrateContainer())) << "not a free crate";
     std::vector<std::string> info;
@@ -171,38 +170,35 @@ TEST_F(StoreCardTest, TheCrateCardListsTheBaseRewardFirstAndNamesFragmentsFirst)
     EXPECT_TRUE(store->bought.empty()) << "the information button buys nothing";
 }
 
-TEST_F(StoreCardTest, TheBundleCardShowsItsFirstRowsInEachFormat) {
+TEST_F(StoreCardTest, TheBundleCardShowsOnlyTheRowsItHas) {
+    // An eight-row bundle on a five-row card: the first five rows show, filled in order; the
+    // rows themselves are the shared ones (gold in minutes first).
     StoreBundleItemUi card{ui.host, &ui.Q("bundle_card"), 5, {}, nullptr, R("R.Gold")};
     card.Initialize();
     auto item = Item("Long");
     card.LoadData(item.get());
     ASSERT_TRUE(card.Refresh());
-    const struct {
-        const char* value;
-        const char* sentence;
-    } rows[] = {
-        {"100Min", "Add academy earnings for <color=#EF8C2A>100Min</color>"},
-        {"50", "Add <color=#EF8C2A>50</color> Gems"},
-        {"10%", "Boost academy earnings by <color=#EF8C2A>10%</color> "},
-        {"4H", "Offline earnings increased by <color=#EF8C2A>4H</color>"},
-        {"5%", "Increase study success rate by <color=#EF8C2A>5%</color>"},
-        {"3%", "Increase student's advancement rate by <color=#EF8C2A>3%</color>"},
-        {"20%", "Decrease study time by <color=#EF8C2A>20%</color>"},  // a share of each lesson
-        {"", "Enjoy ad-free mode"},
-    };
-    ASSERT_EQ(card.BundleResourceItems().size(), std::size(rows));
-    for (size_t k = 0; k < std::size(rows); ++k) {
-        EXPECT_EQ(card.BundleResourceItems()[k].Value(), rows[k].value) << k;
-        EXPECT_EQ(card.BundleResourceItems()[k].Description(), rows[k].sentence) << k;
-    }
-    // The card has five rows: the eight-row bundle shows its first five, all filled.
+    ASSERT_EQ(card.BundleResourceItems().size(), 8u);
+    ASSERT_EQ(card.Rows().size(), 5u);
+    const char* values[] = {"100Min", "50", "10%", "4H", "5%"};
     for (size_t k = 0; k < 5; ++k) {
-        EXPECT_TRUE(UiExtensions::IsDisplayedSelf(*card.RowRoot(k))) << k;
-        EXPECT_EQ(card.RowValue(k)->Text(), rows[k].value) << k;
+        EXPECT_TRUE(UiExtensions::IsDisplayedSelf(*card.Rows()[k]->Root())) << k;
+        EXPECT_EQ(card.Rows()[k]->ResourceValue()->Text(), values[k]) << k;
     }
     EXPECT_FALSE(UiExtensions::IsDisplayedSelf(*card.Banner())) << "not a limited offer";
+    std::vector<std::string> info;
+    card.InformationButtonClicked().Subscribe([&](const std::string& id) { info.push_back(id); });
+    ui.Tap().AtElement(*card.InfoButton());
+    EXPECT_EQ(info, std::vector<std::string>{"long"});
+    EXPECT_TRUE(store->bought.empty()) << "the information button buys nothing";
     ui.Tap().AtElement(*card.GetStoreButton()->GetButton());
     EXPECT_EQ(store->bought, (std::vector<std::pair<std::string, std::string>>{{"long", "Shop"}}));
+
+    // A shorter bundle loaded later hides the rows it does not fill.
+    auto shortBundle = Item("Pair");
+    card.LoadData(shortBundle.get());
+    card.Refresh();
+    for (size_t k = 0; k < 5; ++k) EXPECT_EQ(UiExtensions::IsDisplayedSelf(*card.Rows()[k]->Root()), k < 2) << k;
 }
 
 TEST_F(StoreCardTest, TheResourceCardReadsTheBalanceAndTakesACouponsBonus) {

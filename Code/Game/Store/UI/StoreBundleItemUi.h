@@ -3,13 +3,12 @@
 // per resource and then per product of the bundle (at most the card's row count: a longer bundle
 // shows its first rows), the information button and the store button.
 //
-// Rows: the gold resource counts minutes of income ("100Min", with the gold-per-minute icon);
-// any other resource its amount; a product its amount in the product's format, the ad-free
-// effect no amount. A study-time product shows percent: it shortens lessons by that share.
+// The rows are BundleResourceItem's (shared with the bundle dialog); a missing bundle dialog is
+// logged when the information button is tapped.
 //
 // Layout elements: "banner_bg", "portrait_icon", "title_label", "description_label",
 // "info_button", "store_button" (a store button's layout), and the rows "resource_1" to
-// "resource_N", each with "resource_icon" and "resource_value".
+// "resource_N" (StoreBundleResourceItem's layout).
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "Game/Store/StoreItem.h"
 #include "Game/Store/StoreProductIcon.h"
 #include "Game/Store/UI/BundleResourceItem.h"
+#include "Game/Store/UI/StoreBundleResourceItem.h"
 #include "Game/Store/UI/StoreButton.h"
 
 namespace Engine::Render {
@@ -33,16 +33,13 @@ class IResource;
 }
 namespace Game::Store {
 class BundleStoreItemData;
-class ProductValue;
-class ResourceValue;
-}  // namespace Game::Store
+}
 
 namespace Game::Store::UI {
 
 class StoreBundleItemUi final : public Framework::Core::UI::Documents::UiElementBase<StoreItem*> {
 public:
     static constexpr const char* DialogName = "StoreBundleDialog";
-    static constexpr const char* BigIconClass = "resource-icon__big";
 
     StoreBundleItemUi(Framework::Core::UI::Documents::MenuComponent* owner, Engine::UI::Element* root, int itemMaxCount,
                       std::vector<StoreProductIcon> productIcons, Engine::Render::Sprite* goldPerMinuteIcon,
@@ -56,12 +53,6 @@ public:
     bool Refresh() override;
     void SetCartType(std::string cartType);
 
-    // The rows of a bundle, resources first, then products, in the data's order.
-    static std::vector<BundleResourceItem> BundleRows(const BundleStoreItemData& bundle,
-                                                      const std::vector<StoreProductIcon>& productIcons,
-                                                      Engine::Render::Sprite* goldPerMinuteIcon,
-                                                      const Abstraction::IResource* goldResource);
-
     // The item id.
     Engine::Core::Event<const std::string&>& PurchaseButtonClicked() { return purchaseButtonClicked; }
     Engine::Core::Event<const std::string&>& InformationButtonClicked() { return informationButtonClicked; }
@@ -71,17 +62,10 @@ public:
     Engine::UI::Button* InfoButton() const { return infoButton; }
     Engine::UI::Element* Banner() const { return bannerBg; }
     Engine::UI::TextElement* TitleLabel() const { return titleLabel; }
-    // Row k (from 0): its root, icon and value.
-    Engine::UI::Element* RowRoot(size_t k) const { return rows[k].root; }
-    Engine::UI::Element* RowIcon(size_t k) const { return rows[k].icon; }
-    Engine::UI::TextElement* RowValue(size_t k) const { return rows[k].value; }
+    const std::vector<std::unique_ptr<StoreBundleResourceItem>>& Rows() const { return rows; }
 
 private:
-    struct Row {
-        Engine::UI::Element* root = nullptr;
-        Engine::UI::Element* icon = nullptr;
-        Engine::UI::TextElement* value = nullptr;
-    };
+    void OnInformationClicked();
 
     int itemMaxCount;
     std::vector<StoreProductIcon> productIcons;
@@ -89,8 +73,7 @@ private:
     const Abstraction::IResource* goldResource;
     const BundleStoreItemData* bundleStoreItemData = nullptr;
     std::vector<BundleResourceItem> bundleResourceItems;
-    std::vector<Row> rows;
-    bool hasDialog = false;
+    std::vector<std::unique_ptr<StoreBundleResourceItem>> rows;
     std::unique_ptr<StoreButton> storeButton;
     Engine::UI::Element* bannerBg = nullptr;
     Engine::UI::Element* portraitIcon = nullptr;

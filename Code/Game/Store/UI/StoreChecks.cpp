@@ -31,12 +31,6 @@ const char* ProductName(StoreProduct product) {
     return "?";
 }
 
-bool HoldsRemoveAds(const VipStoreItemData& vip) {
-    for (const auto& p : vip.Products())
-        if (p.StoreProduct() == StoreProduct::RemoveAds) return true;
-    return false;
-}
-
 void CheckOffers(const StoreManager& store, const StoreMenu& menu, const std::string& where,
                  std::vector<std::string>& out) {
     const struct {
@@ -93,8 +87,8 @@ std::vector<std::string> CheckStoreScene(const Engine::Core::Scene& scene, const
                 for (const auto& row : crate->Rewards()) sum += row.PercentChance();
                 if (std::abs(sum - 100) > 0.01)
                     out.push_back(fmt::format("{}the crate's chances sum to {} %, not 100 %", what, sum));
-            } else if (const auto* vip = dynamic_cast<const VipStoreItemData*>(item)) {
-                const bool noAds = HoldsRemoveAds(*vip);
+            } else if (dynamic_cast<const VipStoreItemData*>(item)) {
+                const bool noAds = StoreVipServicesUi::IsNoAdsOffer(*item);
                 if (firstVip && !noAds)
                     out.push_back(what + "the first VIP offer must hold RemoveAds (the store's fixed ad-free card)");
                 if (!firstVip && noAds)

@@ -1,7 +1,5 @@
 #include "Game/Store/UI/StoreSupplyCrateItemUi.h"
 
-#include <algorithm>
-#include <cctype>
 #include <fmt/format.h>
 
 #include "Engine/Core/Log.h"
@@ -28,9 +26,6 @@ StoreSupplyCrateItemUi::StoreSupplyCrateItemUi(Framework::Core::UI::Documents::M
     store = owner->Resolve<Abstraction::IStoreManager>();
     bank = owner->Resolve<Abstraction::IBank>();
     freeCrateManager = store ? store->FreeCrateManager() : nullptr;
-    Framework::Abstraction::IWorkSpace* dialog = nullptr;
-    hasDialog = owner->TryGetWorkspace(DialogName, dialog);
-    if (!hasDialog) Engine::Core::Log::Error("Store Supply Crate Dialog ui is missing!");
 }
 
 StoreSupplyCrateItemUi::~StoreSupplyCrateItemUi() {
@@ -60,9 +55,16 @@ void StoreSupplyCrateItemUi::SetupButtons() {
     watchAdButton->ButtonClicked().Subscribe([this] {
         if (data && store) store->BuyItem(data->Id(), CartType);
     });
-    info = infoButton->Clicked().Connect([this] {
-        if (data) informationButtonClicked.Raise(data->Id());
-    });
+    info = infoButton->Clicked().Connect([this] { OnInformationClicked(); });
+}
+
+void StoreSupplyCrateItemUi::OnInformationClicked() {
+    if (!data) return;
+    informationButtonClicked.Raise(data->Id());
+    // The dialog is looked up at the tap: the card works without it.
+    Framework::Abstraction::IWorkSpace* dialog = nullptr;
+    if (!parent || !parent->TryGetWorkspace(DialogName, dialog))
+        Engine::Core::Log::Error("Store Supply Crate Dialog ui is missing!");
 }
 
 void StoreSupplyCrateItemUi::RegisterEvents() {
@@ -93,25 +95,12 @@ void StoreSupplyCrateItemUi::OnPurchaseSuccess(Abstraction::IStorePurchase* purc
     if (data && purchase && purchase->StoreItem() && purchase->StoreItem()->Id() == data->Id()) Refresh();
 }
 
-std::string StoreSupplyCrateItemUi::RewardText(const Abstraction::IResource& resource, float value) {
-    std::string lower = resource.Name();
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (lower.find("fragment") != std::string::npos)
-        return fmt::format("{} <color=#EF8C2A>x{}</color>", resource.Name(), value);
-    return fmt::format("<color=#EF8C2A>{}</color> {}", value, resource.Name());
-}
-
 void StoreSupplyCrateItemUi::LoadData(StoreItem* item) {
     data = item;
     supplyCrateStoreItemData = item ? dynamic_cast<const SupplyCrateStoreItemData*>(&item->Data()) : nullptr;
     storeButton->LoadData(item);
     rewardItems.clear();
-    if (!supplyCrateStoreItemData) return;
-    auto add = [this](const Core::Data::ResourceData* resource, float value) {
-        if (resource) rewardItems.emplace_back(resource->Icon(), RewardText(*resource, value));
-    };
-    add(supplyCrateStoreItemData->BaseReward(), static_cast<float>(supplyCrateStoreItemData->BaseRewardValue()));
-    for (const auto& row : supplyCrateStoreItemData->Rewards()) add(row.Item(), row.Value());
+    if (supplyCrateStoreItemData) rewardItems = SupplyCrateResourceItem::ForCrate(*supplyCrateStoreItemData);
 }
 
 bool StoreSupplyCrateItemUi::IsFree() const {

@@ -3,7 +3,7 @@
 // for the free daily crate, the crates left today ("3/5"): the store button takes the day's
 // first crate, the ad button each further one (through the store as well: the free-crate
 // service then shows the ad). The information button opens the crate dialog with the crate's
-// rewards, the base reward first.
+// rewards (SupplyCrateResourceItem's rows); a missing dialog is logged at that tap.
 //
 // Layout elements: "free_crate_container", "free_value_label", "button_info", "store_button"
 // (a store button's layout), "watch_ad_button" (an ad button's layout).
@@ -53,9 +53,6 @@ public:
     void LoadData(StoreItem* item) override;
     bool Refresh() override;
 
-    // "<name> x<value>" for a fragment, "<value> <name>" for anything else (both amounts coloured).
-    static std::string RewardText(const Abstraction::IResource& resource, float value);
-
     // The item id.
     Engine::Core::Event<const std::string&>& PurchaseButtonClicked() { return purchaseButtonClicked; }
     Engine::Core::Event<const std::string&>& InformationButtonClicked() { return informationButtonClicked; }
@@ -69,6 +66,7 @@ public:
 
 private:
     bool IsFree() const;
+    void OnInformationClicked();
     void OnPurchaseSuccess(Abstraction::IStorePurchase* purchase);
 
     const SupplyCrateStoreItemData* supplyCrateStoreItemData = nullptr;
@@ -76,7 +74,6 @@ private:
     Abstraction::IStoreManager* store = nullptr;
     Abstraction::IBank* bank = nullptr;
     Abstraction::IFreeCrateManager* freeCrateManager = nullptr;
-    bool hasDialog = false;
     std::unique_ptr<CrateStoreButton> storeButton;
     std::unique_ptr<Core::UI::Buttons::WatchAdButton> watchAdButton;
     Engine::UI::Element* freeCrateContainer = nullptr;

@@ -17,8 +17,8 @@ void StoreVipServicesUi::FindUiReferences() {
     noAdsItem = Required("item_no_ads");
 }
 
-bool StoreVipServicesUi::IsNoAdsOffer(const StoreItem& item) {
-    const auto* vip = dynamic_cast<const VipStoreItemData*>(&item.Data());
+bool StoreVipServicesUi::IsNoAdsOffer(const StoreItemData& data) {
+    const auto* vip = dynamic_cast<const VipStoreItemData*>(&data);
     if (!vip) return false;
     for (const auto& p : vip->Products())
         if (p.StoreProduct() == StoreProduct::RemoveAds) return true;
@@ -33,7 +33,7 @@ void StoreVipServicesUi::LoadData(StoreManager* store) {
     if (auto it = byCategory.find(StoreCategory::VIP); it != byCategory.end())
         for (StoreItem* item : it->second) {
             // One fixed card: a second ad-free offer (the data check forbids it) gets a card of its own.
-            const bool noAds = !noAdsPlaced && IsNoAdsOffer(*item);
+            const bool noAds = !noAdsPlaced && IsNoAdsOffer(item->Data());
             Engine::UI::Element* cardRoot = nullptr;
             if (noAds) {
                 noAdsPlaced = true;

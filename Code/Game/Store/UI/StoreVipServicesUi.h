@@ -36,7 +36,8 @@ public:
     void LoadData(StoreManager* store) override;
     bool Refresh() override;
 
-    static bool IsNoAdsOffer(const StoreItem& item);
+    // The ad-free offer: a VIP offer holding RemoveAds.
+    static bool IsNoAdsOffer(const StoreItemData& data);
 
     Engine::Core::Event<const std::string&>& PurchaseButtonClicked() { return purchaseButtonClicked; }
     const std::vector<std::unique_ptr<StoreVipServiceItemUi>>& Items() const { return items; }

@@ -1,11 +1,15 @@
 #pragma once
-// One reward a supply crate may hold, as the crate card and the crate dialog list it: the
-// resource's icon and a sentence with the amount.
+// One content row of a supply crate: the reward's picture and its sentence. The crate card
+// builds the rows once per offer (the base reward first, then the table's rows) and hands them
+// to the crate dialog.
 #include <string>
 #include <utility>
+#include <vector>
 
-namespace Engine::Render {
-class Sprite;
+#include "Engine/Render/Sprite.h"
+
+namespace Game::Store {
+class SupplyCrateStoreItemData;
 }
 
 namespace Game::Store::UI {
@@ -15,6 +19,10 @@ public:
     SupplyCrateResourceItem() = default;
     SupplyCrateResourceItem(Engine::Render::Sprite* icon, std::string description)
         : icon(icon), description(std::move(description)) {}
+
+    // A fragment (any resource whose name holds "fragment", in any case) reads as a count of
+    // pieces after its name; anything else reads as an amount before its name.
+    static std::vector<SupplyCrateResourceItem> ForCrate(const SupplyCrateStoreItemData& crate);
 
     Engine::Render::Sprite* Icon() const { return icon; }
     const std::string& Description() const { return description; }
