@@ -1,8 +1,10 @@
 // The store screen in the shipped game, started headless from a first start: opened by the top
-// bar's add buttons (the first, gold's, has none) (the section of the resource selected one frame later and in view) and by
-// the store tab; the section events of the navigation and of a hide; a gem-priced gold offer
-// bought by a tap on its card; a tap and a BuyItem call leaving the same records; each section at its top, drawn by the software renderer and compared
-// with its committed picture (ACADEMY_UPDATE_SCREENSHOTS=1 writes them anew).
+// bar's add buttons (gold's, the first, has none) with the section of the resource selected one
+// frame later and in view, and by the store tab; the section events of the navigation and of a
+// hide; a gem-priced gold offer bought by a tap on its card; the sections a purchase refreshes,
+// by its category; a tap and a BuyItem call leaving the same records; each section at its top,
+// drawn by the software renderer and compared with its committed picture
+// (ACADEMY_UPDATE_SCREENSHOTS=1 writes them anew).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +17,7 @@
 #include "Engine/Render/TextureCache.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/ScrollView.h"
+#include "Engine/UI/TextElement.h"
 #include "Engine/UI/UiRuntime.h"
 #include "Engine/UI/UiSystem.h"
 #include "Game/Abstraction/BankTransaction.h"
@@ -151,6 +154,41 @@ TEST_F(ShippedStore, ATapOnAGoldCardSpendsGemsForTheMinutesOfIncome) {
     EXPECT_EQ(clicked, std::vector<std::string>{offer->Id()});
     EXPECT_EQ(bank.GetResource(gems), gemsBefore - price);
     EXPECT_GT(bank.GetResource(academy.Gold()), goldBefore);
+}
+
+// A purchase redraws the sections its category can change: a bundle or a VIP offer both the
+// bundles and the VIP cards, a crate the crates, a resource offer none (its buttons read the limit
+// at their click).
+TEST_F(ShippedStore, APurchaseRefreshesTheSectionsOfItsCategory) {
+    ASSERT_TRUE(menu);
+    auto& bank = academy.Service<Game::Abstraction::IBank>();
+    auto* store = academy.Game()->GetScene().FindFirst<Game::Store::StoreManager>();
+    menu->SetActive(true, "BottomNav");
+    academy.Step();
+    auto* gems = menu->GemResource();
+    ASSERT_TRUE(bank.TryPerformTransaction(Game::Abstraction::BankTransaction(
+        gems, 5000, Game::Abstraction::BankTransactionType::Credit, Game::Abstraction::TransactionSource::Core, "test",
+        false)));
+    auto* bundleTitle = menu->BundlesUi()->StoreBundleItems()[0]->TitleLabel();
+    auto* vipTitle = menu->VipServicesUi()->Items()[1]->TitleLabel();
+    auto* crateCount = menu->CratesUi()->Items()[0]->FreeValueLabel();
+    const struct {
+        const char* item;
+        bool bundles, vip, crates;
+    } cases[] = {
+        {"gold_small", false, false, false},
+        {"vip_offline_time", true, true, false},
+        {"common_supply_crate", false, false, true},
+        {"starter_bundle", true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        for (auto* label : {bundleTitle, vipTitle, crateCount}) label->SetText("stale");
+        store->BuyItem(c.item, "Shop");
+        EXPECT_EQ(bundleTitle->Text() != "stale", c.bundles);
+        EXPECT_EQ(vipTitle->Text() != "stale", c.vip);
+        EXPECT_EQ(crateCount->Text() != "stale", c.crates);
+    }
 }
 
 TEST_F(ShippedStore, EachSectionAtItsTopLooksAsCommitted) {
