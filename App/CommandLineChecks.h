@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -92,6 +93,44 @@ inline CLI::Validator FileToWrite() {
             return Detail::Refusal(text, "a file name in an existing folder");
         },
         "FILE");
+}
+
+// A tap on a picture of width x height pixels: "X,Y@FRAME", the pixel from the picture's top-left
+// corner and the frame (from 1) in which the press comes; the release comes in the next frame.
+struct ScriptedTap {
+    int x = 0;
+    int y = 0;
+    int frame = 0;
+};
+
+namespace Detail {
+inline bool ReadTap(const std::string& text, int width, int height, ScriptedTap& tap) {
+    const auto comma = text.find(',');
+    const auto at = text.find('@');
+    if (comma == std::string::npos || at == std::string::npos || at < comma) return false;
+    return ReadNumber(text.substr(0, comma), tap.x) && ReadNumber(text.substr(comma + 1, at - comma - 1), tap.y) &&
+           ReadNumber(text.substr(at + 1), tap.frame) && tap.x >= 0 && tap.x < width && tap.y >= 0 &&
+           tap.y < height && tap.frame >= 1;
+}
+}  // namespace Detail
+
+inline CLI::Validator TapOnPicture(int width, int height) {
+    const std::string accepted =
+        fmt::format("X,Y@FRAME: a pixel of the {} x {} picture (from its top-left) and a frame from 1", width, height);
+    return CLI::Validator(
+        [=](std::string& text) {
+            ScriptedTap tap;
+            return Detail::ReadTap(text, width, height, tap) ? std::string() : Detail::Refusal(text, accepted);
+        },
+        "X,Y@FRAME");
+}
+
+// The taps of values the check above passed.
+inline std::vector<ScriptedTap> ReadTaps(const std::vector<std::string>& texts, int width, int height) {
+    std::vector<ScriptedTap> taps;
+    for (const auto& text : texts)
+        if (ScriptedTap tap; Detail::ReadTap(text, width, height, tap)) taps.push_back(tap);
+    return taps;
 }
 
 }  // namespace App

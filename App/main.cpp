@@ -16,6 +16,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Platform/ScriptedPointer.h"
 #include "Engine/Platform/Version.h"
 #include "Engine/World/MapFiles.h"
 #include "Game/Autoplay/AutoplayRunner.h"
@@ -85,6 +86,13 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", present.screenshotFile,
                    "Render the frames with the software renderer (no display needed) and write the last to FILE as PNG")
         ->check(App::FileToWrite());
+    std::vector<std::string> tapTexts;
+    cli.add_option("--tap", tapTexts,
+                   "With --screenshot: tap the picture's pixel X,Y (from its top-left) in frame FRAME, released in "
+                   "the next frame; repeatable")
+        ->check(App::TapOnPicture(present.screenshotWidth, present.screenshotHeight))
+        ->needs("--screenshot")
+        ->allow_extra_args(false);
     cli.add_flag("--frame-log", present.frameLog,
                  "Log every 10 s the frames per second and the median and 99th percentile of a frame's busy part");
     Game::Platform::PlatformCommandLine platform;
@@ -164,8 +172,17 @@ int main(int argc, char** argv) {
     bool toldSavesFail = false;
     // An interrupt (SIGINT, SIGTERM) ends the run after the frame under way, as a quit does.
     long frame = 0;
+    // --tap: each press before its frame is stepped, its release before the next.
+    const auto taps = App::ReadTaps(tapTexts, present.screenshotWidth, present.screenshotHeight);
+    std::vector<Engine::Platform::ScriptedPointer> fingers(taps.size(), {app, present.screenshotHeight});
     while (!app.QuitRequested() && !interrupted) {
         if (frames && frame >= *frames) break;
+        for (size_t i = 0; i < taps.size(); ++i) {
+            if (taps[i].frame == frame + 1)
+                fingers[i].Press({static_cast<float>(taps[i].x), static_cast<float>(taps[i].y)});
+            else if (taps[i].frame == frame)
+                fingers[i].Release();
+        }
         // A window in the background steps no frame (Step waited for its events instead).
         if (!presentation.Step(app)) {
             // Reminders still fall due while the window is away.

@@ -311,6 +311,14 @@ def queue_settings(q):
     return out
 
 
+def seat_icon(room):
+    """The seat picture of a processing room's menu rows (Art/UI/Stations, 96 x 96 drawn), its
+    size and its offset from the bottom of the row's seat area, in pixels."""
+    family = SEAT_FAMILIES[room["name"]]
+    return {"seatIcon": "Art/UI/Stations/seat_%s.svg" % family, "seatIconSize": 104,
+            "seatIconBottomOffset": 34 if family == "desk_counter" else 30}
+
+
 def station_data(room):
     kind = room["kind"]
     x0, x1, y0, y1 = room["rect"]
@@ -347,9 +355,11 @@ def station_data(room):
         # One table per counter: the second and third counters cost more to speed up.
         d["processingTimeUpgrades"] = [time_table(40 * (s + 1), -0.3, 10) for s in range(3)]
         d["haveStudentRush"] = True
+        d.update(seat_icon(room))
     elif kind == "side":
         d["seatUnlock"] = seat_table(price, 3, default_unlocked, price * 0.6 if price else 500)
         d["processingTimeUpgrades"] = [time_table(300 * (s + 1), -0.5, 8) for s in range(3)]
+        d.update(seat_icon(room))
     elif kind in ("generation", "grooming", "yard"):
         seats = len(room["seats"])
         d["overrideMaxSeats"], d["maxSeatCount"] = True, seats
@@ -526,7 +536,14 @@ def station_object(room):
         {"type": state_type(room), "stationData": asset_name(room["name"])}, station,
         # The tuition floating up from each student who passes, a unit over the student's feet.
         {"type": "StationResourceGeneratedFeedback", "parent": f"Stations/{object_name(room)}#{station_type(room)}",
-         "rewardFeedbackOffset": REWARD_FEEDBACK_OFFSET}]}
+         "rewardFeedbackOffset": REWARD_FEEDBACK_OFFSET},
+        # A tap on the room's floor opens its menu (or, while it is locked, moves the camera to
+        # it). Pictures in the world (the construction sign, the teacher, the booster) are
+        # matched before any floor area, so their own taps win over the room's.
+        {"type": "StationUiHandler", "stationState": f"Stations/{object_name(room)}#{state_type(room)}",
+         "autoOpen": False, "focusOffset": 3},
+        {"type": "GridClickListener", "onClick": {"target": f"Stations/{object_name(room)}#StationUiHandler",
+                                                  "method": "OpenUi"}}]}
     if room["price"]:
         # The construction site shown until the room's first seat is bought.
         obj["components"].append({"type": "StationUnderConstruction", "mainContainer": f"Stations/{object_name(room)}/Site",

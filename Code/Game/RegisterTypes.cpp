@@ -125,6 +125,9 @@
 #include "Game/Station/StudentStationBase.h"
 #include "Game/Station/StudentStationManager.h"
 #include "Game/Station/UI/ExamStationMenu.h"
+#include "Game/Station/UI/ProcessingStationMenu.h"
+#include "Game/Station/UI/StationUiHandler.h"
+#include "Game/Station/UI/StationsUiManager.h"
 #include "Game/Station/Visuals/QueueCarpet.h"
 #include "Game/Station/Visuals/SeatProgressionVisual.h"
 #include "Game/Station/Visuals/StationConstructionSign.h"
@@ -139,6 +142,7 @@
 #include "Game/Store/ResourceStoreItemData.h"
 #include "Game/Store/StoreHistory.h"
 #include "Game/Store/StoreManager.h"
+#include "Game/Store/UI/RegisterStoreDialogTypes.h"
 #include "Game/Store/UI/StoreMenu.h"
 #include "Game/Store/SupplyCrateStoreItemData.h"
 #include "Game/Store/VipStoreItemData.h"
@@ -217,6 +221,8 @@ void RegisterTypes() {
     r.RegisterComponent<Station::Visuals::StationConstructionSign>("StationConstructionSign");
     r.RegisterComponent<Station::Visuals::TeacherVisual>("TeacherVisual");
     r.RegisterComponent<Station::Visuals::TeacherVisualInactive>("TeacherVisualInactive");
+    r.RegisterComponent<Station::UI::StationUiHandler>("StationUiHandler");
+    r.RegisterComponent<Station::UI::StationsUiManager>("StationsUiManager");
     r.RegisterComponent<Station::StudentStationManager>("StudentStationManager");
     r.RegisterComponent<Station::Feedback::StationResourceGeneratedFeedback>("StationResourceGeneratedFeedback");
     // World feedback: floating resource popups (world and canvas), the tap mark, emotion bubbles.
@@ -251,6 +257,7 @@ void RegisterTypes() {
     r.RegisterComponent<Station::SlapController>("SlapController");
     r.RegisterComponent<Station::Statistics::StudentStationStatistics>("StudentStationStatistics");
     r.RegisterComponent<Station::UI::ExamStationMenu>("ExamStationMenu");
+    r.RegisterComponent<Station::UI::ProcessingStationMenu>("ProcessingStationMenu");
     r.RegisterComponent<Map::MapProgression>("MapProgression");
     r.RegisterComponent<Map::MapProgressionTrigger>("MapProgressionTrigger");
     Poop::RegisterPoopTypes(r);
@@ -280,6 +287,7 @@ void RegisterTypes() {
     r.RegisterAsset<Store::SupplyCrateStoreItemData>("SupplyCrateStoreItemData");
     r.RegisterAsset<Store::VipStoreItemData>("VipStoreItemData");
     r.RegisterAsset<Store::OtherStoreItem>("OtherStoreItem");
+    Store::UI::RegisterStoreDialogTypes(r);
     // Camera, pointer input, world clicks, doggy bank, academy evaluation.
     r.RegisterComponent<Engine::Render::Camera>("Camera");
     r.RegisterComponent<Engine::Render::FollowCamera>("FollowCamera");

@@ -9,6 +9,8 @@ set(seconds "is not a number of seconds above 0 and at most 86400")
 set(frames "is not a whole number from 1 to 2147483647")
 set(seed "is not a whole number from 0 to 18446744073709551615")
 set(crowd "is not a whole number from 1 to 100000")
+set(tap "is not X,Y@FRAME: a pixel of the 720 x 1280 picture (from its top-left) and a frame from 1")
+set(shot "--screenshot ${WORK}/tap.png")
 set(scene ${FIXTURES}/scenes/Minimal.json)
 set(run "--headless --data-dir ${WORK} --scene ${scene}")
 set(cases
@@ -48,9 +50,19 @@ set(cases
   "--headless --data-dir ${WORK} --saved-games sometimes" "--saved-games: \"sometimes\" is not one of works, openFails, readFails, commitFails, neverAnswers"
   "--headless --player-id ''"      "--player-id: \"\" is not a player id"
   "--headless --frame 3"           "The following arguments were not expected: 3 --frame"
+  "${shot} --tap 1,2"              "--tap: \"1,2\" ${tap}"
+  "${shot} --tap 1@2,3"            "--tap: \"1@2,3\" ${tap}"
+  "${shot} --tap 720,5@1"          "--tap: \"720,5@1\" ${tap}"
+  "${shot} --tap 5,1280@1"         "--tap: \"5,1280@1\" ${tap}"
+  "${shot} --tap -1,5@1"           "--tap: \"-1,5@1\" ${tap}"
+  "${shot} --tap 5,5@0"            "--tap: \"5,5@0\" ${tap}"
+  "${shot} --tap 5,5@x"            "--tap: \"5,5@x\" ${tap}"
+  "${shot} --tap 1,1@1 --tap 5,5" "--tap: \"5,5\" ${tap}"
+  "--headless --tap 5,5@1"         "--tap requires --screenshot"
   "${run} --frames 1 --seed 0"     ""
   "${run} --frames 1 --seed 18446744073709551615" ""
   "${run} --frames 1 --stall-timeout 86400" ""
+  "${run} --frames 2 ${shot} --tap 0,0@1 --tap 719,1279@2" ""
   # Both largest values pass their checks; only then is the pair refused.
   "${run} --frames 2147483647 --minutes 1000000" "--frames excludes --minutes"
 )

@@ -2,7 +2,8 @@
 # start: the camera at its starting place, the map at level 1) into OUT. A folder left by an
 # earlier run would restore its camera and level, so the folder is made afresh. With MAKE_SAVE
 # (a command line, run with the folder as its first argument) the folder gets a save first and
-# the picture is of that save's game.
+# the picture is of that save's game. ARGS (a list) goes on the game's command line, such as
+# the taps that open a menu before the picture is taken.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 if(MAKE_SAVE)
@@ -12,7 +13,7 @@ if(MAKE_SAVE)
     message(FATAL_ERROR "${MAKE_SAVE}: exit status ${rc}:\n${out}${err}")
   endif()
 endif()
-execute_process(COMMAND ${EXE} --data-dir ${WORK} --frames ${FRAMES} --screenshot ${OUT}
+execute_process(COMMAND ${EXE} --data-dir ${WORK} --frames ${FRAMES} --screenshot ${OUT} ${ARGS}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "exit status ${rc}:\n${out}${err}")

@@ -2,9 +2,9 @@
 // bar's add buttons (gold's, the first, has none) with the section of the resource selected one
 // frame later and in view, and by the store tab; the section events of the navigation and of a
 // hide; a gem-priced gold offer bought by a tap on its card; the sections a purchase refreshes,
-// by its category; a tap and a BuyItem call leaving the same records; each section at its top,
-// drawn by the software renderer and compared with its committed picture
-// (ACADEMY_UPDATE_SCREENSHOTS=1 writes them anew).
+// by its category; the information buttons opening their dialogs; a tap and a BuyItem call
+// leaving the same records; each section at its top, drawn by the software renderer and
+// compared with its committed picture (ACADEMY_UPDATE_SCREENSHOTS=1 writes them anew).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -31,7 +31,10 @@
 #include "Game/Store/ProductFulfillment.h"
 #include "Game/Store/StoreHistory.h"
 #include "Game/Store/StoreManager.h"
+#include "Game/Store/SupplyCrateStoreItemData.h"
+#include "Game/Store/UI/StoreBundleDialog.h"
 #include "Game/Store/UI/StoreMenu.h"
+#include "Game/Store/UI/StoreSupplyCrateDialog.h"
 #include "Support/ImageCompare.h"
 #include "Support/TempFolder.h"
 
@@ -189,6 +192,33 @@ TEST_F(ShippedStore, APurchaseRefreshesTheSectionsOfItsCategory) {
         EXPECT_EQ(vipTitle->Text() != "stale", c.vip);
         EXPECT_EQ(crateCount->Text() != "stale", c.crates);
     }
+}
+
+TEST_F(ShippedStore, TheInformationButtonsOpenTheirDialogsWithTheCardsRows) {
+    ASSERT_TRUE(menu);
+    auto& scene = academy.Game()->GetScene();
+    auto* bundleDialog = scene.FindFirst<Game::Store::UI::StoreBundleDialog>();
+    auto* crateDialog = scene.FindFirst<Game::Store::UI::StoreSupplyCrateDialog>();
+    ASSERT_TRUE(bundleDialog && crateDialog);
+    menu->SetActive(true, "BottomNav");
+    academy.Step();
+    std::vector<std::string> info;
+    menu->InformationButtonClicked().Subscribe([&](const std::string& id) { info.push_back(id); });
+    auto& bundle = *menu->BundlesUi()->StoreBundleItems()[0];
+    Tap(*bundle.InfoButton());
+    academy.Step();
+    EXPECT_TRUE(bundleDialog->IsVisible());
+    EXPECT_EQ(static_cast<const void*>(bundleDialog->Bundle()), static_cast<const void*>(&bundle.Data()->Data()));
+    bundleDialog->HideScreen("CloseButton");
+    menu->OnClickNavButton(StoreMenu::Crates);
+    academy.Step();
+    auto& crate = *menu->CratesUi()->Items()[1];
+    Tap(*crate.InfoButton());
+    academy.Step();
+    EXPECT_TRUE(crateDialog->IsVisible());
+    EXPECT_EQ(crateDialog->TitleLabel()->Text(),
+              dynamic_cast<const Game::Store::SupplyCrateStoreItemData&>(crate.Data()->Data()).Name());
+    EXPECT_EQ(info, (std::vector<std::string>{bundle.Data()->Id(), crate.Data()->Id()}));
 }
 
 TEST_F(ShippedStore, EachSectionAtItsTopLooksAsCommitted) {

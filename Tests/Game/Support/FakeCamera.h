@@ -1,6 +1,6 @@
 #pragma once
 // The camera controller as the UI shell and the stations see it: it records every EnableControl,
-// Focus and SetBounds call and hands out the main and effects cameras a test gives it; everything else
+// Focus, ResetZoom and SetBounds call and hands out the main and effects cameras a test gives it; everything else
 // does nothing.
 #include <cstdint>
 #include <utility>
@@ -19,6 +19,7 @@ public:
     std::vector<Engine::Core::Vec3> focused;            // every Focus position
     float focusZoom = 0;                                // the last Focus's zoom and memory
     bool focusCached = false;
+    std::vector<bool> resetZooms;                       // every ResetZoom's argument
     std::vector<std::pair<uint32_t, uint32_t>> bounds;  // every SetBounds
     Engine::Render::Camera* vfx = nullptr;
     Engine::Render::Camera* main = nullptr;
@@ -28,7 +29,7 @@ public:
     void EnableControl(bool enable) override { enableControl.push_back(enable); }
     void Zoom() override {}
     void Zoom(float) override {}
-    void ResetZoom(bool) override {}
+    void ResetZoom(bool previous) override { resetZooms.push_back(previous); }
     void Focus(Engine::Core::Vec3 position, float zoom, bool cache) override {
         focused.push_back(position);
         focusZoom = zoom;

@@ -29,6 +29,7 @@ void ClickListener::OnDestroyed() {
 void ClickListener::PerformClick() {
     try {
         onClick.Raise();
+        onClickCall.Invoke();
     } catch (const std::exception& e) {
         // C++ errors carry no stack trace; the source is the kind of listener that failed.
         Engine::Core::Log::Error("Error while handling a click for {}. Message: {}, Stacktrace:, Source:{}", Name(),

@@ -1,11 +1,13 @@
 #pragma once
 // The base of the world's clickable things. It registers with the clickable manager when
 // created, is active while enabled, and deregisters when destroyed. A click runs its
-// callbacks (subscribers of OnClick) and plays the UI click sound, also after a callback
-// failed; a failure is logged and goes no further.
+// callbacks (subscribers of OnClick), then the call bound in the scene ("onClick"), and plays
+// the UI click sound, also after a callback failed; a failure is logged and goes no further.
 #include <optional>
 #include <string>
 
+#include "Engine/Assets/BoundCall.h"
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Math.h"
 #include "Framework/Abstraction/IAudioManager.h"
@@ -18,8 +20,15 @@ namespace Game::Core::Clickable {
 
 class ClickListener : public Framework::Core::BaseComponent<>, public Abstraction::IClickable {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v("onClick", onClickCall);
+    }
+
     // The callbacks a click runs, in subscription order.
     Engine::Core::Event<>& OnClick() { return onClick; }
+    // The call the scene binds to a click, run after the callbacks.
+    const Engine::Assets::BoundCall& BoundClick() const { return onClickCall; }
 
     void PerformClick() override;
     const std::string& Name() const override { return ObjectName(); }
@@ -41,6 +50,7 @@ protected:
 
 private:
     Engine::Core::Event<> onClick;
+    Engine::Assets::BoundCall onClickCall;
     Abstraction::IClickableManager* clickableManager = nullptr;
     Framework::Abstraction::IAudioManager* audioManager = nullptr;
     bool isActive = false;

@@ -13,6 +13,7 @@ class GridClickListener : public ClickListener {
 public:
     template <class V>
     void Fields(V& v) {
+        ClickListener::Fields(v);
         v("manualMode", manualMode)("startPosition", startPosition)("width", width)("height", height);
     }
 

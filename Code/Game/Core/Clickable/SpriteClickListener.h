@@ -11,6 +11,7 @@ class SpriteClickListener : public ClickListener {
 public:
     template <class V>
     void Fields(V& v) {
+        ClickListener::Fields(v);
         v("spriteRenderer", spriteRenderer);
     }
     void SetSpriteRenderer(Engine::Render::SpriteRenderer* renderer) { spriteRenderer = renderer; }

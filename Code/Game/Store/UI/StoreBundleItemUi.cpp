@@ -10,6 +10,7 @@
 #include "Framework/Core.UI/Documents/UiExtensions.h"
 #include "Game/Abstraction/IResource.h"
 #include "Game/Store/BundleStoreItemData.h"
+#include "Game/Store/UI/StoreBundleDialog.h"
 
 namespace Game::Store::UI {
 
@@ -24,7 +25,11 @@ StoreBundleItemUi::StoreBundleItemUi(Framework::Core::UI::Documents::MenuCompone
       itemMaxCount(itemMaxCount),
       productIcons(std::move(icons)),
       goldPerMinuteIcon(goldPerMinuteIcon),
-      goldResource(goldResource) {}
+      goldResource(goldResource) {
+    Framework::Abstraction::IWorkSpace* dialog = nullptr;
+    if (owner && owner->TryGetWorkspace(DialogName, dialog)) storeBundleDialog = dynamic_cast<StoreBundleDialog*>(dialog);
+    if (!storeBundleDialog) Engine::Core::Log::Error("Store Bundle Dialog ui is missing!");
+}
 
 void StoreBundleItemUi::FindUiReferences() {
     bannerBg = Required("banner_bg");
@@ -53,9 +58,7 @@ void StoreBundleItemUi::SetupButtons() {
 void StoreBundleItemUi::OnInformationClicked() {
     if (!data) return;
     informationButtonClicked.Raise(data->Id());
-    // The dialog is looked up at the tap: the card works without it.
-    Framework::Abstraction::IWorkSpace* dialog = nullptr;
-    if (!parent || !parent->TryGetWorkspace(DialogName, dialog)) Engine::Core::Log::Error("Store Bundle Dialog ui is missing!");
+    if (storeBundleDialog) storeBundleDialog->ShowScreen(data, bundleResourceItems);
 }
 
 void StoreBundleItemUi::RegisterEvents() {

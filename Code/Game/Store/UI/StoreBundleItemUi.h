@@ -3,8 +3,8 @@
 // per resource and then per product of the bundle (at most the card's row count: a longer bundle
 // shows its first rows), the information button and the store button.
 //
-// The rows are BundleResourceItem's (shared with the bundle dialog); a missing bundle dialog is
-// logged when the information button is tapped.
+// The rows are BundleResourceItem's, handed to the bundle dialog that the information button
+// opens (looked up when the card is made; without it an error is logged and the card still works).
 //
 // Layout elements: "banner_bg", "portrait_icon", "title_label", "description_label",
 // "info_button", "store_button" (a store button's layout), and the rows "resource_1" to
@@ -36,6 +36,8 @@ class BundleStoreItemData;
 }
 
 namespace Game::Store::UI {
+
+class StoreBundleDialog;
 
 class StoreBundleItemUi final : public Framework::Core::UI::Documents::UiElementBase<StoreItem*> {
 public:
@@ -74,6 +76,7 @@ private:
     const BundleStoreItemData* bundleStoreItemData = nullptr;
     std::vector<BundleResourceItem> bundleResourceItems;
     std::vector<std::unique_ptr<StoreBundleResourceItem>> rows;
+    StoreBundleDialog* storeBundleDialog = nullptr;
     std::unique_ptr<StoreButton> storeButton;
     Engine::UI::Element* bannerBg = nullptr;
     Engine::UI::Element* portraitIcon = nullptr;

@@ -13,6 +13,7 @@
 #include "Game/Abstraction/IStoreManager.h"
 #include "Game/Abstraction/IStorePurchase.h"
 #include "Game/Store/SupplyCrateStoreItemData.h"
+#include "Game/Store/UI/StoreSupplyCrateDialog.h"
 
 namespace Game::Store::UI {
 
@@ -26,6 +27,9 @@ StoreSupplyCrateItemUi::StoreSupplyCrateItemUi(Framework::Core::UI::Documents::M
     store = owner->Resolve<Abstraction::IStoreManager>();
     bank = owner->Resolve<Abstraction::IBank>();
     freeCrateManager = store ? store->FreeCrateManager() : nullptr;
+    Framework::Abstraction::IWorkSpace* dialog = nullptr;
+    if (owner->TryGetWorkspace(DialogName, dialog)) storeSupplyCrateDialog = dynamic_cast<StoreSupplyCrateDialog*>(dialog);
+    if (!storeSupplyCrateDialog) Engine::Core::Log::Error("Store Supply Crate Dialog ui is missing!");
 }
 
 StoreSupplyCrateItemUi::~StoreSupplyCrateItemUi() {
@@ -61,10 +65,7 @@ void StoreSupplyCrateItemUi::SetupButtons() {
 void StoreSupplyCrateItemUi::OnInformationClicked() {
     if (!data) return;
     informationButtonClicked.Raise(data->Id());
-    // The dialog is looked up at the tap: the card works without it.
-    Framework::Abstraction::IWorkSpace* dialog = nullptr;
-    if (!parent || !parent->TryGetWorkspace(DialogName, dialog))
-        Engine::Core::Log::Error("Store Supply Crate Dialog ui is missing!");
+    if (storeSupplyCrateDialog) storeSupplyCrateDialog->ShowScreen(data, supplyCrateStoreItemData, rewardItems);
 }
 
 void StoreSupplyCrateItemUi::RegisterEvents() {

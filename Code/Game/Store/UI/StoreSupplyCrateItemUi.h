@@ -3,7 +3,8 @@
 // for the free daily crate, the crates left today ("3/5"): the store button takes the day's
 // first crate, the ad button each further one (through the store as well: the free-crate
 // service then shows the ad). The information button opens the crate dialog with the crate's
-// rewards (SupplyCrateResourceItem's rows); a missing dialog is logged at that tap.
+// rewards (SupplyCrateResourceItem's rows; the dialog is looked up when the card is made, and
+// without it an error is logged and the card still works).
 //
 // Layout elements: "free_crate_container", "free_value_label", "button_info", "store_button"
 // (a store button's layout), "watch_ad_button" (an ad button's layout).
@@ -34,6 +35,8 @@ class SupplyCrateStoreItemData;
 }
 
 namespace Game::Store::UI {
+
+class StoreSupplyCrateDialog;
 
 class StoreSupplyCrateItemUi final : public Framework::Core::UI::Documents::UiElementBase<StoreItem*> {
 public:
@@ -74,6 +77,7 @@ private:
     Abstraction::IStoreManager* store = nullptr;
     Abstraction::IBank* bank = nullptr;
     Abstraction::IFreeCrateManager* freeCrateManager = nullptr;
+    StoreSupplyCrateDialog* storeSupplyCrateDialog = nullptr;
     std::unique_ptr<CrateStoreButton> storeButton;
     std::unique_ptr<Core::UI::Buttons::WatchAdButton> watchAdButton;
     Engine::UI::Element* freeCrateContainer = nullptr;
