@@ -145,6 +145,7 @@
 #include "Game/Store/StoreHistory.h"
 #include "Game/Store/StoreManager.h"
 #include "Game/Store/UI/RegisterStoreDialogTypes.h"
+#include "Game/Store/UI/StoreMenu.h"
 #include "Game/Store/SupplyCrateStoreItemData.h"
 #include "Game/Store/VipStoreItemData.h"
 #include "Game/Student/StudentManager.h"
@@ -281,6 +282,7 @@ void RegisterTypes() {
     r.RegisterComponent<Analytics::AppEventsAnalytics>("AppEventsAnalytics");
     r.RegisterComponent<Analytics::EngineAnalyticsManager>("EngineAnalyticsManager");
     r.RegisterComponent<Store::StoreManager>("StoreManager");
+    r.RegisterComponent<Store::UI::StoreMenu>("StoreMenu");
     r.RegisterComponent<Store::ProductFulfillment>("ProductFulfillment");
     r.RegisterComponent<Store::StoreHistory>("StoreHistory");
     r.RegisterComponent<Store::FreeCrateManager>("FreeCrateManager");

@@ -19,6 +19,7 @@
 #include "Game/Station/UI/ProcessingMenuChecks.h"
 #include "Game/Station/UI/StationMenuChecks.h"
 #include "Game/Station/Visuals/StationVisualChecks.h"
+#include "Game/Store/UI/StoreChecks.h"
 #include "Game/Student/StudentChecks.h"
 
 namespace Game::DataCheck {
@@ -39,6 +40,7 @@ void RegisterGameRules(DataChecker& checker) {
     Notifications::RegisterNotificationChecks(checker);
     Core::UI::RegisterShellChecks(checker);
     Core::UI::Navigation::RegisterNavigationChecks(checker);
+    Store::UI::RegisterStoreChecks(checker);
     Poop::RegisterPoopChecks(checker);
     Core::Feedback::Upgrade::RegisterEffectChecks(checker);
     // The map's rules come last: they walk the legs every feature has contributed.

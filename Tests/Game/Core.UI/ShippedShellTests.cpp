@@ -92,8 +92,9 @@ TEST_F(ShippedShell, TheGameFragmentBringsUpTheMainDocumentAndItsScreens) {
     EXPECT_EQ(docs.back()->Name(), "Splash") << "the splash draws over the menus";
 }
 
-// The shipped navigation: the home tab current, the store, monitoring and academy-upgrades
-// slots disabled with their icons, the lazy students' button hidden while nobody idles, and
+// The shipped navigation: the home tab current, the store tab usable, the monitoring and
+// academy-upgrades slots disabled with their icons, the lazy students' button hidden while
+// nobody idles, and
 // the markers' manager with its canvas.
 TEST_F(ShippedShell, TheGameFragmentsNavigationStartsOnHomeWithTheDisabledSlots) {
     using namespace Game::Core::UI::Navigation;
@@ -110,13 +111,14 @@ TEST_F(ShippedShell, TheGameFragmentsNavigationStartsOnHomeWithTheDisabledSlots)
         SCOPED_TRACE(tab->Config().icon ? tab->Config().icon->Path() : "no icon");
         ASSERT_TRUE(tab->Config().icon && tab->Config().iconDisabled);
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(ACADEMY_SOURCE_DATA) / tab->Config().iconDisabled->Path()));
-        EXPECT_EQ(tab->IsUsable(), tab->IsHome());
-        EXPECT_EQ(tab->IconElement()->Resolved().backgroundImage,
-                  tab->IsHome() ? tab->Config().icon : tab->Config().iconDisabled);
+        const bool usable = tab->IsHome() || tab->Config().menuId == "StoreMenu";
+        EXPECT_EQ(tab->IsUsable(), usable);
+        EXPECT_EQ(tab->IconElement()->Resolved().backgroundImage, usable ? tab->Config().icon : tab->Config().iconDisabled);
     }
     // A disabled slot takes the tap and does nothing with it.
     auto& system = app.Global<Engine::UI::UiRuntime>().System();
-    EXPECT_TRUE(system.TapElement(*bar->Buttons()[0]->ButtonElement()));
+    EXPECT_EQ(bar->Buttons()[0]->Config().menuId, "StoreMenu") << "the store tab is switched on";
+    EXPECT_TRUE(system.TapElement(*bar->Buttons()[2]->ButtonElement()));
     EXPECT_TRUE(bar->IsHomeSelected());
     EXPECT_EQ(ui->ActiveMenus(), 0);
 
