@@ -190,7 +190,15 @@ ITINERARIES = {
     ]},
 }
 
-FRAGMENTS = ["Resource.CommonFragment", "Resource.UncommonFragment", "Resource.RareFragment"]
+# Each teacher's own fragment, of the rarity its classroom's place gives (common for the first
+# two, uncommon to the mid exam, rare above it). Never a placeholder (common_fragment and the
+# like): rewards turn those into a specific fragment, so no balance ever holds one.
+TEACHER_FRAGMENTS = {1: "Resource.CommonFragmentWhistle", 2: "Resource.CommonFragmentLeash",
+                     3: "Resource.UncommonFragmentClicker", 4: "Resource.UncommonFragmentHarness",
+                     6: "Resource.UncommonFragmentFrisbee", 7: "Resource.RareFragmentDiploma",
+                     8: "Resource.RareFragmentMedal", 9: "Resource.RareFragmentTrophy"}
+# The menu's pictures of a classroom (tools/make-classroom-menu-art.py draws them).
+CLASSROOM_ART = "Art/UI/Classroom/"
 TEACHER_NAMES = {1: "Ms. Barker", 2: "Mr. Paws", 3: "Dr. Fetch", 4: "Mrs. Collie", 6: "Prof. Hound",
                  7: "Ms. Setter", 8: "Mr. Beagle", 9: "Dr. Retriever"}
 
@@ -235,19 +243,22 @@ def class_upgrade(price, reward):
             "baseCost": rounded(price * 0.04 * scale), "baseCostStep": rounded(price * 0.02 * scale),
             "minorLevelRewardBonus": max(1, reward // 10), "majorCost": rounded(price * 0.8 * scale),
             "upgradeName": names[p], "rewardBonus": max(2, reward // 2),
-            "pointsBonus": 5 * (p + 1), "examSuccessRateBonus": 4, "classSuccessRatePenalty": -2 if p else 0})
+            "pointsBonus": 5 * (p + 1), "examSuccessRateBonus": 4, "classSuccessRatePenalty": -2 if p else 0,
+            "propData": {"icon": CLASSROOM_ART + "prop_%d.svg" % (p + 1)}})
+    # The menu has four places for the passive upgrades; the later exam-bonus levels reach none.
+    passives = ["Focused dogs", "Calm handlers", "Star pupils", "Trusted partners"]
     return {"costResource": GOLD, "pointsResource": ACADEMY_POINTS, "majorLevelBreakpoint": 10,
             "classLevels": presets,
-            "passiveUpgrades": [{"name": "Focused dogs"}, {"name": "Calm handlers"}, {"name": "Star pupils"},
-                                {"name": "Trusted partners"}, {"name": "Living legends"}, {"name": "Immortal bonds"}]}
+            "passiveUpgrades": [{"name": n, "icon": CLASSROOM_ART + "passive_%d.svg" % (k + 1)}
+                                for k, n in enumerate(passives)]}
 
 
 def teacher(room):
     i = room["index"]
-    fragments = FRAGMENTS[0] if i <= 2 else FRAGMENTS[1] if i <= 6 else FRAGMENTS[2]
     return {"type": "TeacherTemplate", "name": "Teacher." + room["name"].replace(" ", ""),
-            "teacherName": TEACHER_NAMES[i], "resource": TEACHER_COINS, "cost": 10 * i, "costStep": 5 * i,
-            "fragmentResource": fragments, "fragmentCost": 5, "fragmentCostStep": 3,
+            "teacherName": TEACHER_NAMES[i], "bodyIcon": CLASSROOM_ART + "teacher_%d.svg" % i,
+            "resource": TEACHER_COINS, "cost": 10 * i, "costStep": 5 * i,
+            "fragmentResource": TEACHER_FRAGMENTS[i], "fragmentCost": 5, "fragmentCostStep": 3,
             "levels": [{"type": "ClassSuccessChance", "baseValue": 3, "valuePerLevel": 1},
                        {"type": "RewardBonus", "baseValue": 5, "valuePerLevel": 5},
                        {"type": "ExcitementProbability", "baseValue": 2, "valuePerLevel": 1},
@@ -257,7 +268,8 @@ def teacher(room):
 
 def booster(room):
     return {"type": "StationBooster", "name": "Booster." + room["name"].replace(" ", ""),
-            "boosterName": room["name"] + " treat jar", "cost": rounded(room["price"] * 2.5), "resource": GOLD,
+            "boosterName": room["name"] + " treat jar", "icon": CLASSROOM_ART + "booster.svg",
+            "cost": rounded(room["price"] * 2.5), "resource": GOLD,
             "rewardBonus": 25, "classSuccessRateBonus": 5, "position": cell(room["seats"][-1])}
 
 

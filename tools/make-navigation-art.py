@@ -313,20 +313,24 @@ ONCE = {
 }
 
 
-def write(name, text):
-    path = os.path.join(OUT, name + ".svg")
-    with open(path, "w", newline="\n") as f:
-        f.write(text)
+def write_all(out, icons, once=None):
+    """Writes each icon and its _disabled twin, and each picture of `once` alone, into out."""
+    os.makedirs(out, exist_ok=True)
 
+    def write(name, text):
+        with open(os.path.join(out, name + ".svg"), "w", newline="\n") as f:
+            f.write(text)
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
-    for name, draw in sorted(ICONS.items()):
+    for name, draw in sorted(icons.items()):
         svg = draw()
         write(name, svg.text())
         write(name + "_disabled", svg.text(grey))
-    for name, draw in sorted(ONCE.items()):
+    for name, draw in sorted((once or {}).items()):
         write(name, draw().text())
+
+
+def main():
+    write_all(OUT, ICONS, ONCE)
 
 
 if __name__ == "__main__":

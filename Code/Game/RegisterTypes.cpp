@@ -124,6 +124,7 @@
 #include "Game/Station/Statistics/StudentStationStatistics.h"
 #include "Game/Station/StudentStationBase.h"
 #include "Game/Station/StudentStationManager.h"
+#include "Game/Station/UI/ExamStationMenu.h"
 #include "Game/Station/UI/StationUiHandler.h"
 #include "Game/Station/UI/StationsUiManager.h"
 #include "Game/Station/Visuals/QueueCarpet.h"
@@ -150,6 +151,8 @@
 #include "Game/Student/Dog/DogVisual.h"
 #include "Game/Student/Visuals/StudentVisualsPool.h"
 #include "Game/Student/StudentTypeManager.h"
+#include "Game/Station/UI/ClassroomMenu.h"
+#include "Game/Station/UI/UnlockBoosterDialog.h"
 
 namespace Game {
 
@@ -250,6 +253,7 @@ void RegisterTypes() {
     r.RegisterComponent<Station::LazyStudentHelper>("LazyStudentHelper");
     r.RegisterComponent<Station::SlapController>("SlapController");
     r.RegisterComponent<Station::Statistics::StudentStationStatistics>("StudentStationStatistics");
+    r.RegisterComponent<Station::UI::ExamStationMenu>("ExamStationMenu");
     r.RegisterComponent<Map::MapProgression>("MapProgression");
     r.RegisterComponent<Map::MapProgressionTrigger>("MapProgressionTrigger");
     Poop::RegisterPoopTypes(r);
@@ -303,6 +307,8 @@ void RegisterTypes() {
     r.RegisterComponent<Core::UI::Animator::WindowAnimator>("WindowAnimator");
     r.RegisterAsset<Core::UI::Animator::WindowAnimatorPreset>("WindowAnimatorPreset");
     Core::UI::RegisterShellTypes(r);
+    r.RegisterComponent<Station::UI::ClassroomMenu>("ClassroomMenu");
+    r.RegisterComponent<Station::UI::UnlockBoosterDialog>("UnlockBoosterDialog");
     r.RegisterComponent<Core::UI::Navigation::BottomNavigation>("BottomNavigation");
     r.RegisterComponent<Core::UI::Navigation::SideMenu>("SideMenu");
     r.RegisterComponent<Core::UI::CallToAction::CallToActionManager>("CallToActionManager");

@@ -83,17 +83,22 @@ void Document::Update() {
         }
     } done{*this};
     for (int round = 0; round < kMaxUpdateRounds; ++round) {
-        if (!styleDirty && !layoutDirty && !transformDirty) return;
+        if (!styleDirty && !layoutDirty && !transformDirty && queuedBoundaries.empty()) return;
         if (styleDirty) {
             styleDirty = false;
             const StyleResolver::Result r = resolver.Resolve(*root, sheets);
             if (r.layout) layoutDirty = true;
             if (r.layout || r.paint) MarkTransformDirty();
         }
-        std::vector<Element*> changed;
+        std::vector<Element*>& changed = geometryChanged;
+        changed.clear();
+        if (!layoutDirty && !queuedBoundaries.empty() && !LayOutBoundaries(changed)) layoutDirty = true;
         if (layoutDirty) {
             layoutDirty = false;
+            ClearQueuedBoundaries();
+            changed.clear();
             flex.Run(*root, panelWidth, panelHeight);
+            ++wholeLayouts;
             transformDirty = true;
             CollectGeometryChanges(*root, changed);
         }
@@ -114,7 +119,42 @@ void Document::Update() {
             EventDispatch::Send(ev, e, false);
         }
     }
-    if (styleDirty || layoutDirty) Core::Log::Warning("UI document {}: layout did not settle", name);
+    if (styleDirty || layoutDirty || !queuedBoundaries.empty())
+        Core::Log::Warning("UI document {}: layout did not settle", name);
+}
+
+void Document::MarkSubtreeLayoutDirty(Element& boundary) {
+    drawDirty = true;
+    if (layoutDirty || boundary.boundaryQueued) return;
+    boundary.boundaryQueued = true;
+    queuedBoundaries.push_back(&boundary);
+}
+
+void Document::ClearQueuedBoundaries() {
+    for (Element* b : queuedBoundaries) b->boundaryQueued = false;
+    queuedBoundaries.clear();
+}
+
+bool Document::LayOutBoundaries(std::vector<Element*>& changed) {
+    boundariesInWork.swap(queuedBoundaries);
+    bool ok = true;
+    for (Element* b : boundariesInWork) {
+        b->boundaryQueued = false;
+        if (!ok) continue;
+        // Hidden: nothing of it is laid out or drawn; showing it again restyles and lays out all.
+        if (!b->displayed) continue;
+        if (!b->layoutBoundary) {
+            ok = false;
+            continue;
+        }
+        flex.RunSubtree(*b);
+        ++boundaryLayouts;
+        // The boundary's own box is where it was; only what lies inside can have moved.
+        CollectGeometryChanges(*b, changed);
+        UpdateChildTransforms(*b);
+    }
+    boundariesInWork.clear();
+    return ok;
 }
 
 void Document::ArmCallbacks() {
@@ -174,6 +214,27 @@ void Document::UpdateTransforms(Element& e, const Affine& parentWorld, float par
         childClip = {c.x, c.y, std::max(0.0f, c.width), std::max(0.0f, c.height)};
     }
     const Affine childWorld = world * Affine::Translate(e.childOffset.x, e.childOffset.y);
+    for (auto& c : e.children) UpdateTransforms(*c, childWorld, e.worldOpacity, childClip);
+}
+
+void Document::UpdateChildTransforms(Element& e) {
+    // The element's own world values stand from the last full pass; its children start from them
+    // as UpdateTransforms would.
+    const ComputedStyle& s = e.computed;
+    const Rect& r = e.layout;
+    Render::ClipRect childClip = e.clip;
+    if (s.overflow == Overflow::Hidden) {
+        const Rect box = Affine::Scale(scale, scale)
+                             .
+                             operator*(e.world)
+                             .Bounds({s.borderWidth[Left], s.borderWidth[Top],
+                                      r.width - s.borderWidth[Left] - s.borderWidth[Right],
+                                      r.height - s.borderWidth[Top] - s.borderWidth[Bottom]});
+        Rect c = box;
+        if (e.clip.Enabled()) c = Rect::Intersect(box, {e.clip.x, e.clip.y, e.clip.width, e.clip.height});
+        childClip = {c.x, c.y, std::max(0.0f, c.width), std::max(0.0f, c.height)};
+    }
+    const Affine childWorld = e.world * Affine::Translate(e.childOffset.x, e.childOffset.y);
     for (auto& c : e.children) UpdateTransforms(*c, childWorld, e.worldOpacity, childClip);
 }
 
@@ -398,6 +459,14 @@ bool Document::TriggerClick(Element* element) {
 }
 
 void Document::OnElementDetached(Element& e) {
+    if (e.boundaryQueued) {
+        e.boundaryQueued = false;
+        queuedBoundaries.erase(std::remove(queuedBoundaries.begin(), queuedBoundaries.end(), &e),
+                               queuedBoundaries.end());
+        boundariesInWork.erase(std::remove(boundariesInWork.begin(), boundariesInWork.end(), &e),
+                               boundariesInWork.end());
+    }
+    e.layoutBoundary = false;
     // The states of the ancestors that stay go with it.
     if (hovered == &e) {
         hovered = nullptr;

@@ -98,11 +98,21 @@ public:
         drawDirty = true;
     }
     void MarkDrawDirty() { drawDirty = true; }
+    // Only the subtree of a layout boundary needs laying out again (its own box stays).
+    void MarkSubtreeLayoutDirty(Element& boundary);
+    // Layouts of the whole document and of single boundaries so far (for tests and benches).
+    uint64_t WholeLayouts() const { return wholeLayouts; }
+    uint64_t BoundaryLayouts() const { return boundaryLayouts; }
     void OnElementDetached(Element& e);
 
 private:
     void UpdateScale();
     void UpdateTransforms(Element& e, const Affine& parentWorld, float parentOpacity, const Render::ClipRect& clip);
+    void UpdateChildTransforms(Element& e);
+    // Lays the queued boundaries out alone; false when one is no longer a boundary (the whole
+    // document is laid out then).
+    bool LayOutBoundaries(std::vector<Element*>& changed);
+    void ClearQueuedBoundaries();
     friend class Element;
     void CollectGeometryChanges(Element& e, std::vector<Element*>& changed);
     void ArmCallbacks();
@@ -128,6 +138,9 @@ private:
     float scale = 1, panelWidth = 1080, panelHeight = 1920;
 
     bool styleDirty = true, layoutDirty = true, transformDirty = true, drawDirty = true;
+    std::vector<Element*> queuedBoundaries, boundariesInWork;
+    uint64_t wholeLayouts = 0, boundaryLayouts = 0;
+    std::vector<Element*> geometryChanged;
     bool updating = false;
     // A geometry callback was registered during this update: all are heard again after it.
     bool armCallbacks = false;

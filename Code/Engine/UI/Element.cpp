@@ -231,7 +231,13 @@ void Element::MarkDirtyRepaint() {
 
 void Element::MarkDirtyLayout() {
     repaintDirty = true;
-    if (document) document->MarkLayoutDirty();
+    if (!document) return;
+    for (Element* b = this; b; b = b->parent)
+        if (b->layoutBoundary) {
+            document->MarkSubtreeLayoutDirty(*b);
+            return;
+        }
+    document->MarkLayoutDirty();
 }
 
 void Element::MarkStyleDirty() {

@@ -221,6 +221,10 @@ private:
     bool displayed = false;
     bool styleDirty = true;
     bool repaintDirty = true;
+    // Placed absolutely with a size of its own (not taken from its content), as of the last
+    // layout: what changes inside it cannot move anything outside, so it is laid out alone.
+    bool layoutBoundary = false;
+    bool boundaryQueued = false;
 
     Rect layout, worldBound;
     Rect previousLayout{-1, -1, -1, -1};

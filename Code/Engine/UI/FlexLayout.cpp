@@ -48,6 +48,14 @@ void FlexLayout::Run(Element& root, float width, float height) {
     Compute(root, width, height, true);
 }
 
+void FlexLayout::RunSubtree(Element& boundary) {
+    ++pass;
+    if (pass == 0) pass = 1;
+    depth = 0;
+    Compute(boundary, boundary.layout.width, boundary.layout.height, true);
+    boundary.layoutBoundary = true;
+}
+
 void FlexLayout::ResolveFlexible(std::vector<Item>& items, const Line& line, float mainInner) {
     float hypoOuter = 0;
     for (size_t i = line.begin; i < line.end; ++i)
@@ -103,6 +111,7 @@ Core::Vec2 FlexLayout::Compute(Element& e, float fixedW, float fixedH, bool plac
         for (const auto& m : e.measure)
             if (m.pass == pass && Same(m.w, fixedW) && Same(m.h, fixedH)) return m.size;
     }
+    if (place) e.layoutBoundary = false;
     const ComputedStyle& s = e.computed;
     float border[4], padding[4];
     for (int i = 0; i < 4; ++i) {
@@ -342,7 +351,8 @@ void FlexLayout::PlaceAbsolute(Element& child, float w, float h, const float bor
     const float minH = Or0(cs.minHeight.Resolve(cbH)), maxH = cs.maxHeight.Resolve(cbH);
     if (Defined(aw)) aw = Clamp(aw, minW, maxW);
     if (Defined(ah)) ah = Clamp(ah, minH, maxH);
-    if (!Defined(aw) || !Defined(ah)) {
+    const bool ownSize = Defined(aw) && Defined(ah);
+    if (!ownSize) {
         const Core::Vec2 sz = Compute(child, aw, ah, false);
         if (!Defined(aw)) aw = Clamp(sz.x, minW, maxW);
         if (!Defined(ah)) ah = Clamp(sz.y, minH, maxH);
@@ -356,6 +366,7 @@ void FlexLayout::PlaceAbsolute(Element& child, float w, float h, const float bor
     child.layout = {x, y, aw, ah};
     child.displayed = true;
     Compute(child, aw, ah, true);
+    child.layoutBoundary = ownSize;
 }
 
 }  // namespace Engine::UI

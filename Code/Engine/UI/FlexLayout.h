@@ -18,6 +18,8 @@ class FlexLayout {
 public:
     // Lays out root and its subtree in a box of that size; sizes seen by one pass are cached.
     void Run(Element& root, float width, float height);
+    // Lays out again what lies inside a layout boundary, in the box it has.
+    void RunSubtree(Element& boundary);
 
 private:
     struct Item {

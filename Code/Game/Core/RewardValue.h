@@ -41,6 +41,13 @@ public:
     // The settings, for the data check.
     Data::ResourceData* GoldResource() const { return goldResource; }
     uint32_t BaseGold() const { return baseGold; }
+    // The placeholder fragments a reward turns into real ones (set ones only), for the data check.
+    std::vector<Data::ResourceData*> PlaceholderFragments() const {
+        std::vector<Data::ResourceData*> out;
+        for (auto* r : {commonFragmentResource, uncommonFragmentResource, rareFragmentResource, allFragmentResource})
+            if (r) out.push_back(r);
+        return out;
+    }
 
 protected:
     void OnCreated() override;

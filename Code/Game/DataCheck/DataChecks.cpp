@@ -13,6 +13,7 @@
 #include "Game/Poop/PoopChecks.h"
 #include "Game/Station/SideRoomChecks.h"
 #include "Game/Station/StationChecks.h"
+#include "Game/Station/UI/ClassroomMenuChecks.h"
 #include "Game/Station/UI/StationMenuChecks.h"
 #include "Game/Station/Visuals/StationVisualChecks.h"
 #include "Game/Student/StudentChecks.h"
@@ -23,6 +24,7 @@ void RegisterGameRules(DataChecker& checker) {
     Student::RegisterStudentChecks(checker);
     Station::RegisterStationChecks(checker);
     Station::RegisterSideRoomChecks(checker);
+    Station::UI::RegisterClassroomMenuChecks(checker);
     Station::Visuals::RegisterStationVisualChecks(checker);
     Station::UI::RegisterStationMenuChecks(checker);
     Ads::RegisterAdChecks(checker);

@@ -73,6 +73,9 @@ bool NextSeat(StudentStationStateBase& state, StationOffer& offer) {
 
 bool NextTime(StudentStationStateBase& state, int32_t seat, StationOffer& offer) {
     if (seat < 0 || seat >= state.SeatCount()) return false;
+    // An exam sells one time shared by every seat, bought through seat 0 (its purchase charges the
+    // table at the seat's index, and the shipped exams have one table).
+    if (seat != 0 && dynamic_cast<ExamStationState*>(&state)) return false;
     const auto* table = state.GetProcessingTimeUpgrade(seat);
     const int32_t level = state.GetProcessingTimeUpgradeLevel(seat) + 1;
     Progression::ProcessingTimeLevel data;
@@ -234,12 +237,9 @@ void StationOffers::Collect(Abstraction::Station::IStudentStation& station, Abst
     add(NextSeat(*state, offer), offer);
     // A locked station sells only its unlock.
     if (!state->IsUnlocked()) return;
-    // An exam sells one time shared by every seat, charged from the table at the seat's index:
-    // seat 0 buys it from the first table. Seats sharing a slot share its level.
-    const bool exam = dynamic_cast<ExamStationState*>(state) != nullptr;
-    const int32_t seats = exam ? std::min(state->UnlockedSeats(), 1) : state->UnlockedSeats();
+    // Seats sharing a slot share its level: one offer a slot.
     std::vector<int32_t> slots;
-    for (int32_t seat = 0; seat < seats; ++seat) {
+    for (int32_t seat = 0; seat < state->UnlockedSeats(); ++seat) {
         const int32_t slot = state->SlotOf(seat);
         if (std::find(slots.begin(), slots.end(), slot) != slots.end()) continue;
         slots.push_back(slot);

@@ -8,6 +8,9 @@ namespace Game::Store {
 
 class StoreProductIcon {
 public:
+    StoreProductIcon() = default;
+    StoreProductIcon(StoreProduct product, Engine::Render::Sprite* icon) : product(product), icon(icon) {}
+
     template <class V>
     void Fields(V& v) {
         v.Required("product", product);

@@ -187,4 +187,87 @@ TEST(UiLayout, TransformsMoveWorldBoundsNotLayout) {
     EXPECT_NEAR(child->WorldBound().y, 75, 1e-3);
 }
 
+// Panels placed absolutely with a size of their own are laid out alone when something inside
+// them changes; every rectangle and world bound must come out as a whole-document layout gives.
+struct BoundaryScene {
+    UiTest::Ui ui;
+    std::vector<Element*> all;
+    Label *inFixed, *inNested, *inSized, *inFlow;
+    int fixedGeometry = 0;
+
+    BoundaryScene() {
+        Element* fixed = Add(ui.doc.Root(), "fixed", "position: absolute; left: 10px; top: 20px; width: 50%; height: 300px; "
+                                                  "flex-direction: row; overflow: hidden; translate: 5px 0;");
+        inFixed = Add<Label>(*fixed, "inFixed", "font-size: 20px");
+        Add(*fixed, "after", "width: 30px; height: 10px");
+        Element* nested = Add(*fixed, "nested", "position: absolute; right: 0; bottom: 0; width: 120px; height: 40px");
+        inNested = Add<Label>(*nested, "inNested", "font-size: 16px");
+        // Sized by its content: a change inside it moves it, so its parent lays out again.
+        Element* sized = Add(ui.doc.Root(), "sized", "position: absolute; left: 600px; top: 0;");
+        inSized = Add<Label>(*sized, "inSized", "font-size: 18px");
+        Element* flow = Add(ui.doc.Root(), "flow", "flex-direction: row; height: 100px; margin-top: 500px;");
+        inFlow = Add<Label>(*flow, "inFlow", "font-size: 18px");
+        Add(*flow, "flowAfter", "width: 40px");
+        for (Label* l : {inFixed, inNested, inSized, inFlow}) l->SetText("start");
+        inFixed->RegisterCallback(EventType::GeometryChanged, [this](UiEvent&) { ++fixedGeometry; });
+        ui.doc.Update();
+    }
+    template <class T = Element>
+    T* Add(Element& parent, const std::string& name, const std::string& css) {
+        T* e = ui.Add<T>(parent, name, css);
+        all.push_back(e);
+        return e;
+    }
+};
+
+TEST(UiLayout, ABoundaryLaidOutAloneMatchesAWholeLayout) {
+    BoundaryScene partial, whole;
+    const std::vector<std::pair<int, const char*>> changes = {
+        {0, "a much longer text"}, {1, "n"}, {0, "x"}, {2, "content sized grows"}, {3, "flow text"}, {1, "nested longer"}};
+    for (const auto& [which, text] : changes) {
+        for (BoundaryScene* s : {&partial, &whole}) {
+            Label* labels[] = {s->inFixed, s->inNested, s->inSized, s->inFlow};
+            labels[which]->SetText(text);
+        }
+        whole.ui.doc.MarkLayoutDirty();
+        partial.ui.doc.Update();
+        whole.ui.doc.Update();
+        for (size_t i = 0; i < partial.all.size(); ++i) {
+            const Rect& a = partial.all[i]->LayoutRect();
+            const Rect& b = whole.all[i]->LayoutRect();
+            const Rect& wa = partial.all[i]->WorldBound();
+            const Rect& wb = whole.all[i]->WorldBound();
+            SCOPED_TRACE(partial.all[i]->Name() + " after \"" + text + "\"");
+            EXPECT_EQ(a.x, b.x);
+            EXPECT_EQ(a.y, b.y);
+            EXPECT_EQ(a.width, b.width);
+            EXPECT_EQ(a.height, b.height);
+            EXPECT_EQ(wa.x, wb.x);
+            EXPECT_EQ(wa.y, wb.y);
+            EXPECT_EQ(wa.width, wb.width);
+        }
+    }
+    // The four changes inside the two fixed panels laid out those panels alone; the two others
+    // (and the first layout) took the whole document.
+    EXPECT_EQ(partial.ui.doc.BoundaryLayouts(), 4u);
+    EXPECT_EQ(partial.ui.doc.WholeLayouts(), 3u);
+    // The label's own geometry events came as the whole layout raises them.
+    EXPECT_EQ(partial.fixedGeometry, whole.fixedGeometry);
+    EXPECT_GT(partial.fixedGeometry, 1);
+}
+
+TEST(UiLayout, AQueuedBoundaryRemovedBeforeTheUpdateIsForgotten) {
+    UiTest::Ui ui;
+    Element* panel = ui.Add("panel", "position: absolute; left: 0; top: 0; width: 200px; height: 200px");
+    auto* label = ui.Add<Label>(*panel, "text", "font-size: 20px");
+    ui.doc.Update();
+    label->SetText("changed");
+    std::unique_ptr<Element> gone = ui.doc.Root().Remove(panel);
+    gone.reset();
+    ui.doc.Update();  // must not touch the freed panel
+    Element* other = ui.Add("other", "width: 10px; height: 10px");
+    ui.doc.Update();
+    EXPECT_FLOAT_EQ(other->LayoutRect().width, 10);
+}
+
 }  // namespace

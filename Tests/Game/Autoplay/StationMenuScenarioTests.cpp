@@ -1,7 +1,8 @@
 // The station menus on the shipped academy: a player's tap (a scripted press and release at a
 // pixel of the screen) on a station's floor reaches that station's handler, which opens the
 // menu of an unlocked station and only moves the camera to a locked one; a tap on a locked
-// room's construction sign is the sign's, not the floor's.
+// room's construction sign is the sign's, not the floor's; the classroom's arguments ("booster",
+// "teacher") open its sub-views for the one request they come with.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,7 +18,9 @@
 #include "Game/Core/Clickable/GridClickListener.h"
 #include "Game/Station/StudentStationBase.h"
 #include "Game/Station/UI/StationUiHandler.h"
+#include "Game/Station/UI/ClassroomMenu.h"
 #include "Game/Station/UI/StationsUiManager.h"
+#include "Game/Station/UI/UnlockBoosterDialog.h"
 #include "Game/Station/Visuals/StationConstructionSign.h"
 #include "ShippedAcademySupport.h"
 
@@ -29,14 +32,31 @@ using Game::Station::StudentStationBase;
 using Game::Station::UI::StationUiHandler;
 using ShippedAcademy::HeadlessAcademy;
 
-struct Academy {
+// Made before the academy that reads it: a first start, or with everyMainRoom a save with every
+// main room bought.
+struct Save {
     ShippedAcademy::Scratch dir;
+    explicit Save(bool everyMainRoom) {
+        if (everyMainRoom) ShippedAcademy::MakeSaveWithEveryMainRoom(dir.Path());
+    }
+};
+
+struct Academy : Save {
     HeadlessAcademy academy{ACADEMY_SOURCE_DATA, dir.Path()};
     Game::Abstraction::ICamera* camera = nullptr;
 
-    Academy() {
+    explicit Academy(bool everyMainRoom = false) : Save(everyMainRoom) {
         EXPECT_TRUE(academy.StartGame());
         camera = &academy.Service<Game::Abstraction::ICamera>();
+    }
+    template <class T>
+    T* Find() {
+        return academy.App().CurrentScene()->FindFirst<T>(true);
+    }
+    StationUiHandler* Handler(const std::string& station) {
+        for (auto* s : Stations())
+            if (s->Name() == station) return s->GetComponent<StationUiHandler>();
+        return nullptr;
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) academy.Step();
@@ -154,6 +174,62 @@ TEST(StationMenuScenario, ATapOnALockedRoomsSignIsTheSignsNotTheFloors) {
         EXPECT_EQ(floorClicks, 0);
     }
     EXPECT_GT(shown, 0) << "no locked room whose sign stands on its floor";
+}
+
+TEST(StationMenuScenario, AClassroomsArgumentServesOnlyTheRequestItCameWith) {
+    struct Step {
+        const char* station;
+        const char* arg;  // null: a tap on the station (its handler, without OpenStationUI)
+        bool shown;       // the classroom menu
+        int tab;          // 0 Class, 1 Teacher
+        bool booster;     // the booster dialog
+    };
+    struct Case {
+        const char* name;
+        bool everyMainRoom;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"booster, then a plain open of another classroom",
+         true,
+         {{"Classroom 1", "booster", true, 0, true}, {"Classroom 2", "", true, 0, false}}},
+        {"teacher, then a tap on the same classroom after a close",
+         true,
+         {{"Classroom 1", "teacher", true, 1, false}, {"Classroom 1", nullptr, true, 0, false}}},
+        {"another text is dropped", true, {{"Classroom 2", "Booster", true, 0, false}}},
+        {"a locked classroom only moves the camera and drops the argument",
+         false,
+         {{"Classroom 1", "booster", false, 0, false}, {"Classroom 1", nullptr, false, 0, false}}},
+        {"another kind of menu drops it", true,
+         {{"Mid Exam", "booster", false, 0, false}, {"Classroom 1", nullptr, true, 0, false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Academy a(c.everyMainRoom);
+        auto& menus = a.academy.Service<Game::Abstraction::Station::IStudentStationUiManager>();
+        auto* classroom = a.Find<Game::Station::UI::ClassroomMenu>();
+        auto* dialog = a.Find<Game::Station::UI::UnlockBoosterDialog>();
+        ASSERT_NE(classroom, nullptr);
+        ASSERT_NE(dialog, nullptr);
+        for (const auto& s : c.steps) {
+            SCOPED_TRACE(std::string(s.station) + (s.arg ? std::string(" with '") + s.arg + "'" : " tapped"));
+            if (s.arg)
+                menus.OpenStationUI(s.station, s.arg);
+            else
+                a.Handler(s.station)->OpenUi();
+            a.Frames(2);
+            EXPECT_EQ(classroom->IsVisible(), s.shown);
+            // Before its first tab selection the menu shows the Class tab with none marked.
+            if (s.shown) {
+                EXPECT_EQ(classroom->Tabs()->CurrentTab() == 1, s.tab == 1);
+            }
+            EXPECT_EQ(dialog->IsVisible(), s.booster);
+            // Closed as a player closes them, long enough for the Class tab to come back.
+            dialog->HideScreen("CloseButton");
+            menus.CloseActiveUI();
+            a.Frames(90);
+        }
+    }
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ public:
     Core::Data::ResourceData* CostResource() const { return resource; }
     Engine::Core::Vec3Int Position() const { return position; }
     int32_t ExamSuccessRateBonus() const { return classSuccessRateBonus; }
+    // The tuition bonus in whole percent, as the data gives it.
+    int32_t RewardBonusPercent() const { return rewardBonus; }
     // A Multiply of rewardBonus / 100, made on first use and the same object afterwards.
     Abstraction::IStatModification* RewardBonus() const;
     // The charge of the booster, with the reason className + "_BoosterUnlock".
