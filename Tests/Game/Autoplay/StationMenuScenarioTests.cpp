@@ -2,15 +2,18 @@
 // pixel of the screen) on a station's floor reaches that station's handler, which opens the
 // menu of an unlocked station and only moves the camera to a locked one; a tap on a locked
 // room's construction sign is the sign's, not the floor's; the classroom's arguments ("booster",
-// "teacher") open its sub-views for the one request they come with.
+// "teacher") open its sub-views for the one request they come with; a tap on a row's button
+// charges what the shared offer list lists for it, and nothing when the bank is short.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Engine/Platform/ScriptedPointer.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/UI/Document.h"
 #include "Game/Abstraction/ICamera.h"
 #include "Game/Abstraction/IMapManager.h"
 #include "Game/Abstraction/Station/IStudentStationUiManager.h"
@@ -18,7 +21,13 @@
 #include "Game/Core/Clickable/GridClickListener.h"
 #include "Game/Station/StudentStationBase.h"
 #include "Game/Station/UI/StationUiHandler.h"
+#include "Game/Abstraction/IBank.h"
+#include "Game/Core.UI/Buttons/UpgradeButton.h"
+#include "Game/Station/State/ClassroomState.h"
+#include "Game/Station/State/ExamStationState.h"
+#include "Game/Station/StationOffers.h"
 #include "Game/Station/UI/ClassroomMenu.h"
+#include "Game/Station/UI/ExamStationMenu.h"
 #include "Game/Station/UI/StationsUiManager.h"
 #include "Game/Station/UI/UnlockBoosterDialog.h"
 #include "Game/Station/Visuals/StationConstructionSign.h"
@@ -229,6 +238,81 @@ TEST(StationMenuScenario, AClassroomsArgumentServesOnlyTheRequestItCameWith) {
             menus.CloseActiveUI();
             a.Frames(90);
         }
+    }
+}
+
+TEST(StationMenuScenario, ATapOnARowChargesItsListedOfferAndNothingWhenShort) {
+    using Game::Station::OfferKind;
+    using Game::Station::State::StudentStationStateBase;
+    using Button = Game::Core::UI::Buttons::UpgradeButton;
+    struct Case {
+        const char* station;
+        OfferKind kind;
+        const char* reason;  // after the station's name
+        std::function<Button*(Academy&)> button;
+        std::function<int32_t(StudentStationStateBase&)> level;  // what the purchase raises
+    };
+    auto exam = [](Academy& a) { return a.Find<Game::Station::UI::ExamStationMenu>(); };
+    const Case cases[] = {
+        {"Mid Exam", OfferKind::Seat, "_SeatUpgrade", [&](Academy& a) { return exam(a)->SeatRow()->GetUpgradeButton(); },
+         [](StudentStationStateBase& s) { return s.UnlockedSeats(); }},
+        {"Mid Exam", OfferKind::ProcessingTime, "_TimeUpgrade",
+         [&](Academy& a) { return exam(a)->TimeRow()->GetUpgradeButton(); },
+         [](StudentStationStateBase& s) { return s.GetProcessingTimeUpgradeLevel(0); }},
+        {"Mid Exam", OfferKind::ExperienceBonus, "_UpgradeTime",
+         [&](Academy& a) { return exam(a)->ExperienceRow()->GetUpgradeButton(); },
+         [](StudentStationStateBase& s) { return dynamic_cast<Game::Station::State::ExamStationState&>(s).ExperienceBonusLevel(); }},
+        {"Classroom 1", OfferKind::ClassLevel, "_LevelUp",
+         [](Academy& a) {
+             return a.Find<Game::Station::UI::ClassroomMenu>()->ClassUpgradeUI()->LevelUpgradeUI()->UpgradeButton();
+         },
+         [](StudentStationStateBase& s) { return dynamic_cast<Game::Station::State::ClassroomState&>(s).Level(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.station) + " " + std::string(Game::Station::OfferKindName(c.kind)));
+        Academy a(true);
+        auto& bank = a.academy.Service<Game::Abstraction::IBank>();
+        StudentStationBase* station = nullptr;
+        for (auto* s : a.Stations())
+            if (s->Name() == c.station) station = s;
+        ASSERT_NE(station, nullptr);
+        auto& state = *station->StationState();
+        a.Look(station->GetTransform().Position());
+        Vec3 floor;
+        ASSERT_TRUE(a.FloorPoint(*station, floor));
+        a.Tap(a.Pixel(floor));
+        Button* button = c.button(a);
+        ASSERT_TRUE(button && button->Root());
+        auto* document = button->Root()->GetDocument();
+        ASSERT_NE(document, nullptr);
+        const auto at = document->PanelToScreen(button->Root()->WorldBound().Center());
+
+        Game::Station::StationOffer offer;
+        ASSERT_TRUE(Game::Station::StationOffers::Next(state, c.kind, 0, offer));
+        std::vector<Game::Abstraction::BankTransaction> charges;
+        auto recorded = bank.TransactionPerformed().Connect([&](const auto& t, uint64_t) {
+            if (t.Type() == Game::Abstraction::BankTransactionType::Charge) charges.push_back(t);
+        });
+        const int32_t before = c.level(state);
+        a.Tap({at.x, at.y});
+        ASSERT_EQ(charges.size(), 1u);
+        EXPECT_EQ(charges[0].Resource(), offer.resource);
+        EXPECT_EQ(charges[0].Value(), offer.price);
+        EXPECT_EQ(charges[0].Reason(), std::string(c.station) + c.reason);
+        EXPECT_GT(c.level(state), before);
+
+        // Short of money: the bank refuses the next one and the station stays as it is.
+        ASSERT_TRUE(Game::Station::StationOffers::Next(state, c.kind, 0, offer));
+        const uint64_t balance = bank.GetResource(offer.resource);
+        ASSERT_TRUE(bank.TryPerformTransaction(Game::Abstraction::BankTransaction(
+            offer.resource, balance - (offer.price - 1), Game::Abstraction::BankTransactionType::Charge,
+            Game::Abstraction::TransactionSource::Core, "Test", false)));
+        charges.clear();
+        const int32_t bought = c.level(state);
+        a.Tap({at.x, at.y});
+        EXPECT_TRUE(charges.empty());
+        EXPECT_EQ(c.level(state), bought);
+        EXPECT_EQ(bank.GetResource(offer.resource), offer.price - 1);
     }
 }
 
