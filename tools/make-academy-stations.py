@@ -311,6 +311,14 @@ def queue_settings(q):
     return out
 
 
+def seat_icon(room):
+    """The seat picture of a processing room's menu rows (Art/UI/Stations, 96 x 96 drawn), its
+    size and its offset from the bottom of the row's seat area, in pixels."""
+    family = SEAT_FAMILIES[room["name"]]
+    return {"seatIcon": "Art/UI/Stations/seat_%s.svg" % family, "seatIconSize": 104,
+            "seatIconBottomOffset": 34 if family == "desk_counter" else 30}
+
+
 def station_data(room):
     kind = room["kind"]
     x0, x1, y0, y1 = room["rect"]
@@ -347,9 +355,11 @@ def station_data(room):
         # One table per counter: the second and third counters cost more to speed up.
         d["processingTimeUpgrades"] = [time_table(40 * (s + 1), -0.3, 10) for s in range(3)]
         d["haveStudentRush"] = True
+        d.update(seat_icon(room))
     elif kind == "side":
         d["seatUnlock"] = seat_table(price, 3, default_unlocked, price * 0.6 if price else 500)
         d["processingTimeUpgrades"] = [time_table(300 * (s + 1), -0.5, 8) for s in range(3)]
+        d.update(seat_icon(room))
     elif kind in ("generation", "grooming", "yard"):
         seats = len(room["seats"])
         d["overrideMaxSeats"], d["maxSeatCount"] = True, seats

@@ -14,9 +14,9 @@ import importlib.util
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location("navigation_art", os.path.join(HERE, "make-navigation-art.py"))
-nav = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(nav)
+_module = importlib.util.spec_from_file_location("navigation_art", os.path.join(HERE, "make-navigation-art.py"))
+nav = importlib.util.module_from_spec(_module)
+_module.loader.exec_module(nav)
 
 Svg, shade, grey = nav.Svg, nav.shade, nav.grey
 INK, WHITE, GOLD, GREEN, RED, SLATE, METAL, BROWN, SKIN, TAN, CREAM, AMBER = (

@@ -146,17 +146,8 @@ ICONS = {
 }
 
 
-def write(name, text):
-    with open(os.path.join(OUT, name + ".svg"), "w", newline="\n") as f:
-        f.write(text)
-
-
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for name, draw in sorted(ICONS.items()):
-        svg = draw()
-        write(name, svg.text())
-        write(name + "_disabled", svg.text(grey))
+    nav.write_all(OUT, ICONS)
 
 
 if __name__ == "__main__":

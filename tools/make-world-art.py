@@ -14,6 +14,7 @@ Writes, following the art note (look, palette, canvases, pivots, clips):
   Data/Art/World/Teachers/placeholder/idle_00.svg             the hired teacher's stand-in
   Data/Art/World/Effects/sparkle/idle_00.svg                  a sparkle
   Data/Art/UI/ClassBuff/...                                   the class buff reveal's pictures
+  Data/Art/UI/Stations/...                                    the processing station menu's pictures
   Data/Assets/Animators/Students/<Look>.json, Data/Assets/Animators/Dogs/StudentDog.json,
   Data/Assets/Animators/Effects/Slap.json, Data/Assets/Animators/Teachers/Teacher.json
 Pivots: actors and signs stand on their foot point, centred, 6 px above the bottom; seats are
@@ -1453,6 +1454,120 @@ def clean_mark():
 
 
 # ---------------------------------------------------------------------------------------------
+# The processing station menu (Art/UI/Stations): each processing room's seat picture as its seat
+# rows show it (the world's seat, with the student it serves), the throughput, queue and
+# student-rush icons, the locked seat's plus, the next-time arrow and the navigation arrows.
+# Icons are 64 x 64 with a `_disabled` twin in the greys; the seat pictures 96 x 96.
+
+def embed(target, source, x, y, scale):
+    """Draws another picture into this one, its top left at (x, y), scaled; clip ids renamed."""
+    prefix = "e%d" % len(target.body)
+    rename = lambda t: t.replace('id="', 'id="%s' % prefix).replace("url(#", "url(#%s" % prefix)
+    target.defs += [rename(d) for d in source.defs]
+    target.raw('<g transform="translate(%s %s) scale(%s)">%s</g>' % (num(x), num(y), num(scale), "".join(
+        rename(b) for b in source.body)))
+
+
+def greyed(svg, comment):
+    """The disabled twin: every colour of the picture in the greys (the ink and shadows kept)."""
+    import re
+
+    def grey(match):
+        colour = match.group(1)
+        if colour.upper() in (INK.upper(), "#000000"):
+            return match.group(0)
+        r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+        return match.group(0).replace(colour, GREY_LIGHT if 0.299 * r + 0.587 * g + 0.114 * b > 140 else GREY_DARK)
+
+    out = Svg(svg.w, svg.h, comment)
+    out.defs = list(svg.defs)
+    out.body = [re.sub(r'"(#[0-9A-Fa-f]{6})"', grey, b) for b in svg.body]
+    return out
+
+
+def seat_icon(kind):
+    svg = Svg(96, 96, "Processing menu seat picture: %s with its student" % kind.replace("_", " "))
+    applicant = LOOKS[0]
+    if kind == "desk_counter":
+        # The clerk's student stands behind the counter: only the head and shoulders show.
+        embed(svg, student_svg(applicant, "front", "student"), 30, -10, 0.85)
+        embed(svg, seat_svg(kind), 12, 10, 1.12)
+    elif kind == "changing_booth":
+        embed(svg, seat_svg(kind), 12, 0, 1.12)
+    else:
+        # The mat is flat: drawn larger, with the dog eating on it.
+        embed(svg, seat_svg(kind), -3, -38, 1.6)
+        embed(svg, dog_svg("front", "dog"), 24, 14, 1.2)
+    return svg
+
+
+def throughput_icon():
+    svg = Svg(64, 64, "Throughput: a student's head beside a stopwatch")
+    svg.add("circle", cx=40, cy=38, r=19, fill=WHITE, stroke=INK, stroke_width=3)
+    svg.add("rect", x=36, y=12, width=8, height=6, rx=2, fill=SLATE, stroke=INK, stroke_width=2)
+    svg.add("path", d="M40 38 V26 M40 38 L48 42", stroke=INK, stroke_width=3, stroke_linecap="round", fill="none")
+    svg.add("circle", cx=17, cy=24, r=10, fill=SKIN[0], stroke=INK, stroke_width=3)
+    svg.add("path", d="M7 22 Q9 12 17 12 Q26 12 27 21 Q20 17 7 22 Z", fill=HAIR[0], stroke=INK, stroke_width=1.5)
+    svg.add("path", d="M3 52 Q3 36 17 36 Q25 36 28 42 L24 54 Z", fill="#9AA3AD", stroke=INK, stroke_width=3,
+            stroke_linejoin="round")
+    return svg
+
+
+def queue_icon():
+    svg = Svg(64, 64, "Queue: three students' heads in a line")
+    for k, (x, r) in enumerate(((46, 9), (30, 10), (14, 11))):
+        svg.add("path", d="M%s 58 Q%s 40 %s 40 Q%s 40 %s 58 Z" % (num(x - r - 3), num(x - r - 3), num(x), num(x + r + 3),
+                                                                 num(x + r + 3)), fill=("#9AA3AD", "#6DBE6A", "#4A90D9")[k],
+                stroke=INK, stroke_width=2.5, stroke_linejoin="round")
+        svg.add("circle", cx=x, cy=30, r=r, fill=SKIN[k], stroke=INK, stroke_width=2.5)
+    return svg
+
+
+def rush_icon():
+    svg = Svg(64, 64, "Student rush: a running student's head with speed lines")
+    for y, x0 in ((20, 4), (32, 0), (44, 6)):
+        svg.add("path", d="M%s %s H%s" % (num(x0), num(y), num(x0 + 16)), stroke=WHITE, stroke_width=4,
+                stroke_linecap="round")
+    svg.add("path", d="M24 60 Q24 38 42 38 Q60 38 60 60 Z", fill="#F39C3D", stroke=INK, stroke_width=3)
+    svg.add("circle", cx=42, cy=24, r=13, fill=SKIN[1], stroke=INK, stroke_width=3)
+    svg.add("path", d="M29 22 Q30 9 42 9 Q55 9 55 20 Q44 15 29 22 Z", fill=HAIR[1], stroke=INK, stroke_width=1.5)
+    return svg
+
+
+def plus_icon():
+    svg = Svg(64, 64, "Locked seat: a green plus on a round plate")
+    svg.add("circle", cx=32, cy=32, r=27, fill=light(GREEN, 2), stroke=INK, stroke_width=3)
+    svg.add("path", d="M32 16 V48 M16 32 H48", stroke=INK, stroke_width=12, stroke_linecap="round")
+    svg.add("path", d="M32 16 V48 M16 32 H48", stroke=WHITE, stroke_width=7, stroke_linecap="round")
+    return svg
+
+
+def arrow_icon(comment, points, fill):
+    svg = Svg(64, 64, comment)
+    svg.add("polygon", points=pts(points), fill=fill, stroke=INK, stroke_width=3, stroke_linejoin="round")
+    return svg
+
+
+NEXT_ARROW = [(6, 24), (34, 24), (34, 12), (58, 32), (34, 52), (34, 40), (6, 40)]
+
+
+def build_processing_menu(w, families):
+    seats = [("../UI/Stations/seat_%s.svg" % kind, seat_icon(kind)) for kind in ("desk_counter", "changing_booth",
+                                                                                 "feeding_mat")]
+    icons = [("throughput", throughput_icon()), ("queue", queue_icon()), ("student_rush", rush_icon()),
+             ("seat_plus", plus_icon()), ("next_arrow", arrow_icon("Next time: an arrow to the right", NEXT_ARROW, GREEN)),
+             ("nav_next", arrow_icon("Next station: an arrow to the right", NEXT_ARROW, WHITE)),
+             ("nav_back", arrow_icon("Previous station: an arrow to the left", [(64 - x, y) for x, y in NEXT_ARROW],
+                                     WHITE))]
+    pictures = []
+    for name, svg in icons:
+        pictures += [("../UI/Stations/%s.svg" % name, svg),
+                     ("../UI/Stations/%s_disabled.svg" % name, greyed(svg, svg.comment + ", disabled"))]
+    families["ProcessingMenu"] = [("seat pictures", write_all(w, seats)), ("icons", write_all(w, pictures[:8])),
+                                  ("", write_all(w, pictures[8:]))]
+
+
+# ---------------------------------------------------------------------------------------------
 # Writing.
 
 class Writer:
@@ -1555,6 +1670,7 @@ def build():
                            ("../UI/ClassBuff/continue_button.svg", class_buff_button()),
                            ("Effects/sparkle/idle_00.svg", class_buff_sparkle())]))]
     build_mess(w, families)
+    build_processing_menu(w, families)
     return w, families
 
 

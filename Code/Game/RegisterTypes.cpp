@@ -125,6 +125,7 @@
 #include "Game/Station/StudentStationBase.h"
 #include "Game/Station/StudentStationManager.h"
 #include "Game/Station/UI/ExamStationMenu.h"
+#include "Game/Station/UI/ProcessingStationMenu.h"
 #include "Game/Station/UI/StationUiHandler.h"
 #include "Game/Station/UI/StationsUiManager.h"
 #include "Game/Station/Visuals/QueueCarpet.h"
@@ -254,6 +255,7 @@ void RegisterTypes() {
     r.RegisterComponent<Station::SlapController>("SlapController");
     r.RegisterComponent<Station::Statistics::StudentStationStatistics>("StudentStationStatistics");
     r.RegisterComponent<Station::UI::ExamStationMenu>("ExamStationMenu");
+    r.RegisterComponent<Station::UI::ProcessingStationMenu>("ProcessingStationMenu");
     r.RegisterComponent<Map::MapProgression>("MapProgression");
     r.RegisterComponent<Map::MapProgressionTrigger>("MapProgressionTrigger");
     Poop::RegisterPoopTypes(r);

@@ -100,8 +100,14 @@ const Gradient* TextEngine::FindGradient(const std::string& name) const {
 TTF_Font* TextEngine::Font(const std::string& path, int size, bool bold, int outline) {
     const std::string& p = path.empty() ? defaultFont : path;
     size = std::clamp(size, 1, 512);
+    if (last.valid && last.size == size && last.bold == bold && last.outline == outline && last.path == p)
+        return last.font;
     const auto key = std::make_tuple(p, size, bold, outline);
-    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    if (auto it = fonts.find(key); it != fonts.end()) {
+        last = {p, size, outline, bold, it->second, true};
+        return it->second;
+    }
+    last.valid = false;
     // Sizes and names come from data; a cache that only grows would grow without end.
     if (fonts.size() >= 256) {
         for (auto& [k, f] : fonts)
@@ -137,7 +143,9 @@ void TextEngine::Layout(std::string_view text, const TextStyle& style, float max
         out.runs.assign(1, RichRun{});
         out.runs[0].text.assign(text);
     }
-    std::vector<Token> tokens;
+    // Kept from one layout to the next (a layout never starts another).
+    static thread_local std::vector<Token> tokens;
+    tokens.clear();
     Tokenize(out.runs, tokens);
     if (tokens.empty()) return;
     if (!style.wrap || std::isnan(maxWidth)) maxWidth = Unbounded;
@@ -249,9 +257,8 @@ void TextEngine::Layout(std::string_view text, const TextStyle& style, float max
 }
 
 Core::Vec2 TextEngine::Measure(std::string_view text, const TextStyle& style, float maxWidth, float maxHeight) {
-    TextLayout layout;
-    Layout(text, style, maxWidth, layout);
-    return {layout.width, std::min(layout.height, maxHeight)};
+    Layout(text, style, maxWidth, measured);
+    return {measured.width, std::min(measured.height, maxHeight)};
 }
 
 bool TextEngine::Rasterize(const TextLayout& layout, const TextStyle& style, Render::Image& out) {

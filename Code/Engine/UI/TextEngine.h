@@ -91,6 +91,16 @@ private:
     std::filesystem::path root;
     std::string defaultFont;
     std::map<std::tuple<std::string, int, bool, int>, _TTF_Font*> fonts;
+    // The last font asked for: a layout asks for the same one for every word.
+    struct LastFont {
+        std::string path;
+        int size = 0, outline = 0;
+        bool bold = false;
+        _TTF_Font* font = nullptr;
+        bool valid = false;
+    } last;
+    // Measuring keeps its layout's buffers from one text to the next.
+    TextLayout measured;
     std::map<std::string, bool> missingLogged;
     std::map<std::string, Gradient> gradients;
 };

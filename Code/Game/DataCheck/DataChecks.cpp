@@ -14,6 +14,8 @@
 #include "Game/Station/SideRoomChecks.h"
 #include "Game/Station/StationChecks.h"
 #include "Game/Station/UI/ClassroomMenuChecks.h"
+#include "Game/Station/UI/MenuPointGateChecks.h"
+#include "Game/Station/UI/ProcessingMenuChecks.h"
 #include "Game/Station/UI/StationMenuChecks.h"
 #include "Game/Station/Visuals/StationVisualChecks.h"
 #include "Game/Student/StudentChecks.h"
@@ -24,7 +26,9 @@ void RegisterGameRules(DataChecker& checker) {
     Student::RegisterStudentChecks(checker);
     Station::RegisterStationChecks(checker);
     Station::RegisterSideRoomChecks(checker);
+    Station::UI::RegisterMenuPointGateChecks(checker);
     Station::UI::RegisterClassroomMenuChecks(checker);
+    Station::UI::RegisterProcessingMenuChecks(checker);
     Station::Visuals::RegisterStationVisualChecks(checker);
     Station::UI::RegisterStationMenuChecks(checker);
     Ads::RegisterAdChecks(checker);

@@ -524,3 +524,53 @@ TEST(ClassroomMenu, ALayoutWithoutAnElementStopsTheStartNamingIt) {
             << e.what();
     }
 }
+
+// A press that reaches a hidden menu (the teacher's placeholder opens the tab from the world):
+// the class level waits for the menu to be active, the teacher button acts either way.
+TEST(ClassroomMenu, OnlyTheTeacherButtonActsWhileTheMenuIsNotActive) {
+    const struct {
+        const char* name;
+        bool teacher;
+        bool active;
+        const char* charge;  // the first charge taken, or null
+    } cases[] = {
+        {"level, active", false, true, "gold 120 Class_LevelUp"},
+        {"level, hidden", false, false, nullptr},
+        {"teacher, active", true, true, "coins 100 Class_TeacherUpgrade"},
+        {"teacher, hidden", true, false, "coins 100 Class_TeacherUpgrade"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuWorld w;
+        w.SetBalance("Gold", 1'000);
+        w.SetBalance("Coins", 1'000);
+        w.SetBalance("Fragments", 100);
+        w.Open();
+        if (!c.active) w.menu->HideScreen("CloseButton");
+        auto& button = c.teacher ? *TeacherTab(w).UpgradeButton() : *LevelRow(w).UpgradeButton();
+        button.ButtonClicked().Raise();
+        const auto charges = Charges(*w.world.bank);
+        if (!c.charge) {
+            EXPECT_EQ(charges, std::vector<std::string>{});
+        } else {
+            ASSERT_FALSE(charges.empty());
+            EXPECT_EQ(charges[0], c.charge);
+        }
+    }
+}
+
+// The Class tab's seat strip and time panel serve the loaded classroom: its seats (one of two
+// unlocked, the second 200 gold) and its study time (10 s, 1 s off for 10 gold).
+TEST(ClassroomMenu, TheClassTabsSeatStripAndTimePanelBuyForTheClassroom) {
+    MenuWorld w;
+    w.SetBalance("Gold", 1'000);
+    w.Open();
+    auto& tab = *w.menu->ClassUpgradeUI();
+    EXPECT_EQ(tab.SeatUpgradeUI()->Label()->Text(), "1 Seats");
+    EXPECT_EQ(tab.SeatUpgradeUI()->SeatItems().size(), 9u);
+    MenuWorld::Tap(tab.SeatUpgradeUI()->GetUpgradeButton()->GetButton());
+    MenuWorld::Tap(tab.TimeUpgradeUI()->GetUpgradeButton()->GetButton());
+    EXPECT_EQ(Charges(*w.world.bank), (std::vector<std::string>{"gold 200 Class_SeatUpgrade", "gold 10 Class_TimeUpgrade"}));
+    EXPECT_EQ(tab.SeatUpgradeUI()->Label()->Text(), "2 Seats");
+    EXPECT_EQ(w.Class().GetProcessingTimeUpgradeLevel(0), 2);
+}

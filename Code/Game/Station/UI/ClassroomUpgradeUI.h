@@ -9,6 +9,8 @@
 #include "Framework/Core.UI/Documents/UiElementBase.h"
 #include "Game/Station/UI/ClassroomLevelUpgradeUI.h"
 #include "Game/Station/UI/ClassroomPassiveUpgradeUI.h"
+#include "Game/Station/UI/StationSeatUpgradeUI.h"
+#include "Game/Station/UI/StationTimeUpgradeUI.h"
 
 namespace Game::Station::UI {
 
@@ -26,10 +28,14 @@ public:
     bool Refresh() override;
 
     ClassroomLevelUpgradeUI* LevelUpgradeUI() const { return levelUpgradeUI.get(); }
+    StationSeatUpgradeUI* SeatUpgradeUI() const { return seatUpgradeUI.get(); }
+    StationTimeUpgradeUI* TimeUpgradeUI() const { return timeUpgradeUI.get(); }
     ClassroomPassiveUpgradeUI* PassiveUpgradeUI() const { return passiveUpgradeUI.get(); }
 
 private:
     std::unique_ptr<ClassroomLevelUpgradeUI> levelUpgradeUI;
+    std::unique_ptr<StationSeatUpgradeUI> seatUpgradeUI;
+    std::unique_ptr<StationTimeUpgradeUI> timeUpgradeUI;
     std::unique_ptr<ClassroomPassiveUpgradeUI> passiveUpgradeUI;
 };
 

@@ -30,12 +30,16 @@ StationTests::StationWorld::Edit Types(int types) {
         for (const char* t : {"Rookie:1", "Trainer:4"}) {
             const std::string s(t);
             const std::string name = s.substr(0, s.find(':'));
-            assets["assets"].push_back({{"type", "StudentTypeData"}, {"name", name}, {"identifier", name},
-                                        {"stateName", name}, {"rank", std::stoi(s.substr(s.find(':') + 1))},
+            assets["assets"].push_back({{"type", "StudentTypeData"},
+                                        {"name", name},
+                                        {"identifier", name},
+                                        {"stateName", name},
+                                        {"rank", std::stoi(s.substr(s.find(':') + 1))},
                                         {"haveRewards", false}});
         }
         Json list = Json::array();
-        for (const char* t : {"Cadet", "Handler", "Trainer", "Rookie"}) list.push_back({{"studentType", t}, {"baseSuccessChance", 10}});
+        for (const char* t : {"Cadet", "Handler", "Trainer", "Rookie"})
+            list.push_back({{"studentType", t}, {"baseSuccessChance", 10}});
         list.erase(list.begin() + types, list.end());
         auto& exam = Asset(assets, "Exam");
         exam["studentTypes"] = list;
@@ -54,12 +58,13 @@ StationTests::StationWorld::Edit Types(int types) {
     };
 }
 
-ExamStationMenu& Menu(MenuWorld& w, const std::string& layout = "Screens/Stations/ExamStationMenu.xml") {
+ExamStationMenu& Menu(MenuWorld& w, const std::string& layout = "Screens/Stations/ExamStationMenu.xml",
+                      const std::string& itemLayout = "Screens/Stations/ExamStudentItem.xml") {
     auto& o = w.Scene().CreateObject("ExamStationMenu");
     o.SetActive(false);
     auto& menu = o.AddComponent<ExamStationMenu>();
     menu.SetLayout(layout);
-    menu.SetStudentItemLayout("Screens/Stations/ExamStudentItem.xml");
+    menu.SetStudentItemLayout(itemLayout);
     menu.SetAutoHide(true);
     o.SetActive(true);
     menu.Initialize(w.document->GetDocument());
@@ -142,20 +147,37 @@ TEST(ExamStationMenu, ReloadingForAnotherExamReplacesItInPlace) {
     EXPECT_EQ(menu.ExperienceRow()->CurrentValueLabel()->Text(), "1");
 }
 
-TEST(ExamStationMenu, ALayoutWithoutARowStopsTheStart) {
-    MenuWorld w(Types(1));
-    w.Context().AddLayout("Test/Broken.xml",
-                          w.Layout(R"(<Layout><VisualElement name="root"><Include src="Screens/Stations/StationNavigation.xml"
-        name="station_navigation"/><VisualElement name="students_container"/>
-        <Include src="Screens/Stations/UpgradeRow.xml" name="item_1"/><Include src="Screens/Stations/UpgradeRow.xml"
-        name="item_2"/><Label name="title_label"/></VisualElement></Layout>)",
-                                   "Test/Broken.xml"));
-    try {
-        Menu(w, "Test/Broken.xml");
-        FAIL() << "the menu was built";
-    } catch (const Engine::Core::FatalError& e) {
-        EXPECT_NE(std::string(e.what()).find("UI/Test/Broken.xml"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("\"item_3\""), std::string::npos) << e.what();
+TEST(ExamStationMenu, ALayoutLackingAnElementStopsTheStartNamingIt) {
+    // The menu's layout without its experience row; the student item's without its third mark.
+    const char* menuWithoutRow = R"(<Layout><VisualElement name="root">
+        <Include src="Screens/Stations/StationNavigation.xml" name="station_navigation"/>
+        <VisualElement name="students_container"/><Include src="Screens/Stations/UpgradeRow.xml" name="item_1"/>
+        <Include src="Screens/Stations/UpgradeRow.xml" name="item_2"/><Label name="title_label"/></VisualElement></Layout>)";
+    const char* itemWithoutMark = R"(<Layout><VisualElement><VisualElement name="character_icon"/>
+        <Label name="name_label"/><Label name="advancement_value_label"/><VisualElement name="rating_1"/>
+        <VisualElement name="rating_2"/></VisualElement></Layout>)";
+    const struct {
+        const char* menuLayout;
+        const char* itemLayout;
+        const char* file;
+        const char* element;
+    } cases[] = {
+        {menuWithoutRow, nullptr, "UI/Test/Menu.xml", "\"item_3\""},
+        {nullptr, itemWithoutMark, "UI/Test/Item.xml", "\"rating_3\""},
+    };
+    for (const auto& c : cases) {
+        MenuWorld w(Types(1));
+        std::string menuFile = "Screens/Stations/ExamStationMenu.xml",
+                    itemFile = "Screens/Stations/ExamStudentItem.xml";
+        if (c.menuLayout) w.Context().AddLayout(menuFile = "Test/Menu.xml", w.Layout(c.menuLayout, "Test/Menu.xml"));
+        if (c.itemLayout) w.Context().AddLayout(itemFile = "Test/Item.xml", w.Layout(c.itemLayout, "Test/Item.xml"));
+        try {
+            Menu(w, menuFile, itemFile);
+            ADD_FAILURE() << c.element << ": the menu was built";
+        } catch (const Engine::Core::FatalError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.element), std::string::npos) << e.what();
+        }
     }
 }
 
@@ -171,7 +193,8 @@ public:
     Engine::Core::Event<uint32_t>& GraduatesBalanceChanged() override { return counter; }
     Game::Abstraction::Student::StudentRankReward GetRewardData(int32_t index) override {
         Game::Abstraction::Student::StudentRankReward r;
-        if (index >= 0 && static_cast<size_t>(index) < required.size()) r.requiredXp = required[static_cast<size_t>(index)];
+        if (index >= 0 && static_cast<size_t>(index) < required.size())
+            r.requiredXp = required[static_cast<size_t>(index)];
         return r;
     }
     bool TryClaimReward(int32_t) override { return false; }
