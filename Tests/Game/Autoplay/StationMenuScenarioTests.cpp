@@ -28,6 +28,7 @@
 #include "Game/Station/StationOffers.h"
 #include "Game/Station/UI/ClassroomMenu.h"
 #include "Game/Station/UI/ExamStationMenu.h"
+#include "Game/Station/UI/ProcessingStationMenu.h"
 #include "Game/Station/UI/StationsUiManager.h"
 #include "Game/Station/UI/UnlockBoosterDialog.h"
 #include "Game/Station/Visuals/StationConstructionSign.h"
@@ -249,21 +250,28 @@ TEST(StationMenuScenario, ATapOnARowChargesItsListedOfferAndNothingWhenShort) {
         const char* station;
         OfferKind kind;
         const char* reason;  // after the station's name
-        std::function<Button*(Academy&)> button;
+        // The row's button for what the station sells now.
+        std::function<Button*(Academy&, StudentStationStateBase&)> button;
         std::function<int32_t(StudentStationStateBase&)> level;  // what the purchase raises
     };
     auto exam = [](Academy& a) { return a.Find<Game::Station::UI::ExamStationMenu>(); };
+    auto desk = [](Academy& a) { return a.Find<Game::Station::UI::ProcessingStationMenu>(); };
     const Case cases[] = {
-        {"Mid Exam", OfferKind::Seat, "_SeatUpgrade", [&](Academy& a) { return exam(a)->SeatRow()->GetUpgradeButton(); },
+        {"Registration Desk", OfferKind::Seat, "_SeatUpgrade", [&](Academy& a, StudentStationStateBase& s) { return desk(a)->SeatRow(s.UnlockedSeats())->Button(); },
+         [](StudentStationStateBase& s) { return s.UnlockedSeats(); }},
+        {"Registration Desk", OfferKind::ProcessingTime, "_TimeUpgrade",
+         [&](Academy& a, StudentStationStateBase&) { return desk(a)->SeatRow(0)->Button(); },
+         [](StudentStationStateBase& s) { return s.GetProcessingTimeUpgradeLevel(0); }},
+        {"Mid Exam", OfferKind::Seat, "_SeatUpgrade", [&](Academy& a, StudentStationStateBase&) { return exam(a)->SeatRow()->GetUpgradeButton(); },
          [](StudentStationStateBase& s) { return s.UnlockedSeats(); }},
         {"Mid Exam", OfferKind::ProcessingTime, "_TimeUpgrade",
-         [&](Academy& a) { return exam(a)->TimeRow()->GetUpgradeButton(); },
+         [&](Academy& a, StudentStationStateBase&) { return exam(a)->TimeRow()->GetUpgradeButton(); },
          [](StudentStationStateBase& s) { return s.GetProcessingTimeUpgradeLevel(0); }},
         {"Mid Exam", OfferKind::ExperienceBonus, "_UpgradeTime",
-         [&](Academy& a) { return exam(a)->ExperienceRow()->GetUpgradeButton(); },
+         [&](Academy& a, StudentStationStateBase&) { return exam(a)->ExperienceRow()->GetUpgradeButton(); },
          [](StudentStationStateBase& s) { return dynamic_cast<Game::Station::State::ExamStationState&>(s).ExperienceBonusLevel(); }},
         {"Classroom 1", OfferKind::ClassLevel, "_LevelUp",
-         [](Academy& a) {
+         [](Academy& a, StudentStationStateBase&) {
              return a.Find<Game::Station::UI::ClassroomMenu>()->ClassUpgradeUI()->LevelUpgradeUI()->UpgradeButton();
          },
          [](StudentStationStateBase& s) { return dynamic_cast<Game::Station::State::ClassroomState&>(s).Level(); }},
@@ -281,11 +289,13 @@ TEST(StationMenuScenario, ATapOnARowChargesItsListedOfferAndNothingWhenShort) {
         Vec3 floor;
         ASSERT_TRUE(a.FloorPoint(*station, floor));
         a.Tap(a.Pixel(floor));
-        Button* button = c.button(a);
-        ASSERT_TRUE(button && button->Root());
-        auto* document = button->Root()->GetDocument();
-        ASSERT_NE(document, nullptr);
-        const auto at = document->PanelToScreen(button->Root()->WorldBound().Center());
+        auto buttonAt = [&] {
+            Button* button = c.button(a, state);
+            EXPECT_TRUE(button && button->Root() && button->Root()->GetDocument());
+            if (!button || !button->Root() || !button->Root()->GetDocument()) return Vec2{};
+            return button->Root()->GetDocument()->PanelToScreen(button->Root()->WorldBound().Center());
+        };
+        auto at = buttonAt();
 
         Game::Station::StationOffer offer;
         ASSERT_TRUE(Game::Station::StationOffers::Next(state, c.kind, 0, offer));
@@ -309,6 +319,7 @@ TEST(StationMenuScenario, ATapOnARowChargesItsListedOfferAndNothingWhenShort) {
             Game::Abstraction::TransactionSource::Core, "Test", false)));
         charges.clear();
         const int32_t bought = c.level(state);
+        at = buttonAt();
         a.Tap({at.x, at.y});
         EXPECT_TRUE(charges.empty());
         EXPECT_EQ(c.level(state), bought);
