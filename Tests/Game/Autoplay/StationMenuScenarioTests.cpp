@@ -275,6 +275,16 @@ TEST(StationMenuScenario, ATapOnARowChargesItsListedOfferAndNothingWhenShort) {
              return a.Find<Game::Station::UI::ClassroomMenu>()->ClassUpgradeUI()->LevelUpgradeUI()->UpgradeButton();
          },
          [](StudentStationStateBase& s) { return dynamic_cast<Game::Station::State::ClassroomState&>(s).Level(); }},
+        {"Classroom 1", OfferKind::Seat, "_SeatUpgrade",
+         [](Academy& a, StudentStationStateBase&) {
+             return a.Find<Game::Station::UI::ClassroomMenu>()->ClassUpgradeUI()->SeatUpgradeUI()->GetUpgradeButton();
+         },
+         [](StudentStationStateBase& s) { return s.UnlockedSeats(); }},
+        {"Classroom 1", OfferKind::ProcessingTime, "_TimeUpgrade",
+         [](Academy& a, StudentStationStateBase&) {
+             return a.Find<Game::Station::UI::ClassroomMenu>()->ClassUpgradeUI()->TimeUpgradeUI()->GetUpgradeButton();
+         },
+         [](StudentStationStateBase& s) { return s.GetProcessingTimeUpgradeLevel(0); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.station) + " " + std::string(Game::Station::OfferKindName(c.kind)));
