@@ -337,4 +337,80 @@ TEST(StationMenuScenario, ATapOnARowChargesItsListedOfferAndNothingWhenShort) {
     }
 }
 
+TEST(StationMenuScenario, ByHandFromAFirstStartEveryTapChargesWhatTheOfferListsAndTheBankRecords) {
+    using Game::Station::OfferKind;
+    using Button = Game::Core::UI::Buttons::UpgradeButton;
+    Academy a;
+    auto& bank = a.academy.Service<Game::Abstraction::IBank>();
+    auto& menus = a.academy.Service<Game::Abstraction::Station::IStudentStationUiManager>();
+    std::vector<Game::Abstraction::BankTransaction> charges;
+    auto recorded = bank.TransactionPerformed().Connect([&](const auto& t, uint64_t) {
+        if (t.Type() == Game::Abstraction::BankTransactionType::Charge) charges.push_back(t);
+    });
+    auto station = [&](const std::string& name) {
+        for (auto* s : a.Stations())
+            if (s->Name() == name) return s;
+        return static_cast<StudentStationBase*>(nullptr);
+    };
+    auto openByTap = [&](StudentStationBase& s) {
+        a.Look(s.GetTransform().Position());
+        Vec3 floor;
+        ASSERT_TRUE(a.FloorPoint(s, floor));
+        a.Tap(a.Pixel(floor));
+    };
+    // One purchase: the tap at `pixel` charges exactly the listed offer, once, and the balance
+    // goes down by it.
+    auto buy = [&](StudentStationBase& s, OfferKind kind, Vec2 pixel, const char* reason) {
+        SCOPED_TRACE(s.Name() + reason);
+        Game::Station::StationOffer offer;
+        ASSERT_TRUE(Game::Station::StationOffers::Next(*s.StationState(), kind, 0, offer));
+        const uint64_t before = bank.GetResource(offer.resource);
+        charges.clear();
+        a.Tap(pixel);
+        ASSERT_EQ(charges.size(), 1u);
+        EXPECT_EQ(charges[0].Resource(), offer.resource);
+        EXPECT_EQ(charges[0].Value(), offer.price);
+        EXPECT_EQ(charges[0].Reason(), s.Name() + reason);
+        EXPECT_EQ(bank.GetResource(offer.resource), before - offer.price);
+    };
+    auto pixelOf = [](Button* b) {
+        return b->Root()->GetDocument()->PanelToScreen(b->Root()->WorldBound().Center());
+    };
+
+    auto* desk = station("Registration Desk");
+    ASSERT_NE(desk, nullptr);
+    openByTap(*desk);
+    auto* deskMenu = a.Find<Game::Station::UI::ProcessingStationMenu>();
+    ASSERT_TRUE(deskMenu->IsVisible());
+    buy(*desk, OfferKind::Seat, pixelOf(deskMenu->SeatRow(1)->Button()), "_SeatUpgrade");
+    EXPECT_EQ(desk->StationState()->UnlockedSeats(), 2);
+    menus.CloseActiveUI();
+    a.Frames(2);
+
+    // Classroom 1 through its sign, with what a few minutes of tuition would have paid.
+    auto* classroom = station("Classroom 1");
+    ASSERT_NE(classroom, nullptr);
+    ASSERT_FALSE(classroom->State()->IsUnlocked());
+    a.academy.GiveGold(100'000);
+    std::vector<Game::Station::Visuals::StationConstructionSign*> signs;
+    a.academy.App().CurrentScene()->FindAll(signs);
+    Game::Station::Visuals::StationConstructionSign* sign = nullptr;
+    for (auto* g : signs)
+        if (g->UnderConstruction() && g->UnderConstruction()->Station() == classroom) sign = g;
+    ASSERT_NE(sign, nullptr);
+    const Vec3 board = sign->GetTransform().Position() + Vec3{0, 0.3f, 0};
+    a.Look(board);
+    buy(*classroom, OfferKind::Seat, a.Pixel(board), "_SeatUpgrade");
+    ASSERT_TRUE(classroom->State()->IsUnlocked());
+    a.Frames(60);
+
+    openByTap(*classroom);
+    auto* classMenu = a.Find<Game::Station::UI::ClassroomMenu>();
+    ASSERT_TRUE(classMenu->IsVisible());
+    auto* rows = classMenu->ClassUpgradeUI();
+    buy(*classroom, OfferKind::ClassLevel, pixelOf(rows->LevelUpgradeUI()->UpgradeButton()), "_LevelUp");
+    buy(*classroom, OfferKind::Seat, pixelOf(rows->SeatUpgradeUI()->GetUpgradeButton()), "_SeatUpgrade");
+    buy(*classroom, OfferKind::ProcessingTime, pixelOf(rows->TimeUpgradeUI()->GetUpgradeButton()), "_TimeUpgrade");
+}
+
 }  // namespace
