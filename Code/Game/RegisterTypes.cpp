@@ -124,7 +124,9 @@
 #include "Game/Station/Statistics/StudentStationStatistics.h"
 #include "Game/Station/StudentStationBase.h"
 #include "Game/Station/StudentStationManager.h"
+#include "Game/Station/UI/AdvancedGenerationStationMenu.h"
 #include "Game/Station/UI/ExamStationMenu.h"
+#include "Game/Station/UI/GenerationStationMenu.h"
 #include "Game/Station/UI/ProcessingStationMenu.h"
 #include "Game/Station/UI/StationUiHandler.h"
 #include "Game/Station/UI/StationsUiManager.h"
@@ -142,6 +144,7 @@
 #include "Game/Store/ResourceStoreItemData.h"
 #include "Game/Store/StoreHistory.h"
 #include "Game/Store/StoreManager.h"
+#include "Game/Store/UI/RegisterStoreDialogTypes.h"
 #include "Game/Store/SupplyCrateStoreItemData.h"
 #include "Game/Store/VipStoreItemData.h"
 #include "Game/Student/StudentManager.h"
@@ -209,6 +212,8 @@ void RegisterTypes() {
     r.RegisterComponent<Station::AdvancedGenerationStudentStation>("AdvancedGenerationStudentStation");
     r.RegisterComponent<Station::BondingYard>("BondingYard");
     r.RegisterComponent<Station::GroomingStation>("GroomingStation");
+    r.RegisterComponent<Station::UI::GenerationStationMenu>("GenerationStationMenu");
+    r.RegisterComponent<Station::UI::AdvancedGenerationStationMenu>("AdvancedGenerationStationMenu");
     r.RegisterComponent<Station::StationUnderConstruction>("StationUnderConstruction");
     r.RegisterComponent<Station::Visuals::StudentStationVisual>("StudentStationVisual");
     r.RegisterComponent<Station::Visuals::StudentSeatVisual>("StudentSeatVisual");
@@ -284,6 +289,7 @@ void RegisterTypes() {
     r.RegisterAsset<Store::SupplyCrateStoreItemData>("SupplyCrateStoreItemData");
     r.RegisterAsset<Store::VipStoreItemData>("VipStoreItemData");
     r.RegisterAsset<Store::OtherStoreItem>("OtherStoreItem");
+    Store::UI::RegisterStoreDialogTypes(r);
     // Camera, pointer input, world clicks, doggy bank, academy evaluation.
     r.RegisterComponent<Engine::Render::Camera>("Camera");
     r.RegisterComponent<Engine::Render::FollowCamera>("FollowCamera");

@@ -10,6 +10,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/UI/Document.h"
 #include "Engine/UI/LayoutAsset.h"
+#include "Engine/UI/StyleProperty.h"
 #include "Engine/UI/UiContext.h"
 #include "Engine/UI/UiLoadError.h"
 #include "Engine/UI/UiRuntime.h"
@@ -43,7 +44,7 @@ bool UiDocument::ReadPanelSettings(const std::string& text, const std::string& l
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
         if (key != "referenceResolution" && key != "screenMatchMode" && key != "match" && key != "sortOrder" &&
-            key != "themeStyleSheets")
+            key != "themeStyleSheets" && key != "textGradients")
             return fail(key + ": unknown field");
     }
     PanelSettings& s = out.settings;
@@ -87,6 +88,21 @@ bool UiDocument::ReadPanelSettings(const std::string& text, const std::string& l
             out.themeStyleSheets.push_back(p.get<std::string>());
         }
     }
+    if (auto it = j.find("textGradients"); it != j.end()) {
+        const char* shape = "textGradients: expected an object of names, each with a top and a bottom colour";
+        if (!it->is_object()) return fail(shape);
+        for (auto g = it->begin(); g != it->end(); ++g) {
+            const std::string where = "textGradients: " + g.key();
+            if (g.key().empty()) return fail("textGradients: a gradient needs a name");
+            if (!g->is_array() || g->size() != 2 || !(*g)[0].is_string() || !(*g)[1].is_string())
+                return fail(where + ": expected a top and a bottom colour");
+            Gradient gradient;
+            if (!StyleProperty::ParseColor((*g)[0].get<std::string>(), gradient.top) ||
+                !StyleProperty::ParseColor((*g)[1].get<std::string>(), gradient.bottom))
+                return fail(where + ": not a colour");
+            out.textGradients.emplace_back(g.key(), gradient);
+        }
+    }
     return true;
 }
 
@@ -111,6 +127,8 @@ Document& UiDocument::GetDocument() {
         std::string error;
         if (!ReadPanelSettings(text.str(), label, panel, error)) throw Core::FatalError(error);
     }
+    for (const auto& [name, gradient] : panel.textGradients)
+        runtime.Context().RegisterGradient(name, gradient.top, gradient.bottom);
     UiSystem& ui = runtime.System();
     Document& made = ui.CreateDocument(ObjectName(), panel.settings);
     document = &made;

@@ -11,10 +11,12 @@
 // its styles and layout up to date after every frame, so layout results and geometry events come headless too.
 // Disabling the component hides the whole document.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Component.h"
 #include "Engine/UI/PanelSettings.h"
+#include "Engine/UI/TextEngine.h"
 
 namespace Engine::UI {
 
@@ -25,6 +27,9 @@ class UiSystem;
 struct PanelSettingsFile {
     PanelSettings settings;
     std::vector<std::string> themeStyleSheets;
+    // Named colourings of rich text (<gradient=Name>), registered with the shared context when
+    // the document is made.
+    std::vector<std::pair<std::string, Gradient>> textGradients;
 };
 
 class UiDocument : public Core::Component {

@@ -83,6 +83,10 @@ TEST_F(UiDocumentTest, BrokenPanelFilesAreRejectedNamingTheField) {
         {"{\"sortOrder\": 1.5}", "sortOrder: expected a whole number"},
         {"{\"themeStyleSheets\": [3]}", "themeStyleSheets: expected a list"},
         {"{\"theme\": []}", "theme: unknown field"},
+        {"{\"textGradients\": []}", "textGradients: expected an object"},
+        {"{\"textGradients\": {\"Sale Text\": [\"#FFFFFF\"]}}", "textGradients: Sale Text: expected a top and a bottom"},
+        {"{\"textGradients\": {\"Sale Text\": [\"#FFFFFF\", \"golden\"]}}", "textGradients: Sale Text: not a colour"},
+        {"{\"textGradients\": {\"\": [\"#FFFFFF\", \"#000000\"]}}", "textGradients: a gradient needs a name"},
         {"{", "not valid JSON"},
     };
     for (const Case& c : cases) {
@@ -100,6 +104,18 @@ TEST_F(UiDocumentTest, BrokenPanelFilesAreRejectedNamingTheField) {
     EXPECT_EQ(good.settings.referenceHeight, 1280);
     EXPECT_EQ(good.settings.matchMode, ScreenMatchMode::Expand);
     EXPECT_EQ(good.settings.sortOrder, -3);
+
+    ASSERT_TRUE(UiDocument::ReadPanelSettings(
+        R"({"textGradients": {"Sale Text": ["#FFFFFF", "#FF0000"], "Dusk": ["#000000", "#0000FF"]}})", "x", good, error));
+    ASSERT_EQ(good.textGradients.size(), 2u);
+    for (const auto& [name, gradient] : good.textGradients) {
+        if (name == "Sale Text") {
+            EXPECT_EQ(gradient.top, (Engine::Core::Color{1, 1, 1, 1}));
+            EXPECT_EQ(gradient.bottom, (Engine::Core::Color{1, 0, 0, 1}));
+        } else {
+            EXPECT_EQ(name, "Dusk");
+        }
+    }
 }
 
 TEST_F(UiDocumentTest, AMissingFileOrAMissingRuntimeStopsTheGameWithAMessage) {

@@ -84,10 +84,7 @@ protected:
             [&](const std::string& p) { return context.LoadStyleSheet(p); });
     }
     void ExpectLike(const std::string& name) {
-        presenter.Present(app);
-        Engine::Render::Image image;
-        ASSERT_TRUE(backend.ReadPixels(image));
-        const auto r = ImageCompare::CompareWithReference(image, name);
+        const auto r = ImageCompare::CompareFrameWithReference(presenter, backend, app, name);
         EXPECT_TRUE(r.match) << name << ": " << r.message;
     }
 

@@ -42,6 +42,7 @@ protected:
             {"name": "SceneController", "components": [{"type": "SceneController"}]},
             {"name": "LazyStudents", "components": [{"type": "LazyStudentHelper"}]},
             {"name": "Mess", "components": [{"type": "PoopManager"}]},
+            {"name": "Ads", "components": [{"type": "AdManager"}]},
             {"include": ")" + part +
                                  R"("}]})";
         return app.AdoptScene(loader.LoadText(app, text, "Scenes/Test.json"));

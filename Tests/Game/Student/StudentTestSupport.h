@@ -174,10 +174,11 @@ public:
     IResource* UpgradeResource() const override { return nullptr; }
     Ads::IRewardAd* RewardAd() const override { return nullptr; }
     int32_t PromotionElapsedSeconds() const override { return 0; }
-    uint32_t MaxFreeAdPromotion() const override { return 0; }
+    uint32_t MaxFreeAdPromotion() const override { return maxFreeAdPromotion; }
     bool CanUseFreeAdPromotion() const override { return true; }
 
     float interval = 1;
+    uint32_t maxFreeAdPromotion = 0;
 
 private:
     Engine::Core::Event<> changed, ended, update, levelUp;

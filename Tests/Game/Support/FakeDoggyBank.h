@@ -14,6 +14,7 @@ class FakeDoggyBank : public Framework::Core::BaseComponent<Game::Abstraction::I
                       public Game::Abstraction::IDoggyBank {
 public:
     std::vector<std::pair<uint64_t, std::string>> added;  // amount and source of every AddToDoggyBank
+    uint64_t gemValue = 0;  // what any purchase would add
     Engine::Core::Event<uint64_t> broken;
     Engine::Core::Event<uint64_t, const std::string&> balanceChanged;
 
@@ -22,7 +23,7 @@ public:
     void Initialize() override {}
     void BreakDoggyBank() override {}
     void AddToDoggyBank(uint64_t amount, const std::string& source) override { added.emplace_back(amount, source); }
-    uint64_t GetGemValueForPurchase(Game::Abstraction::IStoreItem*) override { return 0; }
+    uint64_t GetGemValueForPurchase(Game::Abstraction::IStoreItem*) override { return gemValue; }
     uint64_t Capacity() const override { return 0; }
     uint16_t CurrentLevel() const override { return 1; }
     bool IsMaxLevel() const override { return false; }

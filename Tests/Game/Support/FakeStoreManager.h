@@ -51,6 +51,9 @@ public:
     Engine::Core::Event<const std::string&, const std::string&> purchaseFailed;
     Engine::Core::Event<Game::Abstraction::IStoreCoupon*> coupon;
     Engine::Core::Event<> discount, initialization;
+    Game::Abstraction::IFreeCrateManager* freeCrates = nullptr;
+    int32_t maxDiscount = 0;
+    std::vector<std::string> opened;  // the source of every OpenStoreUI
 
     // Lists an item at a price in decimal text ("0.99").
     FakeStoreItem* Item(const std::string& id, const char* price) {
@@ -79,10 +82,10 @@ public:
         item = it == items.end() ? nullptr : it->second.get();
         return item != nullptr;
     }
-    void OpenStoreUI(const std::string&, const Engine::Core::AnyObject&) override {}
-    Game::Abstraction::IFreeCrateManager* FreeCrateManager() const override { return nullptr; }
+    void OpenStoreUI(const std::string& source, const Engine::Core::AnyObject&) override { opened.push_back(source); }
+    Game::Abstraction::IFreeCrateManager* FreeCrateManager() const override { return freeCrates; }
     bool Initialized() const override { return true; }
-    int32_t MaxDiscount() const override { return 0; }
+    int32_t MaxDiscount() const override { return maxDiscount; }
 };
 
 }  // namespace GameTestSupport
