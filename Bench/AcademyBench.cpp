@@ -28,6 +28,7 @@
 #include "Game/Abstraction/Station/IStudentSeat.h"
 #include "Game/Abstraction/Station/IStudentStationManager.h"
 #include "Game/Abstraction/Station/IStudentStationState.h"
+#include "Game/Abstraction/Station/IStudentStationUiManager.h"
 #include "Game/Abstraction/Student/IStudentManager.h"
 #include "Game/Autoplay/AutoplayRunner.h"
 #include "Game/Autoplay/HeadlessAcademy.h"
@@ -87,6 +88,17 @@ void AcademyFrame(benchmark::State& state) {
     Folder folder("frame");
     HeadlessAcademy academy(ACADEMY_SOURCE_DATA, folder.path);
     if (!StartOpen(academy, state)) return;
+    MeasureAcademyFrames(state, academy, nullptr);
+}
+
+// The same frames with the Registration Desk's menu open, as a player watching the desk has it:
+// the menu's seat progress and its rows' balance checks run in every frame.
+void AcademyFrameDeskMenu(benchmark::State& state) {
+    Engine::Core::Log::SetConsoleEnabled(false);
+    Folder folder("frame-desk-menu");
+    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, folder.path);
+    if (!StartOpen(academy, state)) return;
+    academy.Service<Game::Abstraction::Station::IStudentStationUiManager>().OpenStationUI("Registration Desk", "");
     MeasureAcademyFrames(state, academy, nullptr);
 }
 
@@ -240,5 +252,6 @@ void AutoplayHour(benchmark::State& state) {
 BENCHMARK(SideRoomsBusy)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AcademyAmongMess)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AcademyFrame)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AcademyFrameDeskMenu)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AcademyFrameDrawn)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AutoplayHour)->Iterations(1)->Unit(benchmark::kSecond);

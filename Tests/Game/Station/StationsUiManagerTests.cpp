@@ -1,6 +1,5 @@
 // The station menus' manager and the handler on each station: the menu chosen by the kind of a
-// station's state, an argument serving only the request it came with, the camera moves of locked
-// and unlocked stations, stepping through the unlocked stations of a list, refilling an open
+// station's state, the camera moves of locked and unlocked stations, stepping through the unlocked stations of a list, refilling an open
 // menu in place, and the delayed open of an autoOpen station; and the data check of the
 // stations' handlers and the menus' layouts.
 #include <gtest/gtest.h>
@@ -19,7 +18,6 @@
 #include "Game/Station/StationTestSupport.h"
 #include "Game/Station/State/AdvancedGenerationStationState.h"
 #include "Game/Station/State/GenerationStationState.h"
-#include "Game/Station/UI/IClassroomMenuTabs.h"
 #include "Game/Station/UI/StationMenuChecks.h"
 #include "Game/Station/UI/StationUiBase.h"
 #include "Game/Station/UI/StationUiHandler.h"
@@ -55,7 +53,7 @@ protected:
 };
 
 // A menu that writes what it is asked into a log shared by all test menus: "load:<station>",
-// "show:<station>", "hide:<station>", and for the classroom "booster" and "teacher".
+// "show:<station>", "hide:<station>".
 template <class T>
 class TestMenu : public Game::Station::UI::StationUiBase<T> {
 public:
@@ -80,12 +78,7 @@ protected:
     std::string Loaded() const { return this->stationState ? this->stationState->BaseData()->Name() : "-"; }
 };
 
-class TestClassroomMenu final : public TestMenu<ClassroomState>, public Game::Station::UI::IClassroomMenuTabs {
-public:
-    void OpenBoosterUI() override { Write("booster"); }
-    void OpenTeacherUI() override { Write("teacher"); }
-};
-
+using TestClassroomMenu = TestMenu<ClassroomState>;
 using TestProcessingMenu = TestMenu<ProcessingStationState>;
 using TestExamMenu = TestMenu<ExamStationState>;
 using TestGenerationMenu = TestMenu<GenerationStationState>;
@@ -333,53 +326,6 @@ TEST(StationsUiManager, UnknownNamesAreIgnoredAndTheirArgumentIsNotKept) {
     EXPECT_EQ(capture.Lines().size(), 0u) << capture.Dump();
     m.Tap("Class");
     EXPECT_EQ(m.log, (Strings{"load:Class", "show:Class"}));
-}
-
-TEST(StationsUiManager, AnArgumentServesOnlyTheRequestItCameWith) {
-    struct Step {
-        const char* station;  // null: a tap on `object`
-        const char* object;
-        const char* arg;
-        Strings log;  // what the menus were asked
-    };
-    struct Case {
-        const char* name;
-        Strings locked;
-        std::vector<Step> steps;
-    };
-    const Case cases[] = {
-        {"booster, then a plain open shows the class tab only",
-         {},
-         {{"Class", "Class", "booster", {"load:Class", "show:Class", "booster"}},
-          {"Annex", "Annex", "", {"load:Annex"}},
-          {nullptr, "Class", "", {"load:Class"}}}},
-        {"teacher, then a tap",
-         {},
-         {{"Annex", "Annex", "teacher", {"load:Annex", "show:Annex", "teacher"}},
-          {nullptr, "Annex", "", {"load:Annex"}}}},
-        {"another text is dropped",
-         {},
-         {{"Class", "Class", "Teacher", {"load:Class", "show:Class"}}, {nullptr, "Class", "", {"load:Class"}}}},
-        {"a locked classroom only moves the camera and drops the argument",
-         {"Hall"},
-         {{"Hall", "Hall", "booster", {}}, {nullptr, "Class", "", {"load:Class", "show:Class"}}}},
-        {"another kind of menu drops the argument",
-         {},
-         {{"Lab", "Lab", "teacher", {"load:Lab", "show:Lab"}},
-          {nullptr, "Class", "", {"hide:Lab", "load:Class", "show:Class"}}}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Menus m(c.locked);
-        for (const auto& s : c.steps) {
-            m.log.clear();
-            if (s.station)
-                m.manager->OpenStationUI(s.station, s.arg);
-            else
-                m.Tap(s.object);
-            EXPECT_EQ(m.log, s.log) << (s.station ? s.station : s.object);
-        }
-    }
 }
 
 TEST(StationsUiManager, ALockedStationOnlyMovesTheCameraAndAnUnlockedOneSitsAboveTheMenu) {

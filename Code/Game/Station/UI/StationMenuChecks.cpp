@@ -6,6 +6,7 @@
 #include <exception>
 #include <map>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/UI/Document.h"
@@ -61,6 +62,10 @@ std::vector<std::string> CheckStationHandlers(const StudentStationManager& stati
 
 std::vector<std::string> CheckStationMenuLayouts(StationsUiManager& menus, Engine::UI::UiContext& context) {
     std::vector<std::string> out;
+    // A menu built here resolves its services through a scene controller the check's scene
+    // (built, never created) does not have; what it logs about that says nothing of the data, so
+    // the console is quiet meanwhile (the check runs with it on).
+    Engine::Core::Log::SetConsoleEnabled(false);
     for (auto* menu : menus.Menus()) {
         if (!menu) continue;
         Engine::UI::Document scratch(context, "StationMenuCheck");
@@ -70,6 +75,7 @@ std::vector<std::string> CheckStationMenuLayouts(StationsUiManager& menus, Engin
             out.push_back(e.what());
         }
     }
+    Engine::Core::Log::SetConsoleEnabled(true);
     return out;
 }
 

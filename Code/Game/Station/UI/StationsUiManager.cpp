@@ -5,7 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Game/Abstraction/Station/IStudentStationData.h"
 #include "Game/Station/StudentStationBase.h"
-#include "Game/Station/UI/IClassroomMenuTabs.h"
+#include "Game/Station/UI/ClassroomMenu.h"
 #include "Game/Station/UI/StationUiHandler.h"
 
 namespace Game::Station::UI {
@@ -80,12 +80,12 @@ void StationsUiManager::ServeClassroomArgument() {
     if (arg.empty()) return;
     const std::string served = std::move(arg);
     arg.clear();
-    auto* tabs = dynamic_cast<IClassroomMenuTabs*>(classroomUi);
-    if (!tabs) return;
+    auto* classroom = dynamic_cast<ClassroomMenu*>(classroomUi);
+    if (!classroom) return;
     if (served == BoosterArg)
-        tabs->OpenBoosterUI();
+        classroom->OpenBoosterUI();
     else if (served == TeacherArg)
-        tabs->OpenTeacherUI();
+        classroom->OpenTeacherUI();
 }
 
 void StationsUiManager::NotSupported(StudentStationStateBase* state) {

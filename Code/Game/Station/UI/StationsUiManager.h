@@ -74,6 +74,8 @@ private:
     void ServeClassroomArgument();
     void NotSupported(State::StudentStationStateBase* state);
 
+    // Each menu is known by its kind's base, so any menu of that kind serves; the classroom's
+    // sub-views ("booster", "teacher") are the ClassroomMenu's own.
     StationUiBase<State::ProcessingStationState>* processingStationUi = nullptr;
     StationUiBase<State::ClassroomState>* classroomUi = nullptr;
     StationUiBase<State::GenerationStationState>* generationUi = nullptr;
