@@ -1681,6 +1681,14 @@ def crate_close_button():
     return svg
 
 
+def crate_notification():
+    svg = Svg(40, 40, "Crate overlay notification dot: a red disc with a white mark")
+    svg.add("circle", cx=20, cy=20, r=17, fill=RED, stroke=INK, stroke_width=2.5)
+    svg.add("path", d="M20 10 V22", stroke=WHITE, stroke_width=4.5, stroke_linecap="round", fill="none")
+    svg.add("circle", cx=20, cy=29, r=2.6, fill=WHITE)
+    return svg
+
+
 def build_crate_opening(w, families):
     crates = []
     for kind, colour, label in CRATES:
@@ -1694,7 +1702,8 @@ def build_crate_opening(w, families):
     buttons = write_all(w, [("../UI/CrateOpening/button_green.svg", crate_button(GREEN, "green")),
                             ("../UI/CrateOpening/button_grey.svg", crate_button(GREY_DARK, "grey, disabled")),
                             ("../UI/CrateOpening/button_blue.svg", crate_button(SLATE, "blue")),
-                            ("../UI/CrateOpening/close_button.svg", crate_close_button())])
+                            ("../UI/CrateOpening/close_button.svg", crate_close_button()),
+                            ("../UI/CrateOpening/notification.svg", crate_notification())])
     families["CrateOpening"] = [(label.lower(), row) for (_, _, label), row in zip(CRATES, crates)] + [
         ("cards, spark", cards), ("buttons", buttons)]
 

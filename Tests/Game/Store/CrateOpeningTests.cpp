@@ -18,6 +18,9 @@
 #include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Platform/FramePresenter.h"
+#include "Engine/Render/SoftwareRenderBackend.h"
+#include "Engine/Render/TextureCache.h"
 #include "Engine/UI/SpriteUI/Button.h"
 #include "Engine/UI/SpriteUI/CanvasGroup.h"
 #include "Engine/UI/SpriteUI/Image.h"
@@ -39,6 +42,7 @@
 #include "Game/Support/FakeStoreManager.h"
 #include "Game/Support/ShippedAssets.h"
 #include "Game/Core.UI/ShellAdFakes.h"
+#include "Support/ImageCompare.h"
 
 namespace {
 
@@ -506,3 +510,33 @@ TEST_F(CrateOpening, TheBurstSendsEverySparkOutOnItsOwnSpokeEachTimeItStarts) {
 }
 
 }  // namespace
+
+// The overlay as the software renderer draws it: the closed crate waiting for its tap, and the
+// summary of a gem-priced crate (ACADEMY_UPDATE_SCREENSHOTS=1 writes the references anew).
+class CrateOpeningPicture : public CrateOpening {
+protected:
+    void Compare(const char* name) {
+        Engine::Render::SoftwareRenderBackend backend(720, 1280);
+        Engine::Render::TextureCache pictures(backend, ACADEMY_SOURCE_DATA);
+        Engine::Platform::FramePresenter presenter(backend, pictures);
+        presenter.SetClearColor({0.55f, 0.72f, 0.5f, 1});
+        presenter.Present(app);
+        Engine::Render::Image image;
+        ASSERT_TRUE(backend.ReadPixels(image));
+        const auto r = ImageCompare::CompareWithFile(image, std::string(ACADEMY_TEST_FIXTURES "/screenshots/") + name + ".png",
+                                                     std::string(name) + ".actual.png");
+        EXPECT_TRUE(r.match) << r.message;
+    }
+};
+
+TEST_F(CrateOpeningPicture, TheClosedCrateWaitingForItsTap) {
+    ShowAndWait(Item("Store.Crate2"));
+    Compare("CrateOpeningClosed");
+}
+
+TEST_F(CrateOpeningPicture, TheSummaryOfAGemPricedCrate) {
+    bank->Set(Resource("Resource.Gems"), 1000);
+    OpenToSummary(Item("Store.Crate3"));
+    Wait(1.0f);  // the burst has faded
+    Compare("CrateOpeningSummary");
+}
