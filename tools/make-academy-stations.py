@@ -273,6 +273,12 @@ def booster(room):
             "rewardBonus": 25, "classSuccessRateBonus": 5, "position": cell(room["seats"][-1])}
 
 
+def track_icon(name, level):
+    """A track level's picture in the menu (tools/make-generation-art.py): one look for level 1,
+    one for level 2 and one for level 3 and up."""
+    return "Art/UI/Generation/%s_%d.svg" % (name.lower().replace(" ", "_"), min(level, 3))
+
+
 def generation_tracks(room):
     """The tracks of a generation room (a wandering room has one, for its own tuition bonus)."""
     tracks = room.get("tracks") or [("Care routine", 4, max(200, room["price"] // 4))]
@@ -282,8 +288,8 @@ def generation_tracks(room):
         for i in range(levels):
             # The first level of the first track is in the tuition from the start: it costs nothing.
             cost = 0 if t == 0 and i == 0 else rounded(first * 2 ** i)
-            rows.append({"upgradeCost": cost, "pointCost": 10 * t * i, "upgradeAmount": max(2, room["reward"] // 5) * (t + 1),
-                         "pointBonus": 2 if i == levels - 1 else 0})
+            rows.append({"icon": track_icon(name, i + 1), "upgradeCost": cost, "pointCost": 10 * t * i,
+                         "upgradeAmount": max(2, room["reward"] // 5) * (t + 1), "pointBonus": 2 if i == levels - 1 else 0})
         presets.append({"upgradeName": name, "levels": rows})
     return {"costResource": GOLD, "pointsResource": ACADEMY_POINTS, "upgradePresets": presets}
 

@@ -124,7 +124,9 @@
 #include "Game/Station/Statistics/StudentStationStatistics.h"
 #include "Game/Station/StudentStationBase.h"
 #include "Game/Station/StudentStationManager.h"
+#include "Game/Station/UI/AdvancedGenerationStationMenu.h"
 #include "Game/Station/UI/ExamStationMenu.h"
+#include "Game/Station/UI/GenerationStationMenu.h"
 #include "Game/Station/UI/ProcessingStationMenu.h"
 #include "Game/Station/UI/StationUiHandler.h"
 #include "Game/Station/UI/StationsUiManager.h"
@@ -210,6 +212,8 @@ void RegisterTypes() {
     r.RegisterComponent<Station::AdvancedGenerationStudentStation>("AdvancedGenerationStudentStation");
     r.RegisterComponent<Station::BondingYard>("BondingYard");
     r.RegisterComponent<Station::GroomingStation>("GroomingStation");
+    r.RegisterComponent<Station::UI::GenerationStationMenu>("GenerationStationMenu");
+    r.RegisterComponent<Station::UI::AdvancedGenerationStationMenu>("AdvancedGenerationStationMenu");
     r.RegisterComponent<Station::StationUnderConstruction>("StationUnderConstruction");
     r.RegisterComponent<Station::Visuals::StudentStationVisual>("StudentStationVisual");
     r.RegisterComponent<Station::Visuals::StudentSeatVisual>("StudentSeatVisual");

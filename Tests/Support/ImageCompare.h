@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "Engine/Core/Application.h"
+#include "Engine/Platform/FramePresenter.h"
 #include "Engine/Render/IRenderBackend.h"
 #include "Engine/Render/ImageLoader.h"
 
@@ -69,6 +71,17 @@ inline Result CompareWithFile(const Engine::Render::Image& actual, const std::fi
 // mismatching picture as <name>.actual.png in the test's working folder.
 inline Result CompareWithReference(const Engine::Render::Image& actual, const std::string& name) {
     return CompareWithFile(actual, ACADEMY_TEST_FIXTURES "/screenshots/" + name + ".png", name + ".actual.png");
+}
+
+// Draws the application's frame through the presenter and compares what the backend holds then
+// with the reference of that name.
+inline Result CompareFrameWithReference(Engine::Platform::FramePresenter& presenter,
+                                        Engine::Render::IRenderBackend& backend, Engine::Core::Application& app,
+                                        const std::string& name) {
+    presenter.Present(app);
+    Engine::Render::Image image;
+    if (!backend.ReadPixels(image)) return {false, name + ": the backend gave no picture"};
+    return CompareWithReference(image, name);
 }
 #endif
 

@@ -87,8 +87,19 @@ void Document::Update() {
         if (styleDirty) {
             styleDirty = false;
             const StyleResolver::Result r = resolver.Resolve(*root, sheets);
-            if (r.layout) layoutDirty = true;
-            if (r.layout || r.paint) MarkTransformDirty();
+            if (r.paint) MarkTransformDirty();
+            // A box that changed moves nothing outside the layout boundary holding it (the one
+            // above it: its own box is what changed).
+            if (r.layout)
+                for (Element* e : resolver.LayoutChanged()) {
+                    if (layoutDirty) break;
+                    Element* b = e->parent;
+                    while (b && !b->layoutBoundary) b = b->parent;
+                    if (b)
+                        MarkSubtreeLayoutDirty(*b);
+                    else
+                        MarkLayoutDirty();
+                }
         }
         std::vector<Element*>& changed = geometryChanged;
         changed.clear();

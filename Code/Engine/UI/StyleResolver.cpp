@@ -74,6 +74,7 @@ void StyleResolver::Collect(const StyleSheet& sheet, uint32_t sheetIndex, const 
 StyleResolver::Result StyleResolver::Resolve(Element& root,
                                              const std::vector<std::shared_ptr<const StyleSheet>>& documentSheets) {
     Result result;
+    layoutChanged.clear();
     active.clear();
     for (const auto& s : documentSheets) active.push_back(s.get());
     Walk(root, nullptr, true, false, result);
@@ -101,9 +102,10 @@ void StyleResolver::Walk(Element& e, const ComputedStyle* parent, bool parentEna
             for (const auto& d : *m.rule->declarations) StyleProperty::Apply(next, d);
         for (const auto& d : e.inlineStyle.Declarations()) StyleProperty::Apply(next, d);
         if (!(next == e.computed)) {
-            if (!SameLayout(next, e.computed))
+            if (!SameLayout(next, e.computed)) {
                 result.layout = true;
-            else
+                layoutChanged.push_back(&e);
+            } else
                 result.paint = true;
             e.computed = std::move(next);
             e.repaintDirty = true;

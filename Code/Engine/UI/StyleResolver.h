@@ -18,6 +18,8 @@ public:
         bool paint = false;   // only looks changed
     };
     Result Resolve(Element& root, const std::vector<std::shared_ptr<const StyleSheet>>& documentSheets);
+    // The elements whose boxes the last Resolve may have moved or sized (its layout result).
+    const std::vector<Element*>& LayoutChanged() const { return layoutChanged; }
     static bool Matches(const StyleRule& rule, const Element& e);
 
 private:
@@ -30,6 +32,7 @@ private:
     };
     std::vector<const StyleSheet*> active;
     std::vector<Match> matches;
+    std::vector<Element*> layoutChanged;
     bool currentEnabled = true;
 };
 

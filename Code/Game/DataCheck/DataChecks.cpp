@@ -15,6 +15,7 @@
 #include "Game/Station/StationChecks.h"
 #include "Game/Station/UI/ClassroomMenuChecks.h"
 #include "Game/Station/UI/MenuPointGateChecks.h"
+#include "Game/Station/UI/GenerationMenuChecks.h"
 #include "Game/Station/UI/ProcessingMenuChecks.h"
 #include "Game/Station/UI/StationMenuChecks.h"
 #include "Game/Station/Visuals/StationVisualChecks.h"
@@ -28,6 +29,7 @@ void RegisterGameRules(DataChecker& checker) {
     Station::RegisterSideRoomChecks(checker);
     Station::UI::RegisterMenuPointGateChecks(checker);
     Station::UI::RegisterClassroomMenuChecks(checker);
+    Station::UI::RegisterGenerationMenuChecks(checker);
     Station::UI::RegisterProcessingMenuChecks(checker);
     Station::Visuals::RegisterStationVisualChecks(checker);
     Station::UI::RegisterStationMenuChecks(checker);

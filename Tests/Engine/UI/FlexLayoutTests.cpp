@@ -222,12 +222,21 @@ struct BoundaryScene {
 
 TEST(UiLayout, ABoundaryLaidOutAloneMatchesAWholeLayout) {
     BoundaryScene partial, whole;
+    // Texts (0 to 3: the label inside the fixed panel, the nested panel, the content-sized panel,
+    // the flow) and inline styles: a box inside the fixed panel, the nested panel's own place and
+    // its display.
     const std::vector<std::pair<int, const char*>> changes = {
-        {0, "a much longer text"}, {1, "n"}, {0, "x"}, {2, "content sized grows"}, {3, "flow text"}, {1, "nested longer"}};
+        {0, "a much longer text"}, {1, "n"}, {0, "x"}, {2, "content sized grows"}, {3, "flow text"},
+        {1, "nested longer"}, {4, "width: 90px"}, {5, "right: 30px"}, {6, "display: none"},
+        {0, "while nested is hidden"}, {6, "display: flex"}, {4, "width: 10px; height: 60px"}};
     for (const auto& [which, text] : changes) {
         for (BoundaryScene* s : {&partial, &whole}) {
             Label* labels[] = {s->inFixed, s->inNested, s->inSized, s->inFlow};
-            labels[which]->SetText(text);
+            std::string error;
+            if (which < 4)
+                labels[which]->SetText(text);
+            else
+                ASSERT_TRUE(s->all[which == 4 ? 2 : 3]->Style().SetText(text, error)) << error;
         }
         whole.ui.doc.MarkLayoutDirty();
         partial.ui.doc.Update();
@@ -247,10 +256,10 @@ TEST(UiLayout, ABoundaryLaidOutAloneMatchesAWholeLayout) {
             EXPECT_EQ(wa.width, wb.width);
         }
     }
-    // The four changes inside the two fixed panels laid out those panels alone; the two others
-    // (and the first layout) took the whole document.
-    EXPECT_EQ(partial.ui.doc.BoundaryLayouts(), 4u);
+    // Only the content-sized panel's and the flow's texts (and the first layout) took the whole
+    // document; every other change laid out the fixed panel or the nested one alone.
     EXPECT_EQ(partial.ui.doc.WholeLayouts(), 3u);
+    EXPECT_EQ(partial.ui.doc.BoundaryLayouts(), 10u);
     // The label's own geometry events came as the whole layout raises them.
     EXPECT_EQ(partial.fixedGeometry, whole.fixedGeometry);
     EXPECT_GT(partial.fixedGeometry, 1);

@@ -79,10 +79,7 @@ protected:
         app.StepFrames(1);
     }
     void ExpectLike(const std::string& name) {
-        presenter.Present(app);
-        Engine::Render::Image image;
-        ASSERT_TRUE(backend.ReadPixels(image));
-        const auto r = ImageCompare::CompareWithReference(image, name);
+        const auto r = ImageCompare::CompareFrameWithReference(presenter, backend, app, name);
         EXPECT_TRUE(r.match) << name << ": " << r.message;
     }
 

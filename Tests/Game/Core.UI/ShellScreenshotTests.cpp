@@ -27,6 +27,7 @@
 #include "Game/IdleTime/UI/IdleTimeMenu.h"
 #include "Game/Support/FakeBank.h"
 #include "Game/Support/FakeUiManager.h"
+#include "Game/Support/ScreenshotScene.h"
 #include "Game/Support/ShippedAssets.h"
 #include "Game/Store/VipStoreItemData.h"
 #include "ShellAdFakes.h"
@@ -38,7 +39,12 @@ using namespace ShellParts;
 
 namespace {
 
-class ShellScreenshot : public ::testing::Test {
+// The rewarded ad outlives the screens that follow it: its holder is built before the scene.
+struct ReadyingAdHolder {
+    ReadyingRewardAd ad;
+};
+
+class ShellScreenshot : public ::testing::Test, protected ReadyingAdHolder, protected GameTestSupport::ScreenshotScene {
 protected:
     static void SetUpTestSuite() { assets = GameTestSupport::LoadShippedAssets().release(); }
     static void TearDownTestSuite() {
@@ -47,35 +53,13 @@ protected:
     }
 
     ShellScreenshot() {
-        app.Global<Engine::UI::UiRuntime>().Configure(ACADEMY_SOURCE_DATA, &pictures);
-        app.Global<Engine::UI::UiRuntime>().System().SetScreenSize(720, 1280);
-        scene.BeginBuild();
-        scene.CreateObject("SceneController").AddComponent<Framework::Core::SceneController>();
-        scene.CreateObject("Audio").AddComponent<GameTestSupport::FakeAudioManager>();
         bank = &Service<GameTestSupport::FakeBank>("Bank");
         idle = &Service<FakeIdleTimeManager>("IdleTime");
         Service<GameTestSupport::FakeStoreManager>("Store");
         ads = &Service<FakeAdManager>("Ads");
         Service<GameTestSupport::FakeUiManager>("UiManager");
         Service<FakeVacuum>("Vacuum");
-        auto& o = scene.CreateObject("UI");
-        document = &o.AddComponent<Engine::UI::UiDocument>();
-        document->SetPanelSettingsPath("Panels/Main.json");
-        scene.EndBuild();
-    }
-    template <class T>
-    T& Service(const char* name) {
-        return scene.CreateObject(name).AddComponent<T>();
-    }
-    template <class T>
-    T& Screen(const char* name, const std::function<void(T&)>& setUp) {
-        auto& o = scene.CreateObject(name, &document->Object());
-        o.SetActive(false);
-        T& screen = o.AddComponent<T>();
-        setUp(screen);
-        o.SetActive(true);
-        screen.Initialize(document->GetDocument());
-        return screen;
+        EndBuild();
     }
     std::shared_ptr<const Engine::UI::LayoutAsset> Layout(const std::string& xml) {
         auto& context = app.Global<Engine::UI::UiRuntime>().Context();
@@ -84,24 +68,14 @@ protected:
             [&](const std::string& p) { return context.LoadStyleSheet(p); });
     }
     void ExpectLike(const std::string& name) {
-        presenter.Present(app);
-        Engine::Render::Image image;
-        ASSERT_TRUE(backend.ReadPixels(image));
-        const auto r = ImageCompare::CompareWithReference(image, name);
+        const auto r = CompareWithReference(name);
         EXPECT_TRUE(r.match) << name << ": " << r.message;
     }
 
     static inline Engine::Assets::AssetDatabase* assets = nullptr;
-    Engine::Render::SoftwareRenderBackend backend{720, 1280};
-    Engine::Render::TextureCache pictures{backend, ACADEMY_SOURCE_DATA};
-    Engine::Platform::FramePresenter presenter{backend, pictures};
-    ReadyingRewardAd ad;  // outlives the screens that follow it
-    Engine::Core::Application app;
-    Engine::Core::Scene& scene = app.CreateScene("shot");
     GameTestSupport::FakeBank* bank = nullptr;
     FakeIdleTimeManager* idle = nullptr;
     FakeAdManager* ads = nullptr;
-    Engine::UI::UiDocument* document = nullptr;
 };
 
 }  // namespace
