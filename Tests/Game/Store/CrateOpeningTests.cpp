@@ -19,12 +19,14 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Platform/FramePresenter.h"
+#include "Engine/Render/NullRenderBackend.h"
 #include "Engine/Render/SoftwareRenderBackend.h"
 #include "Engine/Render/TextureCache.h"
 #include "Engine/UI/SpriteUI/Button.h"
 #include "Engine/UI/SpriteUI/CanvasGroup.h"
 #include "Engine/UI/SpriteUI/Image.h"
 #include "Engine/UI/SpriteUI/RectTransform.h"
+#include "Engine/UI/SpriteUI/SpriteUISystem.h"
 #include "Engine/UI/SpriteUI/Text.h"
 #include "Framework/Abstraction/ISoundClip.h"
 #include "Game/Abstraction/IProductFulfilment.h"
@@ -36,6 +38,7 @@
 #include "Game/Store/UI/CrateBurstUi.h"
 #include "Game/Store/UI/StoreSupplyCrateOpenUi.h"
 #include "Game/Store/UI/StoreSupplyCrateRewardItemUi.h"
+#include "Game/Support/AllocationCounter.h"
 #include "Game/Support/FakeAudioManager.h"
 #include "Game/Support/FakeBank.h"
 #include "Game/Support/FakeFreeCrateManager.h"
@@ -509,7 +512,36 @@ TEST_F(CrateOpening, TheBurstSendsEverySparkOutOnItsOwnSpokeEachTimeItStarts) {
     }
 }
 
-}  // namespace
+// Frames of the overlay as it opens a second crate, drawn: the shake's frames move and draw the
+// crate only, and make nothing (the pictures, asked for at their shown size every frame, were made
+// at the first crate).
+TEST_F(CrateOpening, TheShakingCrateIsDrawnWithoutAllocatingOnceACrateWasOpened) {
+    Engine::Render::NullRenderBackend backend(720, 1280);
+    backend.SetKeepLists(false);
+    Engine::Render::TextureCache textures(backend, ACADEMY_SOURCE_DATA);
+    Engine::Render::DrawList list;
+    auto& sprites = app.Global<Engine::UI::SpriteUI::SpriteUISystem>();
+    auto frames = [&](float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.02f) {
+            app.Step(0.02);
+            list.Clear();
+            sprites.Emit(list, textures, 720, 1280);
+        }
+    };
+    StoreItem& daily = Item("Store.Crate1");
+    Buy(daily);
+    frames(overlay->ShowSeconds() + 0.04f);
+    Tap("Main/Crate");
+    frames(overlay->OpeningSeconds(4) + 0.1f);
+    Buy(daily);
+    frames(2 * 0.3f + 0.04f);
+    Tap("Main/Crate");
+    frames(0.3f);  // into the shake
+    const size_t before = GameTestSupport::Allocations();
+    frames(0.8f);
+    EXPECT_EQ(GameTestSupport::Allocations() - before, 0u);
+    EXPECT_TRUE(Shown("Main/Crate/Closed")) << "still shaking";
+}
 
 // The overlay as the software renderer draws it: the closed crate waiting for its tap, and the
 // summary of a gem-priced crate (ACADEMY_UPDATE_SCREENSHOTS=1 writes the references anew).
@@ -540,3 +572,5 @@ TEST_F(CrateOpeningPicture, TheSummaryOfAGemPricedCrate) {
     Wait(1.0f);  // the burst has faded
     Compare("CrateOpeningSummary");
 }
+
+}  // namespace

@@ -24,6 +24,7 @@
 #include "Game/Core.UI/Buttons/BuyButtonLegacy.h"
 #include "Game/Core.UI/Buttons/WatchAdButtonLegacy.h"
 #include "Game/Core/Utils/StringUtils.h"
+#include "Game/Feedback/PopupSequence.h"
 #include "Game/Store/StoreItem.h"
 #include "Game/Store/UI/StoreSupplyCrateRewardItemUi.h"
 
@@ -43,11 +44,6 @@ constexpr float SummaryIn = 0.3f;
 
 void SetScale(Engine::UI::RectTransform& rect, float s) {
     rect.GetTransform().SetLocalScale({s, s, s});
-}
-
-void Kill(Engine::Tween::Tween& sequence) {
-    if (sequence.IsActive()) sequence.Kill();
-    sequence = {};
 }
 
 }  // namespace
@@ -91,8 +87,8 @@ void StoreSupplyCrateOpenUi::OnDestroyed() {
 }
 
 void StoreSupplyCrateOpenUi::StopSequences() {
-    Kill(openCrateSequence);
-    Kill(showHideSequence);
+    Feedback::StopSequence(openCrateSequence);
+    Feedback::StopSequence(showHideSequence);
 }
 
 void StoreSupplyCrateOpenUi::Play(Framework::Abstraction::ISoundClip* clip, bool skippable) {
@@ -171,7 +167,7 @@ void StoreSupplyCrateOpenUi::Continue() {
     if (!isOpened || !continueButton->Interactable()) return;
     continueButton->SetInteractable(false);
     skipButton->Object().SetActive(true);
-    Kill(showHideSequence);
+    Feedback::StopSequence(showHideSequence);
 
     auto s = Tweens::NewSequence();
     s.Append(Tweens::Scale(continueLabel->GetTransform(), 0, LabelOut));
