@@ -2,7 +2,8 @@
 """Generates the game's sound clips as small WAV files (mono, 22050 Hz, 16-bit).
 
 Run from the repository root:  python3 tools/make-sounds.py
-Writes Data/Audio/UI/*.wav, Data/Audio/Effects/*.wav and Data/Audio/Music/Default.wav.
+Writes Data/Audio/UI/*.wav, Data/Audio/Effects/*.wav, Data/Audio/Store/*.wav (the supply crate
+opening) and Data/Audio/Music/Default.wav.
 Only the standard library is used and every random draw is seeded, so the output is the same
 on every run: the committed files are exactly what this script writes.
 """
@@ -132,6 +133,22 @@ def ui_sounds():
     yield "BubblePop", tone(1200, 0.08, attack=0.002, release=4.0, sweep_to=400)
 
 
+def crate_sounds():
+    """The supply crate opening's five: the crate appears, its title, the crate bursts open, a card
+    turns, a reward's name shows."""
+    yield "CrateStart", mix_into(tone(200, 0.25, attack=0.03, release=4.0, sweep_to=500, harmonics=SOFT),
+                                 tone(note("G5"), 0.2, harmonics=BELL), 0.15, 0.5)
+    yield "CrateTitle", arpeggio(["C5", "G5"], 0.07, 0.2, harmonics=SOFT)
+    burst = mix_into(noise(0.4, 70, release=5.0, smooth=0.3), tone(110, 0.2, release=6.0), 0, 1.0)
+    for i, n in enumerate(["C6", "E6", "G6", "C7"]):
+        mix_into(burst, tone(note(n), 0.25, harmonics=BELL), 0.08 + 0.06 * i, 0.35)
+    yield "CrateOpen", burst
+    yield "CrateCard", mix_into(noise(0.1, 80, attack=0.02, release=6.0, smooth=0.6),
+                                tone(900, 0.08, release=6.0, sweep_to=1400), 0.02, 0.3)
+    yield "CrateRewardTitle", mix_into(tone(note("A5"), 0.25, harmonics=BELL), tone(note("E6"), 0.3, harmonics=BELL),
+                                       0.06)
+
+
 def effect_sounds():
     ching = mix_into(noise(0.06, 30, release=6.0), tone(note("E7"), 0.3, harmonics=BELL), 0.04, 0.8)
     yield "Tuition", mix_into(ching, tone(note("B6"), 0.25, harmonics=BELL), 0.12, 0.6)
@@ -172,6 +189,8 @@ def main():
         write(os.path.join(ROOT, "UI", name + ".wav"), buf)
     for name, buf in effect_sounds():
         write(os.path.join(ROOT, "Effects", name + ".wav"), buf)
+    for name, buf in crate_sounds():
+        write(os.path.join(ROOT, "Store", name + ".wav"), buf)
     write(os.path.join(ROOT, "Music", "Default.wav"), music(), peak=0.6)
     return 0
 

@@ -15,6 +15,7 @@ Writes, following the art note (look, palette, canvases, pivots, clips):
   Data/Art/World/Effects/sparkle/idle_00.svg                  a sparkle
   Data/Art/UI/ClassBuff/...                                   the class buff reveal's pictures
   Data/Art/UI/Stations/...                                    the processing station menu's pictures
+  Data/Art/UI/CrateOpening/...                                the supply crate opening's pictures
   Data/Assets/Animators/Students/<Look>.json, Data/Assets/Animators/Dogs/StudentDog.json,
   Data/Assets/Animators/Effects/Slap.json, Data/Assets/Animators/Teachers/Teacher.json
 Pivots: actors and signs stand on their foot point, centred, 6 px above the bottom; seats are
@@ -1568,6 +1569,146 @@ def build_processing_menu(w, families):
 
 
 # ---------------------------------------------------------------------------------------------
+# The supply crate opening (Art/UI/CrateOpening, for the sprite UI): each crate closed, and open
+# as a back (the lid thrown up behind, the inside) and a front (the box's lower front) between
+# which the reward cards rise; the reward card's back and face, the summary's card plate, the
+# burst's spark and the overlay's buttons. Flat shapes, 2-px ink outlines, light from the top left.
+
+CRATES = (("daily", TAN, "Daily crate"), ("trainee", GREEN, "Trainee crate"), ("handler", SLATE, "Handler crate"),
+          ("champion", RED, "Champion crate"))
+
+
+def crate_paw(svg, cx, cy, r, fill):
+    svg.add("ellipse", cx=cx, cy=cy + r * 0.35, rx=r * 0.62, ry=r * 0.5, fill=fill, stroke=INK, stroke_width=2)
+    for dx, dy in ((-0.62, -0.35), (-0.22, -0.72), (0.22, -0.72), (0.62, -0.35)):
+        svg.add("circle", cx=cx + dx * r, cy=cy + dy * r, r=r * 0.22, fill=fill, stroke=INK, stroke_width=2)
+
+
+def crate_box_front(svg, colour, top):
+    """The box's front from `top` down to its foot (y 226), with planks, corner bands and a paw."""
+    svg.add("rect", x=40, y=top, width=176, height=226 - top, rx=8, fill=colour, stroke=INK, stroke_width=3)
+    svg.add("rect", x=158, y=top + 2, width=56, height=222 - top, fill=shade(colour))
+    for y in range(int(top) + 30, 220, 30):
+        svg.add("path", d="M44 %d H212" % y, stroke=shade(colour, 2), stroke_width=2, fill="none")
+    for x in (40, 196):
+        svg.add("rect", x=x, y=top, width=20, height=226 - top, rx=4, fill=GOLD if colour != GOLD else AMBER,
+                stroke=INK, stroke_width=2)
+    crate_paw(svg, 128, top + (226 - top) * 0.52, 22, CREAM)
+
+
+def crate_closed(colour, label):
+    svg = Svg(256, 256, "%s, closed: the lid on, centred, its foot 30 px above the bottom" % label)
+    svg.add("ellipse", cx=128, cy=234, rx=100, ry=14, fill="#000000", fill_opacity=SHADOW_OPACITY)
+    crate_box_front(svg, colour, 104)
+    svg.add("rect", x=28, y=66, width=200, height=46, rx=10, fill=light(colour), stroke=INK, stroke_width=3)
+    svg.add("rect", x=36, y=72, width=120, height=8, rx=4, fill=light(colour, 3))
+    svg.add("rect", x=112, y=92, width=32, height=30, rx=6, fill=GOLD, stroke=INK, stroke_width=2)
+    svg.add("circle", cx=128, cy=106, r=5, fill=INK)
+    return svg
+
+
+def crate_open_back(colour, label):
+    svg = Svg(256, 256, "%s, open, back: the lid thrown up and the inside, drawn behind the cards" % label)
+    svg.add("ellipse", cx=128, cy=234, rx=100, ry=14, fill="#000000", fill_opacity=SHADOW_OPACITY)
+    svg.add("polygon", points=pts([(40, 120), (28, 30), (228, 30), (216, 120)]), fill=light(colour), stroke=INK,
+            stroke_width=3, stroke_linejoin="round")
+    svg.add("polygon", points=pts([(48, 112), (40, 44), (216, 44), (208, 112)]), fill=colour)
+    for k in range(5):
+        a = -math.pi / 2 + (k - 2) * 0.42
+        svg.add("polygon", points=pts([(128, 140), (128 + 150 * math.cos(a - 0.1), 140 + 150 * math.sin(a - 0.1)),
+                                       (128 + 150 * math.cos(a + 0.1), 140 + 150 * math.sin(a + 0.1))]),
+                fill=light(GOLD, 3), fill_opacity=0.45)
+    svg.add("rect", x=40, y=112, width=176, height=60, rx=6, fill=shade(colour, 3), stroke=INK, stroke_width=3)
+    return svg
+
+
+def crate_open_front(colour, label):
+    svg = Svg(256, 256, "%s, open, front: the box's front, drawn over the cards" % label)
+    crate_box_front(svg, colour, 150)
+    svg.add("rect", x=36, y=144, width=184, height=14, rx=5, fill=light(colour), stroke=INK, stroke_width=2)
+    return svg
+
+
+def reward_card(face):
+    svg = Svg(300, 380, "Reward card, %s" % ("face: the icon, amount and name go over it" if face else
+                                              "back: a paw on the academy's blue"))
+    svg.add("rect", x=8, y=14, width=284, height=360, rx=26, fill="#000000", fill_opacity=SHADOW_OPACITY)
+    if face:
+        svg.add("rect", x=8, y=8, width=284, height=360, rx=26, fill=GOLD, stroke=INK, stroke_width=4)
+        svg.add("rect", x=24, y=24, width=252, height=328, rx=18, fill=CREAM, stroke=shade(GOLD), stroke_width=3)
+        svg.add("circle", cx=150, cy=150, r=92, fill=light(GOLD, 3), fill_opacity=0.6)
+        svg.add("rect", x=48, y=268, width=204, height=56, rx=14, fill=WHITE, stroke=shade(GOLD), stroke_width=2)
+    else:
+        svg.add("rect", x=8, y=8, width=284, height=360, rx=26, fill=SLATE, stroke=INK, stroke_width=4)
+        svg.add("rect", x=24, y=24, width=252, height=328, rx=18, fill=shade(SLATE), stroke=light(SLATE, 2),
+                stroke_width=3)
+        for cx, cy in ((80, 80), (220, 80), (80, 296), (220, 296)):
+            svg.add("circle", cx=cx, cy=cy, r=10, fill=light(SLATE), fill_opacity=0.8)
+        crate_paw(svg, 150, 188, 56, light(SLATE, 2))
+    return svg
+
+
+def crate_summary_card():
+    svg = Svg(200, 220, "Crate summary card: the plate each credited reward's icon and amount sit on")
+    svg.add("rect", x=6, y=12, width=188, height=204, rx=20, fill="#000000", fill_opacity=SHADOW_OPACITY)
+    svg.add("rect", x=6, y=6, width=188, height=204, rx=20, fill=CREAM, stroke=INK, stroke_width=3)
+    svg.add("rect", x=18, y=150, width=164, height=46, rx=12, fill=WHITE, stroke=shade(CREAM, 2), stroke_width=2)
+    return svg
+
+
+def crate_spark():
+    svg = Svg(40, 40, "Crate burst spark: a four-pointed star, centred")
+    svg.add("path", d="M20 2 Q23 17 38 20 Q23 23 20 38 Q17 23 2 20 Q17 17 20 2 Z", fill=light(GOLD, 2), stroke=INK,
+            stroke_width=1.5, stroke_linejoin="round")
+    svg.add("circle", cx=20, cy=20, r=4, fill=WHITE)
+    return svg
+
+
+def crate_button(colour, label):
+    svg = Svg(320, 110, "Crate overlay button (%s); its text and icon go over it" % label)
+    svg.add("rect", x=4, y=14, width=312, height=90, rx=34, fill="#000000", fill_opacity=SHADOW_OPACITY)
+    svg.add("rect", x=4, y=4, width=312, height=92, rx=34, fill=shade(colour), stroke=INK, stroke_width=3)
+    svg.add("rect", x=7, y=6, width=306, height=80, rx=31, fill=colour)
+    svg.add("rect", x=30, y=14, width=160, height=10, rx=5, fill=light(colour, 2))
+    return svg
+
+
+def crate_close_button():
+    svg = Svg(96, 96, "Crate overlay close button: a cross on a red disc")
+    svg.add("circle", cx=48, cy=52, r=42, fill="#000000", fill_opacity=SHADOW_OPACITY)
+    svg.add("circle", cx=48, cy=48, r=42, fill=RED, stroke=INK, stroke_width=3)
+    svg.add("path", d="M32 32 L64 64 M64 32 L32 64", stroke=WHITE, stroke_width=9, stroke_linecap="round", fill="none")
+    return svg
+
+
+def crate_notification():
+    svg = Svg(40, 40, "Crate overlay notification dot: a red disc with a white mark")
+    svg.add("circle", cx=20, cy=20, r=17, fill=RED, stroke=INK, stroke_width=2.5)
+    svg.add("path", d="M20 10 V22", stroke=WHITE, stroke_width=4.5, stroke_linecap="round", fill="none")
+    svg.add("circle", cx=20, cy=29, r=2.6, fill=WHITE)
+    return svg
+
+
+def build_crate_opening(w, families):
+    crates = []
+    for kind, colour, label in CRATES:
+        crates.append(write_all(w, [("../UI/CrateOpening/%s_closed.svg" % kind, crate_closed(colour, label)),
+                                    ("../UI/CrateOpening/%s_open_back.svg" % kind, crate_open_back(colour, label)),
+                                    ("../UI/CrateOpening/%s_open_front.svg" % kind, crate_open_front(colour, label))]))
+    cards = write_all(w, [("../UI/CrateOpening/card_back.svg", reward_card(False)),
+                          ("../UI/CrateOpening/card_face.svg", reward_card(True)),
+                          ("../UI/CrateOpening/summary_card.svg", crate_summary_card()),
+                          ("../UI/CrateOpening/spark.svg", crate_spark())])
+    buttons = write_all(w, [("../UI/CrateOpening/button_green.svg", crate_button(GREEN, "green")),
+                            ("../UI/CrateOpening/button_grey.svg", crate_button(GREY_DARK, "grey, disabled")),
+                            ("../UI/CrateOpening/button_blue.svg", crate_button(SLATE, "blue")),
+                            ("../UI/CrateOpening/close_button.svg", crate_close_button()),
+                            ("../UI/CrateOpening/notification.svg", crate_notification())])
+    families["CrateOpening"] = [(label.lower(), row) for (_, _, label), row in zip(CRATES, crates)] + [
+        ("cards, spark", cards), ("buttons", buttons)]
+
+
+# ---------------------------------------------------------------------------------------------
 # Writing.
 
 class Writer:
@@ -1671,6 +1812,7 @@ def build():
                            ("Effects/sparkle/idle_00.svg", class_buff_sparkle())]))]
     build_mess(w, families)
     build_processing_menu(w, families)
+    build_crate_opening(w, families)
     return w, families
 
 

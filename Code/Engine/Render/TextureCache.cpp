@@ -16,12 +16,14 @@ TextureInfo TextureCache::Get(const Sprite* sprite, int svgWidth, int svgHeight)
     const bool natural = svgWidth == 0 && svgHeight == 0;
     if (natural) {
         if (auto it = bySprite.find(sprite); it != bySprite.end()) return it->second;
+    } else if (auto it = bySpriteSized.find({sprite, svgWidth, svgHeight}); it != bySpriteSized.end()) {
+        return it->second;
     }
     const bool svg = std::filesystem::path(sprite->Path()).extension() == ".svg";
     const std::string key = svg ? sprite->Path() + "@" + std::to_string(svgWidth) + "x" + std::to_string(svgHeight)
                                 : sprite->Path();
     if (auto it = textures.find(key); it != textures.end()) {
-        if (natural) bySprite.emplace(sprite, it->second);
+        Remember(sprite, svgWidth, svgHeight, it->second);
         return it->second;
     }
     Image image;
@@ -35,8 +37,15 @@ TextureInfo TextureCache::Get(const Sprite* sprite, int svgWidth, int svgHeight)
         Core::Log::Warning("Picture not drawn: {}", error);
     }
     textures.emplace(key, info);
-    if (natural) bySprite.emplace(sprite, info);
+    Remember(sprite, svgWidth, svgHeight, info);
     return info;
+}
+
+void TextureCache::Remember(const Sprite* sprite, int svgWidth, int svgHeight, const TextureInfo& info) {
+    if (svgWidth == 0 && svgHeight == 0)
+        bySprite.emplace(sprite, info);
+    else
+        bySpriteSized.emplace(SizedKey{sprite, svgWidth, svgHeight}, info);
 }
 
 WorldTextCache& TextureCache::WorldTexts() {
@@ -66,6 +75,7 @@ void TextureCache::Clear() {
         if (t.id != NoTexture) backend.DestroyTexture(t.id);
     textures.clear();
     bySprite.clear();
+    bySpriteSized.clear();
 }
 
 }  // namespace Engine::Render

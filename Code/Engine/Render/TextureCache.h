@@ -50,11 +50,27 @@ public:
     const std::filesystem::path& DataRoot() const { return root; }
 
 private:
+    void Remember(const Sprite* sprite, int svgWidth, int svgHeight, const TextureInfo& info);
+
     IRenderBackend& backend;
     std::filesystem::path root;
     std::unordered_map<std::string, TextureInfo> textures;
     // Pictures at their own size by pointer, so the per-frame lookups of sprites build no key.
     std::unordered_map<const Sprite*, TextureInfo> bySprite;
+    // And at a size asked for, by pointer and size: the sprite UI asks for its SVGs at their
+    // shown size every frame.
+    struct SizedKey {
+        const Sprite* sprite;
+        int width, height;
+        bool operator==(const SizedKey&) const = default;
+    };
+    struct SizedHash {
+        size_t operator()(const SizedKey& k) const {
+            return std::hash<const Sprite*>()(k.sprite) ^ (static_cast<size_t>(k.width) * 73856093u) ^
+                   (static_cast<size_t>(k.height) * 19349663u);
+        }
+    };
+    std::unordered_map<SizedKey, TextureInfo, SizedHash> bySpriteSized;
     TextureAtlas atlas;
     std::unique_ptr<WorldTextCache> worldTexts;
     TextureId layerTarget = NoTexture;

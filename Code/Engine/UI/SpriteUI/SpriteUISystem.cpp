@@ -27,9 +27,12 @@ void SpriteUISystem::Forget(Button* b) {
 }
 
 void SpriteUISystem::SortCanvases() const {
-    // Stable, so canvases of one order keep the order they were enabled in.
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    // Stable, so canvases of one order keep the order they were enabled in; an insertion sort,
+    // since std::stable_sort takes a buffer from the heap at every call and this runs every frame
+    // (the list is short and almost always sorted already).
+    for (size_t i = 1; i < canvases.size(); ++i)
+        for (size_t j = i; j > 0 && canvases[j - 1]->SortingOrder() > canvases[j]->SortingOrder(); --j)
+            std::swap(canvases[j - 1], canvases[j]);
 }
 
 void SpriteUISystem::DiscardTexture(const Render::IRenderBackend* backend, Render::TextureId texture) {
