@@ -31,7 +31,10 @@
 #include "Game/Station/State/ClassroomState.h"
 #include "Game/Station/State/ExamStationState.h"
 #include "Game/Station/StationOffers.h"
+#include "Game/Station/UI/AdvancedGenerationStationMenu.h"
 #include "Game/Station/UI/ClassroomMenu.h"
+#include "Game/Station/UI/GenerationStationMenu.h"
+#include "Game/Station/State/AdvancedGenerationStationState.h"
 #include "Game/Station/UI/ExamStationMenu.h"
 #include "Game/Station/UI/ProcessingStationMenu.h"
 #include "Game/Station/UI/StationsUiManager.h"
@@ -53,8 +56,9 @@ using ShippedAcademy::HeadlessAcademy;
 // more, when given, then plays the save once more (from a first start or that save) and saves it.
 struct Save {
     ShippedAcademy::Scratch dir;
-    explicit Save(bool everyMainRoom, const std::function<void(HeadlessAcademy&)>& more = nullptr) {
-        if (everyMainRoom) ShippedAcademy::MakeSaveWithEveryMainRoom(dir.Path());
+    explicit Save(bool everyMainRoom, const std::function<void(HeadlessAcademy&)>& more = nullptr,
+                  bool sideRooms = false) {
+        if (everyMainRoom) ShippedAcademy::MakeSaveWithEveryMainRoom(dir.Path(), sideRooms);
         if (!more) return;
         HeadlessAcademy academy(ACADEMY_SOURCE_DATA, dir.Path());
         EXPECT_TRUE(academy.StartGame());
@@ -69,8 +73,9 @@ struct Academy : Save {
     HeadlessAcademy academy{ACADEMY_SOURCE_DATA, dir.Path()};
     Game::Abstraction::ICamera* camera = nullptr;
 
-    explicit Academy(bool everyMainRoom = false, const std::function<void(HeadlessAcademy&)>& more = nullptr)
-        : Save(everyMainRoom, more) {
+    explicit Academy(bool everyMainRoom = false, const std::function<void(HeadlessAcademy&)>& more = nullptr,
+                     bool sideRooms = false)
+        : Save(everyMainRoom, more, sideRooms) {
         EXPECT_TRUE(academy.StartGame());
         camera = &academy.Service<Game::Abstraction::ICamera>();
     }
@@ -261,6 +266,7 @@ TEST(StationMenuScenario, ATapOnARowChargesItsListedOfferAndNothingWhenShort) {
     using Game::Station::OfferKind;
     using Game::Station::State::StudentStationStateBase;
     using Button = Game::Core::UI::Buttons::UpgradeButton;
+    using GenerationState = Game::Station::State::GenerationStationStateBase<Game::Station::Data::GenerationStationData>;
     struct Case {
         const char* station;
         OfferKind kind;
@@ -302,6 +308,28 @@ TEST(StationMenuScenario, ATapOnARowChargesItsListedOfferAndNothingWhenShort) {
              return a.Find<Game::Station::UI::ClassroomMenu>()->ClassUpgradeUI()->TimeUpgradeUI()->GetUpgradeButton();
          },
          [](StudentStationStateBase& s) { return s.GetProcessingTimeUpgradeLevel(0); }},
+        {"Generation Room", OfferKind::Track, "_LevelUp",
+         [](Academy& a, StudentStationStateBase&) {
+             return a.Find<Game::Station::UI::GenerationStationMenu>()->GenerationUpgradeUI()->GetUpgradeButton();
+         },
+         [](StudentStationStateBase& s) { return dynamic_cast<GenerationState&>(s).GetUpgradeLevel(0); }},
+        {"Generation Room", OfferKind::Seat, "_SeatUpgrade",
+         [](Academy& a, StudentStationStateBase&) {
+             return a.Find<Game::Station::UI::GenerationStationMenu>()->SeatUpgradeUI()->GetUpgradeButton();
+         },
+         [](StudentStationStateBase& s) { return s.UnlockedSeats(); }},
+        {"Generation Room", OfferKind::ProcessingTime, "_TimeUpgrade",
+         [](Academy& a, StudentStationStateBase&) {
+             return a.Find<Game::Station::UI::GenerationStationMenu>()->TimeUpgradeUI()->GetUpgradeButton();
+         },
+         [](StudentStationStateBase& s) { return s.GetProcessingTimeUpgradeLevel(0); }},
+        {"Grooming Station", OfferKind::WanderTime, "_TimeUpgrade",
+         [](Academy& a, StudentStationStateBase&) {
+             return a.Find<Game::Station::UI::AdvancedGenerationStationMenu>()->WanderingTimeUi()->GetUpgradeButton();
+         },
+         [](StudentStationStateBase& s) {
+             return dynamic_cast<Game::Station::State::AdvancedGenerationStationState&>(s).WanderProcessingLevel();
+         }},
         // Coins and fragments in one batch.
         {"Classroom 1", OfferKind::Teacher, "_TeacherUpgrade",
          [](Academy& a, StudentStationStateBase&) {
@@ -318,7 +346,8 @@ TEST(StationMenuScenario, ATapOnARowChargesItsListedOfferAndNothingWhenShort) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.station) + " " + std::string(Game::Station::OfferKindName(c.kind)));
-        Academy a(true);
+        // Every main and side room bought.
+        Academy a(true, nullptr, true);
         auto& bank = a.academy.Service<Game::Abstraction::IBank>();
         StudentStationBase* station = nullptr;
         for (auto* s : a.Stations())
