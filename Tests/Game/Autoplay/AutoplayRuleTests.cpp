@@ -39,17 +39,22 @@ uint64_t Cheapest(Game::Autoplay::HeadlessAcademy& academy, uint64_t cap) {
     return best;
 }
 
+// Steps until the runner has started its (not yet purchasing) autoplay.
+bool StartRunner(Game::Autoplay::HeadlessAcademy& academy, Game::Autoplay::AutoplayRunner& runner) {
+    return academy.StepUntil(
+        [&] {
+            runner.AfterFrame(academy.App());
+            return runner.Started();
+        },
+        60 * 60);
+}
+
 TEST(AutoplayRule, SavesForTheNextMainRoomAndMeanwhileBuysOnlyTheCheapestTenth) {
     Engine::Core::Log::SetConsoleEnabled(false);
     TestSupport::TempFolder dir;
     Game::Autoplay::HeadlessAcademy academy(ACADEMY_SOURCE_DATA, dir.Path());
     Game::Autoplay::AutoplayRunner runner(std::nullopt, false);
-    ASSERT_TRUE(academy.StepUntil(
-        [&] {
-            runner.AfterFrame(academy.App());
-            return runner.Started();
-        },
-        60 * 60));
+    ASSERT_TRUE(StartRunner(academy, runner));
     auto& player = *runner.Player(academy.App());
     auto& bank = academy.Service<Game::Abstraction::IBank>();
     const auto& main = academy.Service<Game::Abstraction::Station::IStudentStationManager>().MainStations();
@@ -136,12 +141,7 @@ TEST(AutoplayRule, LevelsClassroom1sTeacherOnceTheBankHoldsItsCoinsAndFragments)
 
     Game::Autoplay::HeadlessAcademy academy(ACADEMY_SOURCE_DATA, dir.Path());
     Game::Autoplay::AutoplayRunner runner(std::nullopt, false);
-    ASSERT_TRUE(academy.StepUntil(
-        [&] {
-            runner.AfterFrame(academy.App());
-            return runner.Started();
-        },
-        60 * 60));
+    ASSERT_TRUE(StartRunner(academy, runner));
     auto& player = *runner.Player(academy.App());
     auto& bank = academy.Service<Game::Abstraction::IBank>();
     auto& state = *classroom(academy);

@@ -98,6 +98,19 @@ struct Academy : Save {
             for (auto* s : *list) out.push_back(dynamic_cast<StudentStationBase*>(s));
         return out;
     }
+    // The named station, its menu opened by a tap on its floor; null when there is no such
+    // station or no floor of it on screen.
+    StudentStationBase* OpenByTap(const std::string& name) {
+        for (auto* s : Stations()) {
+            if (s->Name() != name) continue;
+            Look(s->GetTransform().Position());
+            Vec3 floor;
+            if (!FloorPoint(*s, floor)) return nullptr;
+            Tap(Pixel(floor));
+            return s;
+        }
+        return nullptr;
+    }
     // The screen pixel (from the top-left) of a world point.
     Vec2 Pixel(Vec3 world) const {
         const auto* main = camera->MainCamera();
@@ -147,6 +160,13 @@ struct Academy : Save {
         return false;
     }
 };
+
+void Credit(HeadlessAcademy& academy, Game::Abstraction::IResource* resource, uint64_t amount) {
+    if (!resource || amount == 0) return;
+    ASSERT_TRUE(academy.Service<Game::Abstraction::IBank>().TryPerformTransaction(Game::Abstraction::BankTransaction(
+        resource, amount, Game::Abstraction::BankTransactionType::Credit, Game::Abstraction::TransactionSource::Core,
+        "Test", false)));
+}
 
 float Distance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -349,15 +369,9 @@ TEST(StationMenuScenario, ATapOnARowChargesItsListedOfferAndNothingWhenShort) {
         // Every main and side room bought.
         Academy a(true, nullptr, true);
         auto& bank = a.academy.Service<Game::Abstraction::IBank>();
-        StudentStationBase* station = nullptr;
-        for (auto* s : a.Stations())
-            if (s->Name() == c.station) station = s;
+        StudentStationBase* station = a.OpenByTap(c.station);
         ASSERT_NE(station, nullptr);
         auto& state = *station->StationState();
-        a.Look(station->GetTransform().Position());
-        Vec3 floor;
-        ASSERT_TRUE(a.FloorPoint(*station, floor));
-        a.Tap(a.Pixel(floor));
         if (c.show) c.show(a);
         using Game::Abstraction::BankTransaction;
         using Game::Abstraction::BankTransactionType;
@@ -365,11 +379,7 @@ TEST(StationMenuScenario, ATapOnARowChargesItsListedOfferAndNothingWhenShort) {
         // Tops each of the offer's resources up to its price.
         auto hold = [&](const Game::Station::StationOffer& o) {
             for (auto [resource, price] : {std::pair{o.resource, o.price}, std::pair{o.secondResource, o.secondPrice}})
-                if (resource && bank.GetResource(resource) < price) {
-                    ASSERT_TRUE(bank.TryPerformTransaction(
-                        BankTransaction(resource, price - bank.GetResource(resource), BankTransactionType::Credit,
-                                        TransactionSource::Core, "Test", false)));
-                }
+                if (resource && bank.GetResource(resource) < price) Credit(a.academy, resource, price - bank.GetResource(resource));
         };
         auto buttonAt = [&] {
             Button* button = c.button(a, state);
@@ -524,14 +534,7 @@ TEST(StationMenuScenario, ATapOnTheRushButtonStartsTheAdvertPromotion) {
     Academy a;
     auto& spawner = a.academy.Service<Game::Abstraction::Student::IStudentSpawnInterval>();
     ASSERT_TRUE(spawner.CanUseFreeAdPromotion());
-    StudentStationBase* desk = nullptr;
-    for (auto* s : a.Stations())
-        if (s->Name() == "Registration Desk") desk = s;
-    ASSERT_NE(desk, nullptr);
-    a.Look(desk->GetTransform().Position());
-    Vec3 floor;
-    ASSERT_TRUE(a.FloorPoint(*desk, floor));
-    a.Tap(a.Pixel(floor));
+    ASSERT_NE(a.OpenByTap("Registration Desk"), nullptr);
     auto* menu = a.Find<Game::Station::UI::ProcessingStationMenu>();
     ASSERT_TRUE(menu && menu->IsVisible());
     auto* rush = menu->RushButton();
@@ -556,13 +559,6 @@ TEST(StationMenuScenario, ATapOnTheRushButtonStartsTheAdvertPromotion) {
     a.Tap(at);
     a.Frames(120);
     EXPECT_EQ(started.size(), 1u);
-}
-
-void Credit(HeadlessAcademy& academy, Game::Abstraction::IResource* resource, uint64_t amount) {
-    if (!resource || amount == 0) return;
-    ASSERT_TRUE(academy.Service<Game::Abstraction::IBank>().TryPerformTransaction(Game::Abstraction::BankTransaction(
-        resource, amount, Game::Abstraction::BankTransactionType::Credit, Game::Abstraction::TransactionSource::Core,
-        "Test", false)));
 }
 
 Game::Station::State::ClassroomState* ClassroomNamed(HeadlessAcademy& academy, const std::string& name) {
@@ -615,14 +611,7 @@ TEST(StationMenuScenario, TeacherTapsWithEveryRefusalConvertedCompleteClassroom1
         EXPECT_EQ(reason, "Classroom 1_TeacherUpgrade");
     });
 
-    StudentStationBase* room = nullptr;
-    for (auto* s : a.Stations())
-        if (s->Name() == "Classroom 1") room = s;
-    ASSERT_NE(room, nullptr);
-    a.Look(room->GetTransform().Position());
-    Vec3 floor;
-    ASSERT_TRUE(a.FloorPoint(*room, floor));
-    a.Tap(a.Pixel(floor));
+    ASSERT_NE(a.OpenByTap("Classroom 1"), nullptr);
     auto* menu = a.Find<Game::Station::UI::ClassroomMenu>();
     ASSERT_TRUE(menu->IsVisible());
     menu->OpenTeacherUI();
