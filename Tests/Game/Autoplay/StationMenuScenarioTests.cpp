@@ -3,7 +3,9 @@
 // menu of an unlocked station and only moves the camera to a locked one; a tap on a locked
 // room's construction sign is the sign's, not the floor's; the classroom's arguments ("booster",
 // "teacher") open its sub-views for the one request they come with; a tap on a row's button
-// charges what the shared offer list lists for it, and nothing when the bank is short.
+// charges what the shared offer list lists for it, and nothing when the bank is short; the rush
+// button starts the advert promotion; teacher taps, each refusal converted for gems, complete a
+// classroom.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,8 +54,8 @@ using Game::Station::UI::StationUiHandler;
 using ShippedAcademy::HeadlessAcademy;
 
 // Made before the academy that reads it: a first start, or with everyMainRoom a save with every
-// main room bought.
-// more, when given, then plays the save once more (from a first start or that save) and saves it.
+// main room (and with sideRooms every side room) bought. more, when given, then plays that save
+// once more and saves it again.
 struct Save {
     ShippedAcademy::Scratch dir;
     explicit Save(bool everyMainRoom, const std::function<void(HeadlessAcademy&)>& more = nullptr,
