@@ -3,33 +3,44 @@
 // menu of an unlocked station and only moves the camera to a locked one; a tap on a locked
 // room's construction sign is the sign's, not the floor's; the classroom's arguments ("booster",
 // "teacher") open its sub-views for the one request they come with; a tap on a row's button
-// charges what the shared offer list lists for it, and nothing when the bank is short.
+// charges what the shared offer list lists for it, and nothing when the bank is short; the rush
+// button starts the advert promotion; teacher taps, each refusal converted for gems, complete a
+// classroom.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "Engine/Platform/ScriptedPointer.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Document.h"
+#include "Framework/Core.UI/Documents/UiExtensions.h"
 #include "Game/Abstraction/ICamera.h"
 #include "Game/Abstraction/IMapManager.h"
 #include "Game/Abstraction/Station/IStudentStationUiManager.h"
+#include "Game/Abstraction/Student/IStudentSpawnInterval.h"
 #include "Game/Core/Clickable/ClickListener.h"
 #include "Game/Core/Clickable/GridClickListener.h"
 #include "Game/Station/StudentStationBase.h"
 #include "Game/Station/UI/StationUiHandler.h"
 #include "Game/Abstraction/IBank.h"
+#include "Game/Abstraction/IResourceConvertor.h"
 #include "Game/Core.UI/Buttons/UpgradeButton.h"
 #include "Game/Station/State/ClassroomState.h"
 #include "Game/Station/State/ExamStationState.h"
 #include "Game/Station/StationOffers.h"
+#include "Game/Station/UI/AdvancedGenerationStationMenu.h"
 #include "Game/Station/UI/ClassroomMenu.h"
+#include "Game/Station/UI/GenerationStationMenu.h"
+#include "Game/Station/State/AdvancedGenerationStationState.h"
 #include "Game/Station/UI/ExamStationMenu.h"
 #include "Game/Station/UI/ProcessingStationMenu.h"
 #include "Game/Station/UI/StationsUiManager.h"
+#include "Game/Station/UI/StudentRushButton.h"
 #include "Game/Station/UI/UnlockBoosterDialog.h"
 #include "Game/Station/Visuals/StationConstructionSign.h"
 #include "ShippedAcademySupport.h"
@@ -43,11 +54,20 @@ using Game::Station::UI::StationUiHandler;
 using ShippedAcademy::HeadlessAcademy;
 
 // Made before the academy that reads it: a first start, or with everyMainRoom a save with every
-// main room bought.
+// main room (and with sideRooms every side room) bought. more, when given, then plays that save
+// once more and saves it again.
 struct Save {
     ShippedAcademy::Scratch dir;
-    explicit Save(bool everyMainRoom) {
-        if (everyMainRoom) ShippedAcademy::MakeSaveWithEveryMainRoom(dir.Path());
+    explicit Save(bool everyMainRoom, const std::function<void(HeadlessAcademy&)>& more = nullptr,
+                  bool sideRooms = false) {
+        if (everyMainRoom) ShippedAcademy::MakeSaveWithEveryMainRoom(dir.Path(), sideRooms);
+        if (!more) return;
+        HeadlessAcademy academy(ACADEMY_SOURCE_DATA, dir.Path());
+        EXPECT_TRUE(academy.StartGame());
+        more(academy);
+        // A later save date than the save's it started from.
+        academy.App().Clock().Advance(60);
+        ShippedAcademy::SaveNow(academy);
     }
 };
 
@@ -55,7 +75,9 @@ struct Academy : Save {
     HeadlessAcademy academy{ACADEMY_SOURCE_DATA, dir.Path()};
     Game::Abstraction::ICamera* camera = nullptr;
 
-    explicit Academy(bool everyMainRoom = false) : Save(everyMainRoom) {
+    explicit Academy(bool everyMainRoom = false, const std::function<void(HeadlessAcademy&)>& more = nullptr,
+                     bool sideRooms = false)
+        : Save(everyMainRoom, more, sideRooms) {
         EXPECT_TRUE(academy.StartGame());
         camera = &academy.Service<Game::Abstraction::ICamera>();
     }
@@ -77,6 +99,19 @@ struct Academy : Save {
         for (const auto* list : {&manager.MainStations(), &manager.SideStations()})
             for (auto* s : *list) out.push_back(dynamic_cast<StudentStationBase*>(s));
         return out;
+    }
+    // The named station, its menu opened by a tap on its floor; null when there is no such
+    // station or no floor of it on screen.
+    StudentStationBase* OpenByTap(const std::string& name) {
+        for (auto* s : Stations()) {
+            if (s->Name() != name) continue;
+            Look(s->GetTransform().Position());
+            Vec3 floor;
+            if (!FloorPoint(*s, floor)) return nullptr;
+            Tap(Pixel(floor));
+            return s;
+        }
+        return nullptr;
     }
     // The screen pixel (from the top-left) of a world point.
     Vec2 Pixel(Vec3 world) const {
@@ -127,6 +162,13 @@ struct Academy : Save {
         return false;
     }
 };
+
+void Credit(HeadlessAcademy& academy, Game::Abstraction::IResource* resource, uint64_t amount) {
+    if (!resource || amount == 0) return;
+    ASSERT_TRUE(academy.Service<Game::Abstraction::IBank>().TryPerformTransaction(Game::Abstraction::BankTransaction(
+        resource, amount, Game::Abstraction::BankTransactionType::Credit, Game::Abstraction::TransactionSource::Core,
+        "Test", false)));
+}
 
 float Distance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -246,6 +288,7 @@ TEST(StationMenuScenario, ATapOnARowChargesItsListedOfferAndNothingWhenShort) {
     using Game::Station::OfferKind;
     using Game::Station::State::StudentStationStateBase;
     using Button = Game::Core::UI::Buttons::UpgradeButton;
+    using GenerationState = Game::Station::State::GenerationStationStateBase<Game::Station::Data::GenerationStationData>;
     struct Case {
         const char* station;
         OfferKind kind;
@@ -253,6 +296,8 @@ TEST(StationMenuScenario, ATapOnARowChargesItsListedOfferAndNothingWhenShort) {
         // The row's button for what the station sells now.
         std::function<Button*(Academy&, StudentStationStateBase&)> button;
         std::function<int32_t(StudentStationStateBase&)> level;  // what the purchase raises
+        // After the menu is open: brings the row's view up (null: the menu's first view).
+        std::function<void(Academy&)> show = nullptr;
     };
     auto exam = [](Academy& a) { return a.Find<Game::Station::UI::ExamStationMenu>(); };
     auto desk = [](Academy& a) { return a.Find<Game::Station::UI::ProcessingStationMenu>(); };
@@ -285,20 +330,59 @@ TEST(StationMenuScenario, ATapOnARowChargesItsListedOfferAndNothingWhenShort) {
              return a.Find<Game::Station::UI::ClassroomMenu>()->ClassUpgradeUI()->TimeUpgradeUI()->GetUpgradeButton();
          },
          [](StudentStationStateBase& s) { return s.GetProcessingTimeUpgradeLevel(0); }},
+        {"Generation Room", OfferKind::Track, "_LevelUp",
+         [](Academy& a, StudentStationStateBase&) {
+             return a.Find<Game::Station::UI::GenerationStationMenu>()->GenerationUpgradeUI()->GetUpgradeButton();
+         },
+         [](StudentStationStateBase& s) { return dynamic_cast<GenerationState&>(s).GetUpgradeLevel(0); }},
+        {"Generation Room", OfferKind::Seat, "_SeatUpgrade",
+         [](Academy& a, StudentStationStateBase&) {
+             return a.Find<Game::Station::UI::GenerationStationMenu>()->SeatUpgradeUI()->GetUpgradeButton();
+         },
+         [](StudentStationStateBase& s) { return s.UnlockedSeats(); }},
+        {"Generation Room", OfferKind::ProcessingTime, "_TimeUpgrade",
+         [](Academy& a, StudentStationStateBase&) {
+             return a.Find<Game::Station::UI::GenerationStationMenu>()->TimeUpgradeUI()->GetUpgradeButton();
+         },
+         [](StudentStationStateBase& s) { return s.GetProcessingTimeUpgradeLevel(0); }},
+        {"Grooming Station", OfferKind::WanderTime, "_TimeUpgrade",
+         [](Academy& a, StudentStationStateBase&) {
+             return a.Find<Game::Station::UI::AdvancedGenerationStationMenu>()->WanderingTimeUi()->GetUpgradeButton();
+         },
+         [](StudentStationStateBase& s) {
+             return dynamic_cast<Game::Station::State::AdvancedGenerationStationState&>(s).WanderProcessingLevel();
+         }},
+        // Coins and fragments in one batch.
+        {"Classroom 1", OfferKind::Teacher, "_TeacherUpgrade",
+         [](Academy& a, StudentStationStateBase&) {
+             return a.Find<Game::Station::UI::ClassroomMenu>()->TeacherUI()->UpgradeButton();
+         },
+         [](StudentStationStateBase& s) {
+             return dynamic_cast<Game::Station::State::ClassroomState&>(s).Teacher()->CurrentLevel();
+         },
+         [](Academy& a) {
+             a.Find<Game::Station::UI::ClassroomMenu>()->OpenTeacherUI();
+             // A hidden tab's elements have no box until the layout has run.
+             a.Frames(2);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.station) + " " + std::string(Game::Station::OfferKindName(c.kind)));
-        Academy a(true);
+        // Every main and side room bought.
+        Academy a(true, nullptr, true);
         auto& bank = a.academy.Service<Game::Abstraction::IBank>();
-        StudentStationBase* station = nullptr;
-        for (auto* s : a.Stations())
-            if (s->Name() == c.station) station = s;
+        StudentStationBase* station = a.OpenByTap(c.station);
         ASSERT_NE(station, nullptr);
         auto& state = *station->StationState();
-        a.Look(station->GetTransform().Position());
-        Vec3 floor;
-        ASSERT_TRUE(a.FloorPoint(*station, floor));
-        a.Tap(a.Pixel(floor));
+        if (c.show) c.show(a);
+        using Game::Abstraction::BankTransaction;
+        using Game::Abstraction::BankTransactionType;
+        using Game::Abstraction::TransactionSource;
+        // Tops each of the offer's resources up to its price.
+        auto hold = [&](const Game::Station::StationOffer& o) {
+            for (auto [resource, price] : {std::pair{o.resource, o.price}, std::pair{o.secondResource, o.secondPrice}})
+                if (resource && bank.GetResource(resource) < price) Credit(a.academy, resource, price - bank.GetResource(resource));
+        };
         auto buttonAt = [&] {
             Button* button = c.button(a, state);
             EXPECT_TRUE(button && button->Root() && button->Root()->GetDocument());
@@ -309,31 +393,64 @@ TEST(StationMenuScenario, ATapOnARowChargesItsListedOfferAndNothingWhenShort) {
 
         Game::Station::StationOffer offer;
         ASSERT_TRUE(Game::Station::StationOffers::Next(state, c.kind, 0, offer));
-        std::vector<Game::Abstraction::BankTransaction> charges;
+        hold(offer);
+        // Each charge with the frame it came in: a two-resource price is one batch.
+        std::vector<std::pair<BankTransaction, uint64_t>> charges;
+        uint64_t frame = 0;
         auto recorded = bank.TransactionPerformed().Connect([&](const auto& t, uint64_t) {
-            if (t.Type() == Game::Abstraction::BankTransactionType::Charge) charges.push_back(t);
+            if (t.Type() == BankTransactionType::Charge) charges.emplace_back(t, frame);
         });
+        auto tap = [&](Vec2 p) {
+            Engine::Platform::ScriptedPointer finger(a.academy.App(), a.camera->MainCamera()->PixelHeight());
+            finger.Press(p);
+            a.Frames(1);
+            finger.Release();
+            for (frame = 1; frame <= 3; ++frame) a.Frames(1);
+        };
         const int32_t before = c.level(state);
-        a.Tap({at.x, at.y});
-        ASSERT_EQ(charges.size(), 1u);
-        EXPECT_EQ(charges[0].Resource(), offer.resource);
-        EXPECT_EQ(charges[0].Value(), offer.price);
-        EXPECT_EQ(charges[0].Reason(), std::string(c.station) + c.reason);
+        tap(at);
+        std::vector<std::pair<Game::Abstraction::IResource*, uint64_t>> listed{{offer.resource, offer.price}};
+        if (offer.secondResource) listed.emplace_back(offer.secondResource, offer.secondPrice);
+        EXPECT_EQ(offer.secondResource != nullptr, c.kind == OfferKind::Teacher);
+        ASSERT_EQ(charges.size(), listed.size());
+        for (size_t i = 0; i < listed.size(); ++i) {
+            EXPECT_EQ(charges[i].first.Resource(), listed[i].first);
+            EXPECT_EQ(charges[i].first.Value(), listed[i].second);
+            EXPECT_EQ(charges[i].first.Reason(), std::string(c.station) + c.reason);
+            EXPECT_EQ(charges[i].second, charges[0].second);
+        }
         EXPECT_GT(c.level(state), before);
 
-        // Short of money: the bank refuses the next one and the station stays as it is.
+        // Short of any one of its resources: the bank refuses the next one, charges nothing of
+        // the others, and the station stays as it is.
         ASSERT_TRUE(Game::Station::StationOffers::Next(state, c.kind, 0, offer));
-        const uint64_t balance = bank.GetResource(offer.resource);
-        ASSERT_TRUE(bank.TryPerformTransaction(Game::Abstraction::BankTransaction(
-            offer.resource, balance - (offer.price - 1), Game::Abstraction::BankTransactionType::Charge,
-            Game::Abstraction::TransactionSource::Core, "Test", false)));
-        charges.clear();
-        const int32_t bought = c.level(state);
-        at = buttonAt();
-        a.Tap({at.x, at.y});
-        EXPECT_TRUE(charges.empty());
-        EXPECT_EQ(c.level(state), bought);
-        EXPECT_EQ(bank.GetResource(offer.resource), offer.price - 1);
+        for (auto [resource, price] : {std::pair{offer.resource, offer.price}, std::pair{offer.secondResource, offer.secondPrice}}) {
+            if (!resource) continue;
+            SCOPED_TRACE(std::string("short of ") + resource->Name());
+            hold(offer);
+            ASSERT_TRUE(bank.TryPerformTransaction(BankTransaction(resource, bank.GetResource(resource) - (price - 1),
+                                                                   BankTransactionType::Charge, TransactionSource::Core,
+                                                                   "Test", false)));
+            std::vector<uint64_t> balances{bank.GetResource(offer.resource),
+                                           offer.secondResource ? bank.GetResource(offer.secondResource) : 0};
+            charges.clear();
+            // The refusal is the tap's own, and names only the resource it is short of.
+            std::vector<size_t> refused;
+            auto failed = bank.TransactionsFailed().Connect(
+                [&](std::span<const BankTransaction> batch) { refused.push_back(batch.size()); });
+            auto failedOne = bank.TransactionFailed().Connect([&](const BankTransaction&) { refused.push_back(1); });
+            const int32_t bought = c.level(state);
+            at = buttonAt();
+            tap(at);
+            EXPECT_TRUE(charges.empty());
+            EXPECT_EQ(refused, std::vector<size_t>{1});
+            EXPECT_EQ(c.level(state), bought);
+            EXPECT_EQ(bank.GetResource(resource), price - 1);
+            EXPECT_EQ(bank.GetResource(offer.resource), balances[0]);
+            if (offer.secondResource) {
+                EXPECT_EQ(bank.GetResource(offer.secondResource), balances[1]);
+            }
+        }
     }
 }
 
@@ -411,6 +528,125 @@ TEST(StationMenuScenario, ByHandFromAFirstStartEveryTapChargesWhatTheOfferListsA
     buy(*classroom, OfferKind::ClassLevel, pixelOf(rows->LevelUpgradeUI()->UpgradeButton()), "_LevelUp");
     buy(*classroom, OfferKind::Seat, pixelOf(rows->SeatUpgradeUI()->GetUpgradeButton()), "_SeatUpgrade");
     buy(*classroom, OfferKind::ProcessingTime, pixelOf(rows->TimeUpgradeUI()->GetUpgradeButton()), "_TimeUpgrade");
+}
+
+// The desk menu's rush button, tapped: the free promotion (through the advert) starts and the
+// button counts it down; a second tap while it runs starts nothing more.
+TEST(StationMenuScenario, ATapOnTheRushButtonStartsTheAdvertPromotion) {
+    Academy a;
+    auto& spawner = a.academy.Service<Game::Abstraction::Student::IStudentSpawnInterval>();
+    ASSERT_TRUE(spawner.CanUseFreeAdPromotion());
+    ASSERT_NE(a.OpenByTap("Registration Desk"), nullptr);
+    auto* menu = a.Find<Game::Station::UI::ProcessingStationMenu>();
+    ASSERT_TRUE(menu && menu->IsVisible());
+    auto* rush = menu->RushButton();
+    ASSERT_NE(rush, nullptr);
+    auto* button = rush->GetButton();
+    const Vec2 at = button->GetDocument()->PanelToScreen(button->WorldBound().Center());
+
+    std::vector<int32_t> started;
+    auto counted = spawner.PromotionStarted().Connect(
+        [&](auto* promotion) { started.push_back(spawner.GetStudentSpawnPromotionIndex(promotion)); });
+    a.Tap(at);
+    // The advert plays out, then pays the promotion.
+    for (int i = 0; i < 600 && started.empty(); ++i) a.Frames(1);
+    ASSERT_EQ(started, std::vector<int32_t>{Game::Station::UI::StudentRushButton::ViralSensationIndex});
+    Game::Abstraction::Student::IStudentSpawnPromotionData* running = nullptr;
+    ASSERT_TRUE(spawner.IsPromotionActive(running));
+    EXPECT_EQ(spawner.GetStudentSpawnPromotionIndex(running), Game::Station::UI::StudentRushButton::ViralSensationIndex);
+    a.Frames(2);
+    EXPECT_TRUE(Framework::Core::UI::Documents::UiExtensions::IsDisplayedSelf(*rush->CounterContainer()));
+    EXPECT_FALSE(Framework::Core::UI::Documents::UiExtensions::IsDisplayedSelf(*rush->DefaultContainer()));
+
+    a.Tap(at);
+    a.Frames(120);
+    EXPECT_EQ(started.size(), 1u);
+}
+
+Game::Station::State::ClassroomState* ClassroomNamed(HeadlessAcademy& academy, const std::string& name) {
+    for (auto* s : academy.Service<Game::Abstraction::Station::IStudentStationManager>().MainStations())
+        if (s->Name() == name) return dynamic_cast<Game::Station::State::ClassroomState*>(s->State());
+    return nullptr;
+}
+
+// A classroom completed in play: from a save with Classroom 1 sold out but for its teacher and
+// gems in the bank, each tap on the teacher button is refused (no Teacher Coins or fragments are
+// held), the conversion offered for it is bought for gems as its dialog does, and the tab's retry
+// buys the level: one level a tap up to the teacher's last, and the room is completed once.
+TEST(StationMenuScenario, TeacherTapsWithEveryRefusalConvertedCompleteClassroom1Once) {
+    using Game::Station::OfferKind;
+    using Game::Station::StationOffer;
+    using Game::Station::StationOffers;
+    Academy a(true, [](HeadlessAcademy& academy) {
+        auto* state = ClassroomNamed(academy, "Classroom 1");
+        ASSERT_NE(state, nullptr);
+        auto buyAll = [&](OfferKind kind, int32_t index) {
+            StationOffer offer;
+            for (int guard = 0; guard < 1000 && StationOffers::Next(*state, kind, index, offer); ++guard) {
+                Credit(academy, offer.resource, offer.price);
+                Credit(academy, offer.pointResource, offer.pointRequirement);
+                ASSERT_TRUE(StationOffers::Buy(offer)) << OfferKindName(kind) << " level " << offer.level;
+            }
+        };
+        buyAll(OfferKind::Seat, 0);
+        for (int32_t seat = 0; seat < state->UnlockedSeats(); ++seat) buyAll(OfferKind::ProcessingTime, seat);
+        buyAll(OfferKind::ClassLevel, 0);
+        buyAll(OfferKind::Booster, 0);
+        auto& convertor = academy.Service<Game::Abstraction::IResourceConvertor>();
+        Credit(academy, convertor.ConversionCostResource(), 100'000'000);
+    });
+    auto* state = ClassroomNamed(a.academy, "Classroom 1");
+    ASSERT_NE(state, nullptr);
+    ASSERT_NE(state->Teacher(), nullptr);
+    ASSERT_FALSE(state->IsStationCompleted());
+    for (const OfferKind kind : {OfferKind::Seat, OfferKind::ClassLevel, OfferKind::Booster}) {
+        StationOffer left;
+        ASSERT_FALSE(StationOffers::Next(*state, kind, 0, left)) << OfferKindName(kind) << " still on sale";
+    }
+    auto& convertor = a.academy.Service<Game::Abstraction::IResourceConvertor>();
+    auto& bank = a.academy.Service<Game::Abstraction::IBank>();
+    auto* gems = convertor.ConversionCostResource();
+    int completed = 0, conversions = 0;
+    auto c1 = state->StationCompleted().Connect([&](auto*) { ++completed; });
+    auto c2 = convertor.ConversionStarted().Connect([&](const std::string& reason) {
+        ++conversions;
+        EXPECT_EQ(reason, "Classroom 1_TeacherUpgrade");
+    });
+
+    ASSERT_NE(a.OpenByTap("Classroom 1"), nullptr);
+    auto* menu = a.Find<Game::Station::UI::ClassroomMenu>();
+    ASSERT_TRUE(menu->IsVisible());
+    menu->OpenTeacherUI();
+    a.Frames(2);
+    auto* teacher = state->Teacher();
+    const int32_t max = teacher->MaxLevel();
+    ASSERT_LT(teacher->CurrentLevel(), max);
+    for (int32_t level = teacher->CurrentLevel() + 1; level <= max; ++level) {
+        SCOPED_TRACE("teacher level " + std::to_string(level));
+        auto* button = menu->TeacherUI()->UpgradeButton()->Root();
+        const Vec2 at = button->GetDocument()->PanelToScreen(button->WorldBound().Center());
+        const int before = conversions;
+        const uint64_t gemsBefore = bank.GetResource(gems);
+        a.Tap(at);
+        ASSERT_EQ(conversions, before + 1) << "the tap's charge was not refused and offered for gems";
+        EXPECT_TRUE(menu->TeacherUI()->RetryPending());
+        ASSERT_GT(convertor.ConversionCost(), 0u);
+        const uint64_t cost = convertor.ConversionCost();
+        // The dialog's buy.
+        convertor.PerformResourceConversion();
+        a.Frames(2);
+        EXPECT_FALSE(menu->TeacherUI()->RetryPending());
+        EXPECT_EQ(bank.GetResource(gems), gemsBefore - cost);
+        ASSERT_EQ(teacher->CurrentLevel(), level);
+        EXPECT_EQ(completed, level == max ? 1 : 0);
+    }
+    EXPECT_TRUE(state->IsStationCompleted());
+    // At the last level a further tap buys nothing and completes nothing again.
+    auto* button = menu->TeacherUI()->UpgradeButton()->Root();
+    a.Tap(button->GetDocument()->PanelToScreen(button->WorldBound().Center()));
+    a.Frames(2);
+    EXPECT_EQ(teacher->CurrentLevel(), max);
+    EXPECT_EQ(completed, 1);
 }
 
 }  // namespace
