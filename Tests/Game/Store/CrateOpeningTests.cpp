@@ -5,10 +5,12 @@
 // crate's price, tokens, balance and the day's free crates; and the order in which the
 // fulfilment and the overlay hear a purchase.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "Engine/Assets/SceneLoader.h"
 #include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Platform/FramePresenter.h"
 #include "Engine/Render/NullRenderBackend.h"
@@ -541,6 +544,60 @@ TEST_F(CrateOpening, TheShakingCrateIsDrawnWithoutAllocatingOnceACrateWasOpened)
     frames(0.8f);
     EXPECT_EQ(GameTestSupport::Allocations() - before, 0u);
     EXPECT_TRUE(Shown("Main/Crate/Closed")) << "still shaking";
+}
+
+// An overlay whose scene leaves references empty names them in one error when it is created and
+// stays off: a crate bought afterwards shows nothing, and its buttons and steps do nothing.
+TEST_F(CrateOpening, AnOverlayLackingAReferenceNamesItAndStaysOff) {
+    nlohmann::json shipped;
+    std::ifstream(std::filesystem::path(ACADEMY_SOURCE_DATA) / "Scenes/Parts/CrateOpening.Game.json") >> shipped;
+    const struct {
+        std::vector<std::string> emptied;  // fields set to null; "rewardItems" empties its second card
+        const char* named;
+    } cases[] = {
+        {{"crateRect"}, "crateRect"},
+        {{"rewardBg", "particles"}, "rewardBg, particles"},
+        {{"rewardItems"}, "rewardItems[1]"},
+    };
+    Engine::Assets::SceneLoader loader(*assets, std::filesystem::path(ACADEMY_SOURCE_DATA) / "Scenes");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        nlohmann::json fragment = shipped;
+        for (auto& component : fragment[0]["components"])
+            if (component["type"] == "StoreSupplyCrateOpenUi")
+                for (const auto& field : c.emptied) {
+                    if (field == "rewardItems")
+                        component[field][1] = nullptr;
+                    else
+                        component[field] = nullptr;
+                }
+        nlohmann::json scene = {{"name", "Game"}, {"objects", nlohmann::json::array()}};
+        scene["objects"].push_back({{"name", "Scene"}, {"components", {{{"type", "SceneController"}}}}});
+        for (auto& object : fragment) scene["objects"].push_back(object);
+        scene["objects"].push_back({{"name", "Store"}, {"components", {{{"type", "FakeStoreManager"}}}}});
+        Engine::Core::LogCapture log;
+        app.AdoptScene(loader.LoadText(app, scene.dump(), "Scenes/Game.json"));
+        app.Step(0.02);
+        auto* broken = app.CurrentScene()->FindFirst<StoreSupplyCrateOpenUi>();
+        ASSERT_TRUE(broken);
+        EXPECT_FALSE(broken->Ready());
+        EXPECT_EQ(log.Count(std::string("StoreSupplyCrateOpenUi on 'Supply Crate Opening' lacks ") + c.named +
+                            ": it shows no crate"),
+                  1)
+            << log.Dump();
+
+        auto* brokenStore = app.CurrentScene()->FindFirst<GameTestSupport::FakeStoreManager>();
+        StoreItem& daily = Item("Store.Crate1");
+        GameTestSupport::FakePurchase purchase(&daily);
+        brokenStore->purchaseSuccess.Raise(&purchase);
+        broken->Continue();
+        broken->Skip();
+        broken->Close();
+        Wait(2);
+        EXPECT_FALSE(broken->IsOpened());
+        EXPECT_FALSE(Shown("Main"));
+        EXPECT_TRUE(brokenStore->bought.empty());
+    }
 }
 
 // The overlay as the software renderer draws it: the closed crate waiting for its tap, and the

@@ -3,11 +3,13 @@
 // frame later and in view, and by the store tab; the section events of the navigation and of a
 // hide; a gem-priced gold offer bought by a tap on its card; the sections a purchase refreshes,
 // by its category; the information buttons opening their dialogs; a tap and a BuyItem call
-// leaving the same records; each section at its top, drawn by the software renderer and
+// leaving the same records; a money-priced bundle bought by a tap saved at once, the file holding
+// its products and the credited bank; each section at its top, drawn by the software renderer and
 // compared with its committed picture (ACADEMY_UPDATE_SCREENSHOTS=1 writes them anew).
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,11 @@
 #include "Game/Abstraction/IRewardValue.h"
 #include "Game/Abstraction/IStoreReceipt.h"
 #include "Game/Autoplay/HeadlessAcademy.h"
+#include "Game/Components/BankProvider.h"
+#include "Game/Components/SerializedBank.h"
+#include "Game/SaveGame/SaveGameFile.h"
+#include "Game/SaveGame/SaveGameProvider.h"
+#include "Game/Store/PurchasedProduct.h"
 #include "Game/Core.UI/Navigation/BottomNavigation.h"
 #include "Game/Core.UI/ResourceLabel/TopBar.h"
 #include "Game/Store/ProductFulfillment.h"
@@ -37,6 +44,8 @@
 #include "Game/Store/UI/StoreSupplyCrateDialog.h"
 #include "Support/ImageCompare.h"
 #include "Support/TempFolder.h"
+#include "Engine/Storage/FileStore.h"
+#include "Engine/Storage/JsonRecord.h"
 
 namespace {
 
@@ -157,6 +166,66 @@ TEST_F(ShippedStore, ATapOnAGoldCardSpendsGemsForTheMinutesOfIncome) {
     EXPECT_EQ(clicked, std::vector<std::string>{offer->Id()});
     EXPECT_EQ(bank.GetResource(gems), gemsBefore - price);
     EXPECT_GT(bank.GetResource(academy.Gold()), goldBefore);
+}
+
+// A money-priced offer is granted at once by the stand-in store, and the store asks for a save
+// at once (SaveGame(0)), long before the first autosave: the file then holds the bundle's
+// products, its receipt and the bank with its gems credited.
+TEST_F(ShippedStore, AMoneyPurchaseIsSavedAtOnceWithItsProductsAndBank) {
+    ASSERT_TRUE(menu);
+    auto* file = dynamic_cast<Game::SaveGame::SaveGameFile*>(Game::SaveGame::SaveGameProvider::Instance());
+    ASSERT_TRUE(file);
+    auto& bank = academy.Service<Game::Abstraction::IBank>();
+    auto& scene = academy.Game()->GetScene();
+    auto* fulfilment = scene.FindFirst<Game::Store::ProductFulfillment>();
+    auto* banks = scene.FindFirst<Game::Components::BankProvider>();
+    ASSERT_TRUE(fulfilment && banks);
+    menu->SetActive(true, "BottomNav");
+    academy.Step();
+    Game::Store::UI::StoreButton* button = nullptr;
+    for (const auto& card : menu->BundlesUi()->StoreBundleItems())
+        if (card->GetStoreButton()->Data()->Id() == "academy_boost_bundle") button = card->GetStoreButton();
+    ASSERT_TRUE(button);
+    ASSERT_EQ(button->Data()->Data().Currency(), Game::Store::StoreItemCurrency::Fiat);
+    auto* gems = menu->GemResource();
+    const uint64_t gemsBefore = bank.GetResource(gems);
+    menu->ScrollView()->ScrollTo(button->GetButton());
+    academy.Step();
+    const uint64_t writesBefore = file->Writes().written;
+
+    Tap(*button->GetButton());
+    // The save writes one component's record per frame, then the file: well within 10 s, where
+    // the first autosave comes 63 s after the game's initialisation.
+    for (int frame = 0; frame < 600 && file->Writes().written == writesBefore; ++frame) academy.Step();
+    ASSERT_EQ(file->Writes().written, writesBefore + 1) << "no save within 10 s of the purchase";
+    ASSERT_GT(bank.GetResource(gems), gemsBefore);
+    ASSERT_EQ(fulfilment->ProductHistory().size(), 2u);
+
+    const auto read = Engine::Storage::FileStore::Read(file->FullPath());
+    ASSERT_TRUE(read.Ok()) << read.error;
+    const auto decoded =
+        Game::SaveGame::SaveGameFile::DecodeFile(read.bytes, file->GetAesProvider(), Engine::Storage::JsonOptions::Current());
+    ASSERT_EQ(decoded.kind, Game::SaveGame::SaveGameFile::Decoded::Kind::Document) << decoded.reason;
+    const auto* products = decoded.document.FindRecord(Game::Store::ProductFulfillment::RecordId);
+    ASSERT_TRUE(products);
+    Game::Store::ProductFulfillmentSaveState saved;
+    ASSERT_TRUE(Engine::Storage::FromSaveJson(*products, saved));
+    std::vector<std::string> savedProducts, liveProducts;
+    for (const auto& p : saved.purchasedProducts) savedProducts.push_back(p.itemId + " " + std::to_string(p.value));
+    for (const auto& p : fulfilment->ProductHistory()) liveProducts.push_back(p.itemId + " " + std::to_string(p.value));
+    EXPECT_EQ(savedProducts, liveProducts);
+    const auto* history = decoded.document.FindRecord(Game::Store::StoreHistory::RecordId);
+    ASSERT_TRUE(history);
+    EXPECT_NE(history->find("academy_boost_bundle"), std::string::npos) << *history;
+    std::optional<uint64_t> savedGems;
+    for (const std::string& id : {banks->RegionBankId(), std::string(Game::Components::BankProvider::SharedBankId)}) {
+        Game::Components::SerializedBank record;
+        const auto* text = decoded.document.FindRecord(id);
+        if (!text || !Engine::Storage::FromSaveJson(*text, record)) continue;
+        if (auto it = record.resources.find(gems->Identifier().Hash()); it != record.resources.end())
+            savedGems = it->second;
+    }
+    EXPECT_EQ(savedGems, bank.GetResource(gems));
 }
 
 // A purchase redraws the sections its category can change: a bundle or a VIP offer both the

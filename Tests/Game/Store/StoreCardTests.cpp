@@ -1,8 +1,10 @@
 // The store's cards on their shipped layouts: the crate button over crate tokens and the price
 // balance, the crate card's rewards and information button, the bundle card's rows (a longer
-// bundle shows only the rows the card has) and the resource card's values and coupon look.
+// bundle shows only the rows the card has), the resource card's values and coupon look, and a
+// tap on a card whose offer reached its limit unseen.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,7 +55,16 @@ const char* Catalogue() {
   {"type": "BundleStoreItemData", "name": "Pair", "itemId": "pair", "priceCurrency": "Free", "bundleName": "Pair",
    "resources": [{"resourceData": "R.Gems", "amount": 5}], "products": [{"product": "RemoveAds"}]},
   {"type": "ResourceStoreItemData", "name": "GoldOffer", "itemId": "gold_offer", "priceCurrency": "Resource",
-   "priceResource": "R.Gems", "price": 40, "resourceData": "R.Gold", "amount": 30}
+   "priceResource": "R.Gems", "price": 40, "resourceData": "R.Gold", "amount": 30},
+  {"type": "ResourceStoreItemData", "name": "OnceGold", "itemId": "once_gold", "priceCurrency": "Resource",
+   "priceResource": "R.Gems", "price": 40, "resourceData": "R.Gold", "amount": 30, "havePurchaseLimit": true,
+   "purchaseLimit": 1},
+  {"type": "BundleStoreItemData", "name": "OncePair", "itemId": "once_pair", "priceCurrency": "Fiat", "fiatPrice": "1.99",
+   "currencyCode": "USD", "bundleName": "Once", "resources": [{"resourceData": "R.Gems", "amount": 5}],
+   "havePurchaseLimit": true, "purchaseLimit": 1},
+  {"type": "SupplyCrateStoreItemData", "name": "OnceCrate", "itemId": "once_crate", "priceCurrency": "Resource",
+   "priceResource": "R.Gems", "price": 100, "secondaryResource": "R.Token", "baseReward": "R.Gold", "baseRewardValue": 30,
+   "havePurchaseLimit": true, "purchaseLimit": 1}
 ])";
 }
 
@@ -229,4 +240,61 @@ TEST_F(StoreCardTest, TheResourceCardReadsTheBalanceAndTakesACouponsBonus) {
     EXPECT_FALSE(UiExtensions::IsDisplayedSelf(*card.Banner()));
     EXPECT_FALSE(card.ValueLabel()->HasClass(StoreResourceItemUi::SaleClass));
     card.ClearEvents();
+}
+
+// The store refreshes no section after a Resources or Other purchase, so a card may still offer
+// what was just bought up to its limit elsewhere: the tap reads the limit, buys nothing, raises
+// no purchase from the card and leaves its button disabled ("Purchased", or a crate's held
+// tokens).
+TEST_F(StoreCardTest, ATapOnACardWhoseOfferReachedItsLimitUnseenBuysNothing) {
+    bank->Set(R("R.Gems"), 1000);
+    StoreResourceItemUi resourceCard{ui.host, &ui.Q("resource_card"), true};
+    StoreBundleItemUi bundleCard{ui.host, &ui.Q("bundle_card"), 5, {}, nullptr, R("R.Gold")};
+    StoreSupplyCrateItemUi crateCard{ui.host, &ui.Q("crate_card")};
+    std::vector<std::string> clicked;
+    const auto note = [&clicked](const std::string& id) { clicked.push_back(id); };
+    resourceCard.Initialize();
+    bundleCard.Initialize();
+    crateCard.Initialize();
+    resourceCard.PurchaseButtonClicked().Subscribe(note);
+    bundleCard.PurchaseButtonClicked().Subscribe(note);
+    crateCard.PurchaseButtonClicked().Subscribe(note);
+    const auto showOn = [](auto& card) {
+        return [&card](StoreItem* item) {
+            card.LoadData(item);
+            card.Refresh();
+        };
+    };
+    const struct {
+        const char* offer;
+        std::function<void(StoreItem*)> show;
+        StoreButton* button;
+        uint64_t tokens;
+        const char* label;  // none: the crate's tokens stay shown
+    } cases[] = {
+        {"OnceGold", showOn(resourceCard), resourceCard.GetStoreButton(), 0, "Purchased"},
+        {"OncePair", showOn(bundleCard), bundleCard.GetStoreButton(), 0, "Purchased"},
+        {"OnceCrate", showOn(crateCard), crateCard.GetStoreButton(), 0, "Purchased"},
+        {"OnceCrate", showOn(crateCard), crateCard.GetStoreButton(), 2, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.offer) + " with " + std::to_string(c.tokens) + " tokens");
+        bank->Set(R("R.Token"), c.tokens);
+        auto item = Item(c.offer);
+        c.show(item.get());
+        ASSERT_TRUE(c.button->IsEnabled());
+        item->AddPurchase();  // bought up to its limit elsewhere; nothing refreshed the card
+        store->bought.clear();
+        clicked.clear();
+        ui.Tap().AtElement(*c.button->GetButton());
+        EXPECT_TRUE(store->bought.empty());
+        EXPECT_TRUE(clicked.empty());
+        EXPECT_FALSE(c.button->IsEnabled());
+        EXPECT_FALSE(c.button->GetButton()->EnabledSelf());
+        if (c.label) {
+            EXPECT_EQ(c.button->ValueLabel()->Text(), c.label);
+        }
+        ui.Tap().AtElement(*c.button->GetButton());
+        EXPECT_TRUE(store->bought.empty()) << "the disabled button takes no tap";
+    }
 }

@@ -1,10 +1,20 @@
 #include "Game/Store/UI/StoreChecks.h"
 
 #include <cmath>
+#include <exception>
 #include <fmt/format.h>
+#include <functional>
 #include <map>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/UI/Document.h"
+#include "Engine/UI/LayoutAsset.h"
+#include "Engine/UI/UiContext.h"
+#include "Framework/Core.UI/Documents/RequiredElement.h"
+#include "Game/Core.UI/ShellChecks.h"
 #include "Game/DataCheck/DataCheckContext.h"
 #include "Game/DataCheck/DataChecker.h"
 #include "Game/Store/BundleStoreItemData.h"
@@ -14,6 +24,7 @@
 #include "Game/Store/UI/StoreBundlesUi.h"
 #include "Game/Store/UI/StoreMenu.h"
 #include "Game/Store/UI/StoreOtherResourcesUi.h"
+#include "Game/Store/UI/StoreSupplyCrateOpenUi.h"
 #include "Game/Store/UI/StoreSupplyCratesUi.h"
 #include "Game/Store/UI/StoreVipServicesUi.h"
 #include "Game/Store/VipStoreItemData.h"
@@ -58,7 +69,109 @@ void CheckOffers(const StoreManager& store, const StoreMenu& menu, const std::st
     }
 }
 
+// The VIP card's elements: the shell's, as it places the same card in the offline earnings dialog.
+const std::vector<std::string>& VipCardElements() {
+    static const std::vector<std::string> none;
+    for (const auto& needs : Core::UI::SharedLayoutNeeds())
+        if (needs.file == "Store/StoreVipServiceItem.xml") return needs.elements;
+    return none;
+}
+
+// Runs a lookup, keeping the message of the fatal error a missing element raises.
+void Collect(const std::function<void()>& lookUp, std::vector<std::string>& out) {
+    try {
+        lookUp();
+    } catch (const std::exception& e) {
+        out.push_back(e.what());
+    }
+}
+
 }  // namespace
+
+std::vector<std::string> CheckCrateOpeningScene(const Engine::Core::Scene& scene, const std::string& sceneFile,
+                                                const std::filesystem::path& dataRoot) {
+    std::vector<std::string> out;
+    std::vector<StoreManager*> stores;
+    scene.FindAll(stores, true);
+    std::vector<StoreSupplyCrateOpenUi*> overlays;
+    scene.FindAll(overlays, true);
+    const std::string where = sceneFile + ": ";
+    for (const StoreManager* store : stores)
+        for (const StoreItemData* item : store->Catalogue()) {
+            const auto* crate = dynamic_cast<const SupplyCrateStoreItemData*>(item);
+            if (!crate) continue;
+            const std::string what = where + "store offer " + crate->ItemId() + ": ";
+            if (overlays.empty()) out.push_back(what + "no StoreSupplyCrateOpenUi shows the crate opened");
+            for (const StoreSupplyCrateOpenUi* overlay : overlays) {
+                const CrateSprites* row = nullptr;
+                for (const auto& r : overlay->CratesSprites())
+                    if (r.Data() == crate) row = &r;
+                const std::string owner = "the StoreSupplyCrateOpenUi on '" + overlay->ObjectName() + "'";
+                if (!row) {
+                    out.push_back(what + owner + " has no cratesSprites row for it");
+                    continue;
+                }
+                const std::pair<const char*, const Engine::Render::Sprite*> pictures[] = {
+                    {"closeIcon", row->CloseIcon()},
+                    {"openBackIcon", row->OpenBackIcon()},
+                    {"openFrontIcon", row->OpenFrontIcon()},
+                };
+                for (const auto& [field, picture] : pictures) {
+                    if (!picture)
+                        out.push_back(fmt::format("{}{}: its cratesSprites row has no {}", what, owner, field));
+                    else if (!std::filesystem::is_regular_file(dataRoot / picture->Path()))
+                        out.push_back(fmt::format("{}{}: its cratesSprites {} {} is missing", what, owner, field,
+                                                  picture->Path()));
+                }
+            }
+        }
+    return out;
+}
+
+std::vector<std::string> CheckStoreLayouts(StoreMenu& menu, Engine::UI::UiContext& context) {
+    std::vector<std::string> out;
+    // The screen resolves its services through a scene controller the check's scene (built,
+    // never created) does not have; what it logs about that says nothing of the data.
+    Engine::Core::Log::SetConsoleEnabled(false);
+    Engine::UI::Document scratch(context, "StoreLayoutCheck");
+    const std::string menuLayout = menu.Layout();
+    Collect([&] { menu.Initialize(scratch); }, out);
+    if (out.empty() && menu.IsInitialized()) {
+        // The fixed ad-free card is the shared VIP card, whose lookups tolerate a missing element.
+        if (auto* noAds = menu.VipServicesUi() ? menu.VipServicesUi()->Root()->Q("item_no_ads") : nullptr)
+            for (const auto& name : VipCardElements())
+                Collect([&] { Framework::Core::UI::Documents::RequireElement(noAds, name, menuLayout); }, out);
+        // The cards built at the first show, one of each layout. While one is built the screen
+        // names its layout, so a message names the card's file.
+        const struct {
+            const std::string& file;
+            std::function<void(Engine::UI::Element*)> build;
+        } cards[] = {
+            {menu.BundleItemSmallLayout(),
+             [&](Engine::UI::Element* root) {
+                 StoreBundleItemUi(&menu, root, StoreBundlesUi::SmallRows, {}, nullptr, nullptr).Initialize();
+             }},
+            {menu.BundleItemBigLayout(),
+             [&](Engine::UI::Element* root) {
+                 StoreBundleItemUi(&menu, root, StoreBundlesUi::BigRows, {}, nullptr, nullptr).Initialize();
+             }},
+            {menu.VipServiceItemLayout(),
+             [&](Engine::UI::Element* root) {
+                 for (const auto& name : VipCardElements())
+                     Collect([&] { Framework::Core::UI::Documents::RequireElement(root, name, menu.Layout()); }, out);
+             }},
+        };
+        for (const auto& card : cards) {
+            menu.SetLayout(card.file);
+            Collect([&] { card.build(context.LoadLayout(card.file)->Instantiate().get()); }, out);
+        }
+        menu.SetLayout(menuLayout);
+        // The scratch document goes first: nothing of the screen may still listen to it.
+        menu.ClearEvents();
+    }
+    Engine::Core::Log::SetConsoleEnabled(true);
+    return out;
+}
 
 std::vector<std::string> CheckStoreScene(const Engine::Core::Scene& scene, const std::string& sceneFile) {
     std::vector<std::string> out;
@@ -117,8 +230,16 @@ std::vector<std::string> CheckStoreScene(const Engine::Core::Scene& scene, const
 
 void RegisterStoreChecks(DataCheck::DataChecker& checker) {
     checker.AddRule(Rule, [](DataCheck::DataCheckContext& data, DataCheck::CheckReport& report) {
-        if (const Engine::Core::Scene* scene = data.Scene("Game.json"))
-            for (auto& v : CheckStoreScene(*scene, "Game.json")) report.Violation(Rule, std::move(v));
+        Engine::Core::Scene* scene = data.Scene("Game.json");
+        if (!scene) return;
+        std::vector<std::string> out = CheckStoreScene(*scene, "Game.json");
+        for (auto& v : CheckCrateOpeningScene(*scene, "Game.json", data.DataRoot())) out.push_back(std::move(v));
+        Engine::UI::UiContext context(data.DataRoot());
+        std::vector<StoreMenu*> menus;
+        scene->FindAll(menus, true);
+        for (StoreMenu* menu : menus)
+            for (auto& v : CheckStoreLayouts(*menu, context)) out.push_back(std::move(v));
+        for (auto& v : out) report.Violation(Rule, std::move(v));
     });
 }
 

@@ -105,6 +105,11 @@ public:
     StoreOtherResourcesUi* OtherResourcesUi() const { return otherResourcesUi.get(); }
     StoreVipServicesUi* VipServicesUi() const { return vipServicesUi.get(); }
 
+    // The card layouts (below Data/UI) the sections build their cards from at the first show.
+    const std::string& BundleItemSmallLayout() const { return bundleItemSmallLayout; }
+    const std::string& BundleItemBigLayout() const { return bundleItemBigLayout; }
+    const std::string& VipServiceItemLayout() const { return vipServiceItemLayout; }
+
     Core::Data::ResourceData* GemResource() const { return gemResource; }
     Core::Data::ResourceData* GoldResource() const { return goldResource; }
     Core::Data::ResourceData* HonorPointsResource() const { return honorPointsResource; }

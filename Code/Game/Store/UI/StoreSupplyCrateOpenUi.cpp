@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Tween/Sequence.h"
 #include "Engine/Tween/Tweens.h"
@@ -53,13 +55,60 @@ float StoreSupplyCrateOpenUi::OpeningSeconds(size_t cards) const {
     return LabelOut + ShakeSeconds + 2 * Squash + BurstIn + static_cast<float>(cards) * card + SummaryIn;
 }
 
+std::string StoreSupplyCrateOpenUi::MissingReferences() const {
+    const std::pair<const char*, const void*> references[] = {
+        {"rewardName", rewardName},
+        {"rewardValue", rewardValue},
+        {"watchAdRemaining", watchAdRemaining},
+        {"rewardIcon", rewardIcon},
+        {"rewardBg", rewardBg},
+        {"crateIcon", crateIcon},
+        {"crateOpenIcon", crateOpenIcon},
+        {"crateOpenFrontIcon", crateOpenFrontIcon},
+        {"crateRect", crateRect},
+        {"mainContainer", mainContainer},
+        {"continueLabel", continueLabel},
+        {"rewardContainer", rewardContainer},
+        {"rewardsContainer", rewardsContainer},
+        {"vfxContainer", vfxContainer},
+        {"background", background},
+        {"continueButton", continueButton},
+        {"closeButton", closeButton},
+        {"skipButton", skipButton},
+        {"watchAdButton", watchAdButton},
+        {"buyButton", buyButton},
+        {"watchAdContainer", watchAdContainer},
+        {"buyMoreContainer", buyMoreContainer},
+        {"particles", particles},
+    };
+    std::vector<std::string> missing;
+    for (const auto& [name, reference] : references)
+        if (!reference) missing.emplace_back(name);
+    for (size_t k = 0; k < rewardItems.size(); ++k)
+        if (!rewardItems[k]) missing.push_back(fmt::format("rewardItems[{}]", k));
+    // The card turns, and its name scales in, through their rect transforms.
+    auto needsRect = [&missing](const char* name, const Engine::Core::Component* part) {
+        if (part && !part->Object().GetComponent<Engine::UI::RectTransform>())
+            missing.push_back(fmt::format("a RectTransform beside {}", name));
+    };
+    needsRect("rewardBg", rewardBg);
+    needsRect("rewardName", rewardName);
+    return fmt::format("{}", fmt::join(missing, ", "));
+}
+
 void StoreSupplyCrateOpenUi::OnCreated() {
     BaseComponent::OnCreated();
+    if (const std::string missing = MissingReferences(); !missing.empty()) {
+        Engine::Core::Log::Error("{} on '{}' lacks {}: it shows no crate", ComponentTypeName(), ObjectName(), missing);
+        return;
+    }
+    ready = true;
     crateIconDefaultPos = crateRect->AnchoredPosition();
     rewardInfoContainer = rewardBg->Object().GetComponent<Engine::UI::RectTransform>();
 }
 
 void StoreSupplyCrateOpenUi::OnFirstRun() {
+    if (!ready) return;
     // Here and not at creation: the fulfilment subscribed when it was created, so it hears a
     // purchase first and the rewards are credited and known before the overlay shows them.
     storeManager = Resolve<Abstraction::IStoreManager>();

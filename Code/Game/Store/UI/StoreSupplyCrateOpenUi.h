@@ -13,6 +13,9 @@
 // anywhere while it plays) kills whatever sequence is still running, so two sequences never
 // move one overlay. Skip completes the opening at once, silently, then plays the summary.
 // An empty reward (no resource) deals an empty card: no icon, name or amount.
+//
+// An overlay lacking any of its scene references (a part of its canvas, a summary card) logs
+// one error naming them when it is created and stays off: it hears no purchase and shows nothing.
 #include <string>
 #include <vector>
 
@@ -118,6 +121,9 @@ public:
     bool IsOpened() const { return isOpened; }
     bool IsSkip() const { return isSkip; }
     const std::vector<Reward>& Crates() const { return crates; }
+    const std::vector<CrateSprites>& CratesSprites() const { return cratesSprites; }
+    // Every scene reference is there: the overlay shows the crates bought.
+    bool Ready() const { return ready; }
     Abstraction::IStoreItem* StoreItem() const { return storeItem; }
     const std::vector<StoreSupplyCrateRewardItemUi*>& RewardItems() const { return rewardItems; }
     Core::UI::Buttons::BuyButtonLegacy* BuyButton() const { return buyButton; }
@@ -134,6 +140,8 @@ protected:
     void OnDestroyed() override;
 
 private:
+    // The references the scene left empty, by field name, comma-separated.
+    std::string MissingReferences() const;
     void OnPurchaseSuccess(Abstraction::IStorePurchase* purchase);
     void OnSupplyCrateOpened(std::span<const Reward> rewards);
     void Show();
@@ -198,6 +206,7 @@ private:
     Engine::Tween::Tween showHideSequence;
     Abstraction::IStoreItem* storeItem = nullptr;
     const SupplyCrateStoreItemData* supplyCrateStoreItemData = nullptr;
+    bool ready = false;
     bool isOpened = false;
     bool isSkip = false;
     // While Skip completes the opening: every sound of it stays silent, the summary's too (the
