@@ -25,6 +25,7 @@
 #include "Game/Abstraction/Feedback/IResourceGeneratedFeedbackManager.h"
 #include "Game/Abstraction/ICamera.h"
 #include "Game/Abstraction/IMapManager.h"
+#include "Game/Abstraction/Station/IStudentSeatInfo.h"
 #include "Game/Abstraction/Station/IStudentStationManager.h"
 #include "Game/Abstraction/Station/IStudentStationState.h"
 #include "Game/Abstraction/Student/IStudentManager.h"

@@ -144,6 +144,9 @@ private:
         const double now = Now(academy);
         for (auto& seat : seats) {
             const double bound = seat.lesson + LongestRoomSequence + Frame;
+            // A seat released without a finish (its student taken away) holds nobody.
+            if (auto* placed = dynamic_cast<IStudentSeat*>(seat.info); placed && !placed->CurrentStudent())
+                seat.holding = false;
             if (seat.holding && now - seat.startedAt > bound)
                 Report(seat, "holds its student " + std::to_string(now - seat.startedAt) + " s, a lesson of " +
                                  std::to_string(seat.lesson) + " s");
@@ -226,21 +229,22 @@ Placements SeatedAndWandering(HeadlessAcademy& academy) {
     return out;
 }
 
-bool AnyoneWanders(HeadlessAcademy& academy) {
+// Whether some wandering room's wanderers meet `holds`.
+template <class Holds>
+bool AnyWanderingRoom(HeadlessAcademy& academy, Holds holds) {
     for (IStudentStation* station : EveryStation(academy))
-        if (auto* w = dynamic_cast<Game::Station::AdvancedGenerationStudentStation*>(station);
-            w && !w->WanderingStudents().empty())
+        if (auto* w = dynamic_cast<Game::Station::AdvancedGenerationStudentStation*>(station); w && holds(*w))
             return true;
     return false;
 }
 
+bool AnyoneWanders(HeadlessAcademy& academy) {
+    return AnyWanderingRoom(academy, [](const auto& w) { return !w.WanderingStudents().empty(); });
+}
+
 // Whether every restored wanderer has found its student again.
 bool EveryWandererBack(HeadlessAcademy& academy) {
-    for (IStudentStation* station : EveryStation(academy))
-        if (auto* w = dynamic_cast<Game::Station::AdvancedGenerationStudentStation*>(station);
-            w && !w->PendingWanderingStudents().empty())
-            return false;
-    return true;
+    return !AnyWanderingRoom(academy, [](const auto& w) { return !w.PendingWanderingStudents().empty(); });
 }
 
 void CopyTheRoomsSave(const Scratch& folder) {
