@@ -9,8 +9,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <concepts>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
