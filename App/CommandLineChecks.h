@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <concepts>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -131,6 +132,53 @@ inline std::vector<ScriptedTap> ReadTaps(const std::vector<std::string>& texts, 
     for (const auto& text : texts)
         if (ScriptedTap tap; Detail::ReadTap(text, width, height, tap)) taps.push_back(tap);
     return taps;
+}
+
+// Where the camera looks (--look-at): "X,Y" or "X,Y,ZOOM", a map cell and the orthographic
+// size to zoom to (without it, the camera's default zoom).
+struct LookAtCell {
+    int x = 0;
+    int y = 0;
+    float zoom = 0;
+};
+
+namespace Detail {
+constexpr int MapCellLimit = 1000;
+constexpr double LookAtZoomLimit = 100;
+inline bool ReadLookAt(const std::string& text, LookAtCell& at) {
+    const auto first = text.find(',');
+    if (first == std::string::npos) return false;
+    const auto second = text.find(',', first + 1);
+    const auto y = text.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    if (!ReadNumber(text.substr(0, first), at.x) || !ReadNumber(y, at.y) || std::abs(at.x) > MapCellLimit ||
+        std::abs(at.y) > MapCellLimit)
+        return false;
+    at.zoom = 0;
+    if (second == std::string::npos) return true;
+    double zoom = 0;
+    if (!ReadNumber(text.substr(second + 1), zoom) || !std::isfinite(zoom) || zoom <= 0 || zoom > LookAtZoomLimit)
+        return false;
+    at.zoom = static_cast<float>(zoom);
+    return true;
+}
+}  // namespace Detail
+
+inline CLI::Validator LookAt() {
+    const std::string accepted =
+        fmt::format("X,Y[,ZOOM]: a map cell (whole numbers from -{0} to {0}) and a zoom above 0 and at most {1}",
+                    Detail::MapCellLimit, Detail::LookAtZoomLimit);
+    return CLI::Validator(
+        [=](std::string& text) {
+            LookAtCell at;
+            return Detail::ReadLookAt(text, at) ? std::string() : Detail::Refusal(text, accepted);
+        },
+        "X,Y[,ZOOM]");
+}
+
+inline LookAtCell ReadLookAt(const std::string& text) {
+    LookAtCell at;
+    Detail::ReadLookAt(text, at);
+    return at;
 }
 
 }  // namespace App

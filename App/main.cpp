@@ -20,6 +20,7 @@
 #include "Engine/Platform/Version.h"
 #include "Engine/World/MapFiles.h"
 #include "Game/Autoplay/AutoplayRunner.h"
+#include "Game/Autoplay/CameraLookAt.h"
 #include "Game/Autoplay/OpenAcademy.h"
 #include "Game/Core/StartupProgress.h"
 #include "Game/DataCheck/DataChecks.h"
@@ -93,6 +94,11 @@ int main(int argc, char** argv) {
         ->check(App::TapOnPicture(present.screenshotWidth, present.screenshotHeight))
         ->needs("--screenshot")
         ->allow_extra_args(false);
+    std::string lookAtText;
+    cli.add_option("--look-at", lookAtText,
+                   "Once the game is initialised, move the camera to the map cell X,Y, zoomed to the orthographic "
+                   "size ZOOM (the default zoom without it)")
+        ->check(App::LookAt());
     cli.add_flag("--frame-log", present.frameLog,
                  "Log every 10 s the frames per second and the median and 99th percentile of a frame's busy part");
     Game::Platform::PlatformCommandLine platform;
@@ -168,6 +174,11 @@ int main(int argc, char** argv) {
     if (minutes) autoplay.emplace(minutes);
     std::optional<Game::Autoplay::CrowdRunner> crowdRunner;
     if (crowd) crowdRunner.emplace(static_cast<size_t>(*crowd));
+    std::optional<Game::Autoplay::CameraLookAt> lookAt;
+    if (!lookAtText.empty()) {
+        const auto at = App::ReadLookAt(lookAtText);
+        lookAt.emplace(Engine::Core::Vec3Int{at.x, at.y, 0}, at.zoom);
+    }
     const bool windowed = presentation.GetMode() == App::Presentation::Mode::Window;
     bool toldSavesFail = false;
     // An interrupt (SIGINT, SIGTERM) ends the run after the frame under way, as a quit does.
@@ -191,6 +202,7 @@ int main(int argc, char** argv) {
         }
         ++frame;
         if (crowdRunner) crowdRunner->AfterFrame(app);
+        if (lookAt) lookAt->AfterFrame(app);
         if (autoplay) {
             autoplay->AfterFrame(app);
             if (autoplay->Finished()) break;

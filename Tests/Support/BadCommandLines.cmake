@@ -10,6 +10,7 @@ set(frames "is not a whole number from 1 to 2147483647")
 set(seed "is not a whole number from 0 to 18446744073709551615")
 set(crowd "is not a whole number from 1 to 100000")
 set(tap "is not X,Y@FRAME: a pixel of the 720 x 1280 picture (from its top-left) and a frame from 1")
+set(lookat "is not X,Y[,ZOOM]: a map cell (whole numbers from -1000 to 1000) and a zoom above 0 and at most 100")
 set(shot "--screenshot ${WORK}/tap.png")
 set(scene ${FIXTURES}/scenes/Minimal.json)
 set(run "--headless --data-dir ${WORK} --scene ${scene}")
@@ -59,9 +60,22 @@ set(cases
   "${shot} --tap 5,5@x"            "--tap: \"5,5@x\" ${tap}"
   "${shot} --tap 1,1@1 --tap 5,5" "--tap: \"5,5\" ${tap}"
   "--headless --tap 5,5@1"         "--tap requires --screenshot"
+  "--headless --look-at 5"         "--look-at: \"5\" ${lookat}"
+  "--headless --look-at 5,x"       "--look-at: \"5,x\" ${lookat}"
+  "--headless --look-at 1.5,2"     "--look-at: \"1.5,2\" ${lookat}"
+  "--headless --look-at 1001,0"    "--look-at: \"1001,0\" ${lookat}"
+  "--headless --look-at 0,-1001"   "--look-at: \"0,-1001\" ${lookat}"
+  "--headless --look-at 3,4,"      "--look-at: \"3,4,\" ${lookat}"
+  "--headless --look-at 3,4,0"     "--look-at: \"3,4,0\" ${lookat}"
+  "--headless --look-at 3,4,nan"   "--look-at: \"3,4,nan\" ${lookat}"
+  "--headless --look-at 3,4,100.5" "--look-at: \"3,4,100.5\" ${lookat}"
+  "--headless --look-at 3,4,2,1"   "--look-at: \"3,4,2,1\" ${lookat}"
+  "--headless --look-at ''"        "--look-at: \"\" ${lookat}"
   "${run} --frames 1 --seed 0"     ""
   "${run} --frames 1 --seed 18446744073709551615" ""
   "${run} --frames 1 --stall-timeout 86400" ""
+  "${run} --frames 1 --look-at -1000,1000,100" ""
+  "${run} --frames 1 --look-at 0,0" ""
   "${run} --frames 2 ${shot} --tap 0,0@1 --tap 719,1279@2" ""
   # Both largest values pass their checks; only then is the pair refused.
   "${run} --frames 2147483647 --minutes 1000000" "--frames excludes --minutes"

@@ -6,6 +6,7 @@
 #include "Game/Abstraction/Station/IStudentStationManager.h"
 #include "Game/Abstraction/Station/IStudentStationState.h"
 #include "Game/Abstraction/Student/IStudentManager.h"
+#include "Game/Station/State/StudentStationStateBase.h"
 
 namespace Game::Autoplay {
 
@@ -23,12 +24,33 @@ Abstraction::IResource* GoldOf(Core::GameManager& game) {
     return state ? state->RewardResource() : nullptr;
 }
 
-void GiveGold(Core::GameManager& game, uint64_t amount) {
+namespace {
+void Give(Core::GameManager& game, Abstraction::IResource* resource, uint64_t amount) {
     auto* bank = ServiceOf<Abstraction::IBank>(game);
-    if (!bank) return;
-    bank->TryPerformTransaction(Abstraction::BankTransaction(GoldOf(game), amount,
-                                                             Abstraction::BankTransactionType::Credit,
+    if (!bank || !resource || amount == 0) return;
+    bank->TryPerformTransaction(Abstraction::BankTransaction(resource, amount, Abstraction::BankTransactionType::Credit,
                                                              Abstraction::TransactionSource::Core, "Bank", true));
+}
+}  // namespace
+
+void GiveGold(Core::GameManager& game, uint64_t amount) {
+    Give(game, GoldOf(game), amount);
+}
+
+int32_t BuyUpTo(Core::GameManager& game, Abstraction::Station::IStudentStation& station, Station::OfferKind kind,
+                int32_t index, int32_t level) {
+    auto* state = dynamic_cast<Station::State::StudentStationStateBase*>(station.State());
+    if (!state) return 0;
+    int32_t reached = 0;
+    Station::StationOffer offer;
+    while (Station::StationOffers::Next(*state, kind, index, offer) && offer.level <= level) {
+        Give(game, offer.resource, offer.price);
+        Give(game, offer.secondResource, offer.secondPrice);
+        Give(game, offer.pointResource, offer.pointRequirement);
+        if (!Station::StationOffers::Buy(offer)) break;
+        reached = offer.level;
+    }
+    return reached;
 }
 
 void OpenEveryRoomAndSeat(Core::GameManager& game) {

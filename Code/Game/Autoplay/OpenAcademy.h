@@ -9,6 +9,7 @@
 #include "Engine/Core/Application.h"
 #include "Game/Abstraction/IResource.h"
 #include "Game/Core/GameManager.h"
+#include "Game/Station/StationOffers.h"
 
 namespace Game::Autoplay {
 
@@ -18,6 +19,11 @@ Abstraction::IResource* GoldOf(Core::GameManager& game);
 void GiveGold(Core::GameManager& game, uint64_t amount);
 // Buys every seat of every main and side room, paid with gold given for it.
 void OpenEveryRoomAndSeat(Core::GameManager& game);
+// Buys the station's offers of one kind (a track: `index`) up to the kind's level `level` (a
+// booster is level 1) or its last, each through the state's own purchase with what it charges
+// (its prices and point gate) given for it first; the last level bought (0 for none).
+int32_t BuyUpTo(Core::GameManager& game, Abstraction::Station::IStudentStation& station, Station::OfferKind kind,
+                int32_t index, int32_t level);
 // Spawns students until the academy holds `students` (or the manager spawns no more).
 void HoldCrowd(Core::GameManager& game, size_t students);
 
