@@ -5,16 +5,17 @@
 // "teacher") open its sub-views for the one request they come with; a tap on a row's button
 // charges what the shared offer list lists for it, and nothing when the bank is short; the rush
 // button starts the advert promotion; teacher taps, each refusal converted for gems, complete a
-// classroom.
+// classroom; every offer of the list shows on its row, and a tap on it leaves what the list's own
+// purchase leaves a twin academy; the desk's open menu draws without allocating.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
-#include <map>
-#include <tuple>
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Engine/Platform/ScriptedPointer.h"
