@@ -1,7 +1,8 @@
 // The station menus on the shipped academy with every room and seat bought: opening a station's
 // menu or switching to another station (the manager's load and refresh, the layout and the draw
 // that follow; target under 1 ms), and an idle open menu's frame (the UI documents updated and
-// drawn with nothing changed; target under 0.05 ms and no allocation).
+// drawn with nothing changed; target under 0.05 ms and no allocation), and a tuition credit under
+// the desk's open menu.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -69,8 +70,38 @@ void StationMenuIdleFrame(benchmark::State& state) {
     state.counters["allocations_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
 }
 
+// A tuition credit under the Registration Desk's open menu: the gold changes, the rows check
+// their balance again and the bars show the new amount, then the documents are updated and drawn.
+// Counters per credit: the layouts of whole documents (0 expected: a change stays within its
+// layout boundary) and of single boundaries, over every document, and the allocations.
+void StationMenuTuitionCredit(benchmark::State& state) {
+    OpenAcademy a("station-menu-credit");
+    if (!a.menus) return state.SkipWithError("the game did not start");
+    a.menus->OpenStationUI("Registration Desk", "");
+    for (int i = 0; i < 3; ++i) a.UpdateAndDraw();
+    auto layouts = [&](bool whole) {
+        uint64_t n = 0;
+        for (auto* d : a.Ui().Documents()) n += whole ? d->WholeLayouts() : d->BoundaryLayouts();
+        return n;
+    };
+    const uint64_t whole = layouts(true), boundaries = layouts(false);
+    size_t allocations = 0, credits = 0;
+    for (auto _ : state) {
+        const size_t before = Bench::Allocations();
+        a.academy.GiveGold(35);
+        a.UpdateAndDraw();
+        allocations += Bench::Allocations() - before;
+        ++credits;
+    }
+    const double perCredit = credits ? 1.0 / static_cast<double>(credits) : 0;
+    state.counters["whole_layouts_per_credit"] = static_cast<double>(layouts(true) - whole) * perCredit;
+    state.counters["boundary_layouts_per_credit"] = static_cast<double>(layouts(false) - boundaries) * perCredit;
+    state.counters["allocations_per_credit"] = static_cast<double>(allocations) * perCredit;
+}
+
 }  // namespace
 
+BENCHMARK(StationMenuTuitionCredit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StationMenuOpen)->Unit(benchmark::kMicrosecond);
 // The argument: the station's place in Stations.
 BENCHMARK(StationMenuIdleFrame)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);

@@ -31,6 +31,23 @@ void Outline(const Rect& r, const float radius[4], std::vector<Core::Vec2>& out)
         }
     }
 }
+
+// The rounded shapes' outlines, vertices and indices before they join the geometry, kept from call
+// to call (and emptied at each): a shape rebuilt every frame, as a progress fill whose width moves,
+// allocates nothing once they have grown.
+struct ShapeScratch {
+    std::vector<Core::Vec2> outer, inner;
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+};
+ShapeScratch& Scratch() {
+    thread_local ShapeScratch scratch;
+    scratch.outer.clear();
+    scratch.inner.clear();
+    scratch.vertices.clear();
+    scratch.indices.clear();
+    return scratch;
+}
 }  // namespace
 
 MeshPart& MeshContext::PartFor(Render::TextureId texture) {
@@ -79,13 +96,13 @@ void MeshContext::AddRoundedRect(const Rect& r, const float radius[4], Core::Col
         AddQuad(r, color);
         return;
     }
-    std::vector<Core::Vec2> outline;
+    ShapeScratch& scratch = Scratch();
+    auto& outline = scratch.outer;
     Outline(r, radius, outline);
-    std::vector<MeshVertex> v;
-    v.reserve(outline.size() + 1);
+    auto& v = scratch.vertices;
     v.push_back({r.Center(), {0, 0}, color});
     for (const auto& p : outline) v.push_back({p, {0, 0}, color});
-    std::vector<uint32_t> idx;
+    auto& idx = scratch.indices;
     const uint32_t n = static_cast<uint32_t>(outline.size());
     for (uint32_t i = 0; i < n; ++i) {
         idx.push_back(0);
@@ -113,17 +130,18 @@ void MeshContext::AddRoundedBorder(const Rect& r, const float radius[4], const f
         outerFix[i] = std::max(radius[i], 0.001f);
         innerFix[i] = std::max(innerR[i], 0.001f);
     }
-    std::vector<Core::Vec2> o, in;
+    ShapeScratch& scratch = Scratch();
+    auto& o = scratch.outer;
+    auto& in = scratch.inner;
     Outline(r, outerFix, o);
     Outline(inner, innerFix, in);
     if (o.size() != in.size()) return;
-    std::vector<MeshVertex> v;
-    v.reserve(o.size() * 2);
+    auto& v = scratch.vertices;
     for (size_t i = 0; i < o.size(); ++i) {
         v.push_back({o[i], {0, 0}, color});
         v.push_back({in[i], {0, 0}, color});
     }
-    std::vector<uint32_t> idx;
+    auto& idx = scratch.indices;
     const uint32_t n = static_cast<uint32_t>(o.size());
     for (uint32_t i = 0; i < n; ++i) {
         const uint32_t a = 2 * i, b = 2 * i + 1, c = 2 * ((i + 1) % n), d = 2 * ((i + 1) % n) + 1;

@@ -47,6 +47,24 @@ bool MatchFrom(const std::vector<CompoundSelector>& parts, int i, const Element&
     return false;
 }
 
+// The style an element starts from: the defaults with the parent's inherited values. The font
+// family and the custom properties are assigned over what s held, so their texts keep their
+// storage (a copy of a default style would free them, and the parent's copy allocate again).
+void StartFrom(ComputedStyle& s, const ComputedStyle* parent) {
+    static const ComputedStyle defaults;
+    std::string family = std::move(s.fontFamily);
+    auto custom = std::move(s.customProperties);
+    s = defaults;
+    s.fontFamily = std::move(family);
+    s.customProperties = std::move(custom);
+    if (parent) {
+        s.InheritFrom(*parent);
+    } else {
+        s.fontFamily.clear();
+        s.customProperties.clear();
+    }
+}
+
 }  // namespace
 
 bool StyleResolver::Matches(const StyleRule& rule, const Element& e) {
@@ -87,8 +105,12 @@ void StyleResolver::Walk(Element& e, const ComputedStyle* parent, bool parentEna
     const bool enabled = parentEnabled && e.enabledSelf;
     const bool restyle = force || e.styleDirty;
     if (restyle) {
-        ComputedStyle next;
-        if (parent) next.InheritFrom(*parent);
+        // Built in one kept style whose texts and lists keep their storage, so a restyle (a
+        // progress fill's width every frame) allocates nothing once they have grown. It is done
+        // with before OnStyleResolved, which may resolve another document.
+        thread_local ComputedStyle scratch;
+        ComputedStyle& next = scratch;
+        StartFrom(next, parent);
         matches.clear();
         currentEnabled = enabled;
         for (uint32_t i = 0; i < active.size(); ++i) Collect(*active[i], i, e);
@@ -107,7 +129,7 @@ void StyleResolver::Walk(Element& e, const ComputedStyle* parent, bool parentEna
                 layoutChanged.push_back(&e);
             } else
                 result.paint = true;
-            e.computed = std::move(next);
+            e.computed = next;
             e.repaintDirty = true;
             e.OnStyleResolved();
         }

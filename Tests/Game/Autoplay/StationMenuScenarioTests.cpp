@@ -5,19 +5,27 @@
 // "teacher") open its sub-views for the one request they come with; a tap on a row's button
 // charges what the shared offer list lists for it, and nothing when the bank is short; the rush
 // button starts the advert promotion; teacher taps, each refusal converted for gems, complete a
-// classroom.
+// classroom; every offer of the list shows on its row, and a tap on it leaves what the list's own
+// purchase leaves a twin academy; the desk's open menu draws without allocating.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Engine/Platform/ScriptedPointer.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Button.h"
+#include "Engine/Render/NullRenderBackend.h"
 #include "Engine/UI/Document.h"
+#include "Engine/UI/ProgressBar.h"
+#include "Engine/UI/UiRuntime.h"
+#include "Engine/UI/UiSystem.h"
 #include "Framework/Core.UI/Documents/UiExtensions.h"
 #include "Game/Abstraction/ICamera.h"
 #include "Game/Abstraction/IMapManager.h"
@@ -28,6 +36,9 @@
 #include "Game/Station/StudentStationBase.h"
 #include "Game/Station/UI/StationUiHandler.h"
 #include "Game/Abstraction/IBank.h"
+#include "Game/Abstraction/IGameDatabase.h"
+#include "Game/Abstraction/ISaveGame.h"
+#include "Game/Core/Utils/StringUtils.h"
 #include "Game/Abstraction/IResourceConvertor.h"
 #include "Game/Core.UI/Buttons/UpgradeButton.h"
 #include "Game/Station/State/ClassroomState.h"
@@ -43,6 +54,7 @@
 #include "Game/Station/UI/StudentRushButton.h"
 #include "Game/Station/UI/UnlockBoosterDialog.h"
 #include "Game/Station/Visuals/StationConstructionSign.h"
+#include "Game/Support/AllocationCounter.h"
 #include "ShippedAcademySupport.h"
 
 namespace {
@@ -58,26 +70,46 @@ using ShippedAcademy::HeadlessAcademy;
 // once more and saves it again.
 struct Save {
     ShippedAcademy::Scratch dir;
+    // The same save, copied before any academy reads it (a second academy starts from it).
+    ShippedAcademy::Scratch copy;
     explicit Save(bool everyMainRoom, const std::function<void(HeadlessAcademy&)>& more = nullptr,
                   bool sideRooms = false) {
         if (everyMainRoom) ShippedAcademy::MakeSaveWithEveryMainRoom(dir.Path(), sideRooms);
-        if (!more) return;
-        HeadlessAcademy academy(ACADEMY_SOURCE_DATA, dir.Path());
-        EXPECT_TRUE(academy.StartGame());
-        more(academy);
-        // A later save date than the save's it started from.
-        academy.App().Clock().Advance(60);
-        ShippedAcademy::SaveNow(academy);
+        if (more) {
+            HeadlessAcademy academy(ACADEMY_SOURCE_DATA, dir.Path());
+            EXPECT_TRUE(academy.StartGame());
+            more(academy);
+            // A later save date than the save's it started from.
+            academy.App().Clock().Advance(60);
+            ShippedAcademy::SaveNow(academy);
+        }
+        CopyInto(dir.Path(), copy.Path());
+    }
+    // The save in another folder, twice.
+    explicit Save(const std::filesystem::path& from) {
+        CopyInto(from, dir.Path());
+        CopyInto(from, copy.Path());
+    }
+    static void CopyInto(const std::filesystem::path& from, const std::filesystem::path& to) {
+        std::filesystem::copy(from, to,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
 };
 
 struct Academy : Save {
     HeadlessAcademy academy{ACADEMY_SOURCE_DATA, dir.Path()};
     Game::Abstraction::ICamera* camera = nullptr;
+    // Stepped frame for frame with this one when set.
+    HeadlessAcademy* lockstep = nullptr;
 
     explicit Academy(bool everyMainRoom = false, const std::function<void(HeadlessAcademy&)>& more = nullptr,
                      bool sideRooms = false)
         : Save(everyMainRoom, more, sideRooms) {
+        EXPECT_TRUE(academy.StartGame());
+        camera = &academy.Service<Game::Abstraction::ICamera>();
+    }
+    // From a copy of the save in `from`.
+    explicit Academy(const std::filesystem::path& from) : Save(from) {
         EXPECT_TRUE(academy.StartGame());
         camera = &academy.Service<Game::Abstraction::ICamera>();
     }
@@ -91,9 +123,13 @@ struct Academy : Save {
         return nullptr;
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) academy.Step();
+        for (int i = 0; i < n; ++i) {
+            academy.Step();
+            if (lockstep) lockstep->Step();
+        }
     }
-    std::vector<StudentStationBase*> Stations() {
+    std::vector<StudentStationBase*> Stations() { return StationsOf(academy); }
+    static std::vector<StudentStationBase*> StationsOf(HeadlessAcademy& academy) {
         auto& manager = academy.Service<Game::Abstraction::Station::IStudentStationManager>();
         std::vector<StudentStationBase*> out;
         for (const auto* list : {&manager.MainStations(), &manager.SideStations()})
@@ -647,6 +683,296 @@ TEST(StationMenuScenario, TeacherTapsWithEveryRefusalConvertedCompleteClassroom1
     a.Frames(2);
     EXPECT_EQ(teacher->CurrentLevel(), max);
     EXPECT_EQ(completed, 1);
+}
+
+
+// Every balance by resource name, and every station's record as its save writes it.
+std::map<std::string, uint64_t> Balances(HeadlessAcademy& academy) {
+    std::map<std::string, uint64_t> out;
+    auto& bank = academy.Service<Game::Abstraction::IBank>();
+    for (auto* r : academy.Service<Game::Abstraction::IGameDatabase>().ResourceDatabase()->AllData())
+        if (r) out[r->Name()] = bank.GetResource(r);
+    return out;
+}
+std::map<std::string, std::string> StationRecords(HeadlessAcademy& academy) {
+    std::map<std::string, std::string> out;
+    auto& save = academy.Service<Game::Abstraction::ISaveGame>();
+    for (auto* s : Academy::StationsOf(academy)) {
+        s->StationState()->SaveState();
+        EXPECT_TRUE(save.RestoreStateJson(s->Name(), out[s->Name()])) << s->Name();
+    }
+    return out;
+}
+StudentStationBase* StationNamed(HeadlessAcademy& academy, const std::string& name) {
+    for (auto* s : Academy::StationsOf(academy))
+        if (s->Name() == name) return s;
+    return nullptr;
+}
+// Tops the bank up to an offer's price(s) and point requirement.
+void Hold(HeadlessAcademy& academy, const Game::Station::StationOffer& o) {
+    auto& bank = academy.Service<Game::Abstraction::IBank>();
+    for (auto [resource, amount] : {std::pair{o.resource, o.price}, std::pair{o.secondResource, o.secondPrice},
+                                    std::pair{o.pointResource, o.pointRequirement}})
+        if (resource && bank.GetResource(resource) < amount) Credit(academy, resource, amount - bank.GetResource(resource));
+}
+// Every (kind, index) the shared list can sell at a station: the seat, each bought seat's time
+// slot, each track, and the kinds of one offer a room.
+std::vector<std::pair<Game::Station::OfferKind, int32_t>> OfferSlots(Game::Station::State::StudentStationStateBase& s) {
+    using Game::Station::OfferKind;
+    std::vector<std::pair<OfferKind, int32_t>> out{{OfferKind::Seat, 0}};
+    for (int32_t seat = 0; seat < s.UnlockedSeats(); ++seat) out.emplace_back(OfferKind::ProcessingTime, seat);
+    for (const OfferKind kind : {OfferKind::ClassLevel, OfferKind::Booster, OfferKind::Teacher,
+                                 OfferKind::ExperienceBonus, OfferKind::WanderTime})
+        out.emplace_back(kind, 0);
+    for (int32_t track = 0; track < 10; ++track) out.emplace_back(OfferKind::Track, track);
+    return out;
+}
+
+// The one purchase path on the shipped academy. From a save with the rooms at mixed levels, each
+// offer the shared list has for a station shows on its row of the station's menu (opened by a tap
+// on the station's floor) with the offer's price, price text and resource, and the level where
+// the row shows one; a tap on the row leaves the bank and every station's record exactly as
+// StationOffers::Buy of the same offer leaves a second academy started from a copy of the save
+// and stepped frame for frame with the first.
+TEST(StationMenuScenario, EveryListedOfferShowsOnItsRowAndATapLeavesWhatTheListsPurchaseLeaves) {
+    using Game::Station::OfferKind;
+    using Game::Station::StationOffer;
+    using Game::Station::StationOffers;
+    using Game::Station::State::StudentStationStateBase;
+    using Game::Station::UI::ClassroomMenu;
+    using GenerationState = Game::Station::State::GenerationStationStateBase<Game::Station::Data::GenerationStationData>;
+    // Station k of the list buys k % 3 of each offer: rooms at their first, second and third steps.
+    const Save save(
+        true,
+        [](HeadlessAcademy& academy) {
+            int k = 0;
+            for (auto* station : Academy::StationsOf(academy)) {
+                auto& state = *station->StationState();
+                for (int round = 0; round < k % 3; ++round)
+                    for (auto [kind, index] : OfferSlots(state)) {
+                        StationOffer offer;
+                        if (!StationOffers::Next(state, kind, index, offer)) continue;
+                        Hold(academy, offer);
+                        EXPECT_TRUE(StationOffers::Buy(offer)) << station->Name() << " " << OfferKindName(kind);
+                    }
+                ++k;
+            }
+        },
+        true);
+    // What the list sells at each station of the save.
+    std::vector<std::tuple<std::string, OfferKind, int32_t>> offers;
+    {
+        const Save copy(save.dir.Path());
+        HeadlessAcademy probe(ACADEMY_SOURCE_DATA, copy.dir.Path());
+        ASSERT_TRUE(probe.StartGame());
+        for (auto* station : Academy::StationsOf(probe))
+            for (auto [kind, index] : OfferSlots(*station->StationState())) {
+                StationOffer offer;
+                if (StationOffers::Next(*station->StationState(), kind, index, offer))
+                    offers.emplace_back(station->Name(), kind, index);
+            }
+    }
+
+    // A row: its price button (a tap on it buys), the price text its format gives, and the level
+    // text it shows with the text it should (empty when the row shows no level).
+    struct Row {
+        Game::Core::UI::Buttons::BuyButton* button = nullptr;
+        const char* format = "N1";
+        std::string levelShown, levelExpected;
+    };
+    using Button = Game::Core::UI::Buttons::UpgradeButton;
+    auto plain = [](Button* b, const char* format = "N1") { return Row{b, format, {}, {}}; };
+    // Brings the row of an offer up in the open menu; a null button when no row sells it.
+    auto rowOf = [&](Academy& a, StudentStationStateBase& s, const StationOffer& o) -> Row {
+        const bool exam = dynamic_cast<Game::Station::State::ExamStationState*>(&s);
+        const bool classroom = dynamic_cast<Game::Station::State::ClassroomState*>(&s);
+        const bool generation = dynamic_cast<GenerationState*>(&s);
+        const bool wandering = dynamic_cast<Game::Station::State::AdvancedGenerationStationState*>(&s);
+        if (exam) {
+            auto* menu = a.Find<Game::Station::UI::ExamStationMenu>();
+            if (o.kind == OfferKind::Seat) return plain(menu->SeatRow()->GetUpgradeButton());
+            if (o.kind == OfferKind::ProcessingTime) return plain(menu->TimeRow()->GetUpgradeButton());
+            if (o.kind == OfferKind::ExperienceBonus) return plain(menu->ExperienceRow()->GetUpgradeButton());
+            return {};
+        }
+        if (classroom) {
+            auto* menu = a.Find<ClassroomMenu>();
+            auto* rows = menu->ClassUpgradeUI();
+            switch (o.kind) {
+                case OfferKind::Seat: return plain(rows->SeatUpgradeUI()->GetUpgradeButton(), "N0");
+                case OfferKind::ProcessingTime: return plain(rows->TimeUpgradeUI()->GetUpgradeButton());
+                case OfferKind::ClassLevel: return plain(rows->LevelUpgradeUI()->UpgradeButton());
+                case OfferKind::Booster: {
+                    // The booster entry of the Class tab opens the dialog that sells it.
+                    auto* entry = rows->PassiveUpgradeUI()->BoosterElement();
+                    a.Tap(entry->GetDocument()->PanelToScreen(entry->WorldBound().Center()));
+                    auto* dialog = rows->PassiveUpgradeUI()->BoosterDialog();
+                    if (!dialog->IsVisible()) return {};
+                    return Row{dialog->BuyButton(), "N0", {}, {}};
+                }
+                case OfferKind::Teacher: {
+                    menu->OpenTeacherUI();
+                    a.Frames(2);
+                    auto* tab = menu->TeacherUI();
+                    return Row{tab->UpgradeButton(), "N1", tab->LevelLabel()->Text(), "Lvl " + std::to_string(o.level - 1)};
+                }
+                default: return {};
+            }
+        }
+        if (generation || wandering) {
+            if (o.kind == OfferKind::Track) {
+                // A tap on the track's button selects it; the panel's one button buys its level.
+                auto pick = [&](auto* panel) {
+                    auto* track = panel->Button(o.index)->Button();
+                    a.Tap(track->GetDocument()->PanelToScreen(track->WorldBound().Center()));
+                    const std::string shown = o.level > 1 ? "Lvl " + std::to_string(o.level - 1) : "";
+                    return Row{panel->GetUpgradeButton(), "N1",
+                               o.level > 1 ? panel->Button(o.index)->LevelLabel()->Text() : "", shown};
+                };
+                if (generation) return pick(a.Find<Game::Station::UI::GenerationStationMenu>()->GenerationUpgradeUI());
+                return pick(a.Find<Game::Station::UI::AdvancedGenerationStationMenu>()->GenerationUpgradeUI());
+            }
+            if (generation) {
+                auto* menu = a.Find<Game::Station::UI::GenerationStationMenu>();
+                if (o.kind == OfferKind::Seat) return plain(menu->SeatUpgradeUI()->GetUpgradeButton(), "N0");
+                if (o.kind == OfferKind::ProcessingTime) return plain(menu->TimeUpgradeUI()->GetUpgradeButton());
+                return {};
+            }
+            auto* menu = a.Find<Game::Station::UI::AdvancedGenerationStationMenu>();
+            if (o.kind == OfferKind::WanderTime) return plain(menu->WanderingTimeUi()->GetUpgradeButton());
+            if (o.kind == OfferKind::ProcessingTime) return plain(menu->TimeUpgradeUI()->GetUpgradeButton());
+            return {};
+        }
+        // A processing room: one row a seat, the next locked seat's row sells it.
+        auto* menu = a.Find<Game::Station::UI::ProcessingStationMenu>();
+        if (o.kind == OfferKind::Seat) return plain(menu->SeatRow(s.UnlockedSeats())->Button());
+        if (o.kind == OfferKind::ProcessingTime) {
+            auto* row = menu->SeatRow(o.index);
+            return Row{row->Button(), "N1", row->LevelText()->Text(), std::to_string(o.level - 1)};
+        }
+        return {};
+    };
+
+    int bought = 0;
+    std::vector<std::string> unsold;
+    for (const auto& [name, kind, index] : offers) {
+        SCOPED_TRACE(name + " " + std::string(OfferKindName(kind)) + " " + std::to_string(index));
+        // Two academies from the one save: a player's in `a`, and the twin, stepped frame for
+        // frame with it, that buys through the list.
+        Academy a(save.dir.Path());
+        HeadlessAcademy twin(ACADEMY_SOURCE_DATA, a.copy.Path());
+        ASSERT_TRUE(twin.StartGame());
+        a.Frames(1);
+        twin.Step();
+        a.lockstep = &twin;
+        ASSERT_EQ(Balances(a.academy), Balances(twin));
+        auto* station = StationNamed(a.academy, name);
+        auto* other = StationNamed(twin, name);
+        ASSERT_TRUE(station && other);
+        auto& state = *station->StationState();
+        StationOffer offer, same;
+        ASSERT_TRUE(StationOffers::Next(state, kind, index, offer));
+        ASSERT_TRUE(StationOffers::Next(*other->StationState(), kind, index, same));
+        SCOPED_TRACE("level " + std::to_string(offer.level));
+        Hold(a.academy, offer);
+        Hold(twin, same);
+        ASSERT_NE(a.OpenByTap(name), nullptr);
+        const Row row = rowOf(a, state, offer);
+        if (!row.button) {
+            // The one offer of the list that no menu sells: a wandering room's further seats (its
+            // menu has the wander-time and processing-time rows only).
+            EXPECT_TRUE(kind == OfferKind::Seat &&
+                        dynamic_cast<Game::Station::State::AdvancedGenerationStationState*>(&state))
+                << "no row of the menu sells it";
+            unsold.push_back(name);
+            continue;
+        }
+        a.Frames(1);
+        EXPECT_EQ(row.button->Value(), offer.price);
+        EXPECT_EQ(row.button->CurrentResource(), offer.resource);
+        EXPECT_EQ(row.button->ValueText()->Text(), Game::Core::Utils::StringUtils::FormatCurrency(offer.price, row.format));
+        EXPECT_EQ(row.levelShown, row.levelExpected);
+
+        const auto before = StationRecords(a.academy);
+        // The tap's frames with the game's clock held in both (the UI runs on), so whether the
+        // purchase comes before or after a station's work in its frame changes nothing.
+        a.academy.App().SetTimeScale(0);
+        twin.App().SetTimeScale(0);
+        auto* root = row.button->Root();
+        Engine::Platform::ScriptedPointer finger(a.academy.App(), a.camera->MainCamera()->PixelHeight());
+        finger.Press(root->GetDocument()->PanelToScreen(root->WorldBound().Center()));
+        a.Frames(1);
+        finger.Release();
+        a.academy.Step();  // the click
+        twin.Step();
+        EXPECT_TRUE(StationOffers::Buy(same));
+        a.Frames(2);
+        const auto after = StationRecords(a.academy);
+        EXPECT_NE(after.at(name), before.at(name)) << "the tap bought nothing";
+        EXPECT_EQ(after, StationRecords(twin));
+        EXPECT_EQ(Balances(a.academy), Balances(twin));
+        ++bought;
+    }
+    EXPECT_GT(bought, 40);
+    EXPECT_LE(unsold.size(), 2u);
+}
+
+
+// The Registration Desk's menu open over a playing academy, its three counters bought and busy.
+// A drawn frame (the UI documents updated and drawn) in which nothing changes allocates nothing,
+// nor does one in which the seats' progress moves on; a tuition credit (the gold changing under
+// the open menu, its rows checking their balance again) lays no document out whole.
+TEST(StationMenuScenario, TheDesksOpenMenuDrawsWithoutAllocatingAndACreditLaysNoDocumentOutWhole) {
+    Academy a;
+    a.academy.GiveGold(1'000'000);
+    auto* desk = StationNamed(a.academy, "Registration Desk");
+    ASSERT_NE(desk, nullptr);
+    while (desk->StationState()->TryUnlockSeat()) {
+    }
+    ASSERT_NE(a.OpenByTap("Registration Desk"), nullptr);
+    auto* menu = a.Find<Game::Station::UI::ProcessingStationMenu>();
+    ASSERT_TRUE(menu->IsVisible());
+    // Half a minute of play, so students sit at every counter.
+    a.Frames(1800);
+    auto& ui = a.academy.App().Global<Engine::UI::UiRuntime>().System();
+    Engine::Render::NullRenderBackend backend(720, 1280);
+    backend.SetKeepLists(false);
+    auto drawn = [&] {
+        ui.Update();
+        ui.Draw(backend);
+    };
+    for (int i = 0; i < 3; ++i) drawn();
+
+    size_t before = GameTestSupport::Allocations();
+    for (int i = 0; i < 10; ++i) drawn();
+    EXPECT_EQ(GameTestSupport::Allocations() - before, 0u) << "a frame with nothing changed";
+
+    const float progress = menu->SeatRow(0)->ProgressBar()->Value();
+    size_t allocations = 0;
+    for (int i = 0; i < 30; ++i) {
+        a.academy.Step();  // the students' progress moves on
+        before = GameTestSupport::Allocations();
+        menu->UpdateSeatProgress();
+        drawn();
+        allocations += GameTestSupport::Allocations() - before;
+    }
+    EXPECT_NE(menu->SeatRow(0)->ProgressBar()->Value(), progress) << "the seat's bar did not move";
+    EXPECT_EQ(allocations, 0u) << "frames with the seats' progress moving";
+
+    auto layouts = [&] {
+        std::pair<uint64_t, uint64_t> n{0, 0};
+        for (auto* d : ui.Documents()) {
+            n.first += d->WholeLayouts();
+            n.second += d->BoundaryLayouts();
+        }
+        return n;
+    };
+    const auto start = layouts();
+    for (int i = 0; i < 10; ++i) {
+        a.academy.GiveGold(35);
+        drawn();
+    }
+    EXPECT_EQ(layouts().first, start.first) << "whole layouts after ten credits";
 }
 
 }  // namespace
