@@ -1,5 +1,6 @@
 #include "Game/RegisterTypes.h"
 
+#include "Engine/Assets/ObjectTemplate.h"
 #include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Input/InputActionAsset.h"
 #include "Engine/Input/PlayerInput.h"
@@ -266,6 +267,7 @@ void RegisterTypes() {
     r.RegisterComponent<Map::MapProgressionTrigger>("MapProgressionTrigger");
     Poop::RegisterPoopTypes(r);
     r.RegisterAsset<Engine::Render::AnimatorController>("AnimatorController");
+    r.RegisterAsset<Engine::Assets::ObjectTemplate>("ObjectTemplate");
     // Local notifications: the reminders' data and the provider with its handlers.
     r.RegisterAsset<Notifications::NotificationData>("NotificationData");
     r.RegisterComponent<Notifications::NotificationManagerProvider>("NotificationManagerProvider");
