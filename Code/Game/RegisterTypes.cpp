@@ -138,6 +138,10 @@
 #include "Game/Station/Visuals/StudentStationVisual.h"
 #include "Game/Station/Visuals/TeacherVisual.h"
 #include "Game/Station/Visuals/TeacherVisualInactive.h"
+#include "Game/Station/Visuals/BoosterVisual.h"
+#include "Game/Station/Visuals/ClassroomPropVisual.h"
+#include "Game/Station/Visuals/ClassroomSeatVisual.h"
+#include "Game/Station/Visuals/ClassroomVisual.h"
 #include "Game/Store/BundleStoreItemData.h"
 #include "Game/Store/FreeCrateManager.h"
 #include "Game/Store/OtherStoreItem.h"
@@ -226,6 +230,10 @@ void RegisterTypes() {
     r.RegisterComponent<Station::Visuals::StationConstructionSign>("StationConstructionSign");
     r.RegisterComponent<Station::Visuals::TeacherVisual>("TeacherVisual");
     r.RegisterComponent<Station::Visuals::TeacherVisualInactive>("TeacherVisualInactive");
+    r.RegisterComponent<Station::Visuals::ClassroomVisual>("ClassroomVisual");
+    r.RegisterComponent<Station::Visuals::ClassroomSeatVisual>("ClassroomSeatVisual");
+    r.RegisterComponent<Station::Visuals::ClassroomPropVisual>("ClassroomPropVisual");
+    r.RegisterComponent<Station::Visuals::BoosterVisual>("BoosterVisual");
     r.RegisterComponent<Station::UI::StationUiHandler>("StationUiHandler");
     r.RegisterComponent<Station::UI::StationsUiManager>("StationsUiManager");
     r.RegisterComponent<Station::StudentStationManager>("StudentStationManager");
