@@ -24,6 +24,7 @@
 #include "Game/Station/Visuals/ClassroomVisualChecks.h"
 #include "Game/Support/FakeMapManager.h"
 #include "Game/Support/FakeStudent.h"
+#include "StationPictureFakes.h"
 #include "StationTestSupport.h"
 
 namespace {
@@ -38,31 +39,12 @@ using Game::Station::Visuals::TeacherVisual;
 using Game::Station::Visuals::TeacherVisualInactive;
 using StationTests::Json;
 
-class ClassroomStationUi final
-    : public Framework::Core::BaseComponent<Game::Abstraction::Station::IStudentStationUiManager>,
-      public Game::Abstraction::Station::IStudentStationUiManager {
-public:
-    std::vector<std::pair<std::string, std::string>> opened;
-    void OpenStationUI(const std::string& stationName, const std::string& arg) override {
-        opened.emplace_back(stationName, arg);
-    }
-    void MoveNext(bool) override {}
-    void CloseActiveUI() override {}
-};
-
-class ClassroomUnlockVfx final
-    : public Framework::Core::BaseComponent<Game::Abstraction::Feedback::IUnlockPropVfxFeedback>,
-      public Game::Abstraction::Feedback::IUnlockPropVfxFeedback {
-public:
-    std::vector<Vec3> shown;
-    void Show(Vec3 position, Vec2) override { shown.push_back(position); }
-};
+using StationTests::RecordingStationUi;
+using StationTests::RecordingUnlockVfx;
 
 bool RegisterClassroomFakes() {
-    auto& r = Engine::Assets::TypeRegistry::Instance();
-    r.RegisterComponent<ClassroomStationUi>("ClassroomTestStationUi");
-    r.RegisterComponent<ClassroomUnlockVfx>("ClassroomTestUnlockVfx");
-    r.RegisterComponent<GameTestSupport::FakeMapManager>("ClassroomTestMap");
+    StationTests::RegisterPictureFakes();
+    Engine::Assets::TypeRegistry::Instance().RegisterComponent<GameTestSupport::FakeMapManager>("ClassroomTestMap");
     return true;
 }
 
@@ -116,7 +98,7 @@ public:
                   }
               }
               auto& services = scene["objects"][0]["components"];
-              for (const char* type : {"PoolManager", "ClassroomTestStationUi", "ClassroomTestUnlockVfx"})
+              for (const char* type : {"PoolManager", "StationTestStationUi", "StationTestUnlockVfx"})
                   services.push_back({{"type", type}});
               // The stand-in map hands out the grid on its own object.
               scene["objects"].push_back(Json::parse(R"({"name": "Map", "components": [{"type": "Grid"},
@@ -154,8 +136,8 @@ public:
               if (more) more(assets, scene);
           }) {
         visual = world.scene->FindFirst<ClassroomVisual>();
-        ui = world.scene->FindFirst<ClassroomStationUi>();
-        vfx = world.scene->FindFirst<ClassroomUnlockVfx>();
+        ui = world.scene->FindFirst<RecordingStationUi>();
+        vfx = world.scene->FindFirst<RecordingUnlockVfx>();
         hypePool = Pool("seat_progression_visual_hype");
         lazyPool = Pool("seat_progression_visual_lazy");
         plainPool = Pool("seat_progression_visual");
@@ -207,8 +189,8 @@ public:
     bool registered = RegisterClassroomFakes();
     StationTests::StationWorld world;
     ClassroomVisual* visual = nullptr;
-    ClassroomStationUi* ui = nullptr;
-    ClassroomUnlockVfx* vfx = nullptr;
+    RecordingStationUi* ui = nullptr;
+    RecordingUnlockVfx* vfx = nullptr;
     SeatProgressionVisualPool* hypePool = nullptr;
     SeatProgressionVisualPool* lazyPool = nullptr;
     SeatProgressionVisualPool* plainPool = nullptr;
@@ -262,7 +244,7 @@ TEST(ClassroomProps, ShowByMajorLevelFromTheStartAndWithEffectsAtEachMajorLevelU
             EXPECT_EQ(room.world.camera->focused.back(), s.lastFocus) << "level " << s.level;
         }
     }
-    EXPECT_EQ(room.vfx->shown.front(), (Vec3{24, 25, 0}));
+    EXPECT_EQ(room.vfx->shown.front().first, (Vec3{24, 25, 0}));
     EXPECT_FLOAT_EQ(room.world.camera->focusZoom, 2.0f);
     EXPECT_FALSE(room.world.camera->focusCached);
 }
@@ -315,7 +297,7 @@ TEST(ClassroomBooster, StandsAtItsCellsCornerAndABuyShowsItWithEffectAndCamera) 
     ASSERT_TRUE(room.world.classroom->TryAddBooster());
     EXPECT_TRUE(booster->IsActive());
     ASSERT_EQ(room.vfx->shown.size(), 1u);
-    EXPECT_EQ(room.vfx->shown[0], corner + Vec3(0, 0.5f, 0));
+    EXPECT_EQ(room.vfx->shown[0].first, corner + Vec3(0, 0.5f, 0));
     ASSERT_EQ(room.world.camera->focused.size(), 1u);
     EXPECT_EQ(room.world.camera->focused[0], corner + Vec3(0, 1, 0));
     EXPECT_FLOAT_EQ(room.world.camera->focusZoom, 2.0f);
