@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     if (checkData) return Game::DataCheck::RunDataCheck(dataRoot, std::cout);
     Engine::Assets::AssetDatabase assets;
     try {
-        assets.LoadDirectory(dataRoot / "Assets", dataRoot.parent_path());
+        assets.LoadGameData(dataRoot, dataRoot.parent_path());
         assets.Resolve();
     } catch (const Engine::Assets::LoadError& e) {
         std::cerr << e.what() << "\n";

@@ -77,10 +77,15 @@ def classroom(index, name, x0, x1, y0, y1, door, inward, exit_, price, reward, f
     for y in rows:
         for x in (door[0], door[0] - 2, door[0] + 2):
             seats.append((x, y))
+    # The teacher strolls along the front row beside the queue's front; the booster stands at
+    # that row's far end; the furniture of each major level goes down the two side aisles.
+    teachers = [(door[0] - 2, front[1]), (door[0] + 2, front[1]), (door[0] - 3, front[1])]
+    props = [(door[0] + side * 3, y) for y in rows for side in (-1, 1)]
     return {"kind": "classroom", "index": index, "name": name, "rect": (x0, x1, y0, y1), "price": price,
             "reward": reward, "floor": floor, "queue": {"type": "Single", "orientation": "Vertical",
                                                          "start": front, "reverse": dy > 0, "length": length},
-            "seats": seats, "exit": [exit_]}
+            "seats": seats, "exit": [exit_], "teachers": teachers, "booster": (door[0] + 3, front[1]),
+            "props": props}
 
 
 MAIN_ROOMS = [
@@ -263,14 +268,17 @@ def teacher(room):
                        {"type": "RewardBonus", "baseValue": 5, "valuePerLevel": 5},
                        {"type": "ExcitementProbability", "baseValue": 2, "valuePerLevel": 1},
                        {"type": "ReduceLaziness", "baseValue": 10, "valuePerLevel": 5},
-                       {"type": "ExamSuccessRate", "baseValue": 2, "valuePerLevel": 1}]}
+                       {"type": "ExamSuccessRate", "baseValue": 2, "valuePerLevel": 1}],
+            "visuals": "Template.Teacher." + object_name(room),
+            "visualsInactive": "Template.TeacherPlaceholder." + object_name(room)}
 
 
 def booster(room):
     return {"type": "StationBooster", "name": "Booster." + room["name"].replace(" ", ""),
             "boosterName": room["name"] + " treat jar", "icon": CLASSROOM_ART + "booster.svg",
             "cost": rounded(room["price"] * 2.5), "resource": GOLD,
-            "rewardBonus": 25, "classSuccessRateBonus": 5, "position": cell(room["seats"][-1])}
+            "rewardBonus": 25, "classSuccessRateBonus": 5, "position": cell(room["booster"]),
+            "visual": "Template.Booster%d" % floor_order(room)}
 
 
 def track_icon(name, level):
@@ -459,11 +467,138 @@ def has_station_visual(room):
 
 
 def station_visual(room):
+    if room["kind"] == "classroom":
+        return classroom_visual(room)
     return {"type": "StudentStationVisual", "parent": f"Stations/{object_name(room)}#StudentStation",
             "visualsTransform": f"Stations/{object_name(room)}/Visuals",
             "seatVisual": f"{VISUALS}/Templates/{seat_template_name(room)}#StudentSeatVisual",
             "addQueueCarpet": room["kind"] in ("desk", "classroom"),
             "carpetTemplate": f"{VISUALS}/Templates/Carpet{floor_order(room)}#QueueCarpet"}
+
+# ---- Classroom pictures --------------------------------------------------------------------------
+# A classroom's picture (ClassroomVisual) adds to the plain one: the furniture of each major class
+# level (one room prop per level down the side aisles, and one seat prop per level on every
+# desk), the teacher's walk positions along the front row, the level-up sound; the booster and
+# the teacher come from object templates (Data/Templates/Classrooms). Props are drawn by
+# tools/make-world-art.py.
+CLASSROOM_ROOM_PROPS = ["whiteboard", "plant", "bookshelf", "hoop", "banner", "trophy_stand"]
+CLASSROOM_SEAT_PROPS = ["notebook", "water_bowl", "rosette", "treat_pouch", "pennant", "cup"]
+MAJOR_LEVEL_SOUND = "Sound.Effect.ClassroomMajorLevel"
+TEMPLATES = os.path.join(DATA, "Templates", "Classrooms")
+# Canvases' foot points as fractions of their height (tools/make-world-art.py).
+ROOM_PROP_PIVOT = [0.5, 16 / 96]
+SEAT_PIVOT = [0.5, 0.2]
+BOOSTER_PIVOT = [0.5, 6 / 64]
+TEACHER_PIVOT = [0.5, 6 / 88]
+PROP_VFX = {"vfxPositionOffset": [0, 0.45, 0], "vfxSize": [1.2, 1.2]}
+
+
+def cell_centre(c):
+    (ox, oy, _), (w, h, _) = world_grid()
+    return [ox + (c[0] - c[1]) * 0.5 * w, oy + (c[0] + c[1] + 1) * 0.5 * h, 0]
+
+
+def class_presets(room):
+    return len(class_upgrade(room["price"], room["reward"])["classLevels"])
+
+
+def classroom_visual(room):
+    name = object_name(room)
+    props = f"Stations/{name}/Visuals/Props"
+    return {"type": "ClassroomVisual", "parent": f"Stations/{name}#StudentStation",
+            "visualsTransform": f"Stations/{name}/Visuals",
+            "seatVisual": f"{VISUALS}/Templates/{seat_template_name(room)}#ClassroomSeatVisual",
+            "addQueueCarpet": True, "carpetTemplate": f"{VISUALS}/Templates/Carpet{floor_order(room)}#QueueCarpet",
+            "teacherPositions": [cell_centre(c) for c in room["teachers"]],
+            "propProgression": [{"props": [f"{props}/{kind}#ClassroomPropVisual"]}
+                                for kind in CLASSROOM_ROOM_PROPS[:class_presets(room)]],
+            "upgradeSfx": {"soundToPlay": MAJOR_LEVEL_SOUND}}
+
+
+def classroom_props(room):
+    """The room's furniture under its pictures' container, hidden until its major level."""
+    origin = world_position(room)
+    props = []
+    for kind, c in zip(CLASSROOM_ROOM_PROPS[:class_presets(room)], room["props"]):
+        at = cell_centre(c)
+        props.append({"name": kind, "active": False, "position": [at[0] - origin[0], at[1] - origin[1], 0],
+                      "components": [
+                          {"type": "SpriteRenderer", "sprite": f"Art/World/Props/classroom/{kind}_00.svg",
+                           "pivot": ROOM_PROP_PIVOT, "pixelsPerUnit": PIXELS_PER_UNIT, "sortingOrder": floor_order(room)},
+                          dict({"type": "ClassroomPropVisual"}, **PROP_VFX)]})
+    return {"name": "Props", "children": props}
+
+
+def classroom_seat_template(template, room):
+    """The desk's picture of a classroom: a ClassroomSeatVisual with one prop per major level,
+    each drawn on the desk's canvas a hair nearer the camera than the desk."""
+    name = template["name"]
+    template["components"][1]["type"] = "ClassroomSeatVisual"
+    template["components"][1]["propProgressions"] = [
+        {"index": i, "props": [f"{VISUALS}/Templates/{name}/{kind}#ClassroomPropVisual"]}
+        for i, kind in enumerate(CLASSROOM_SEAT_PROPS[:class_presets(room)])]
+    template["children"] = [
+        {"name": kind, "active": False, "position": [0, -0.01, 0], "components": [
+            {"type": "SpriteRenderer", "sprite": f"Art/World/Props/classroom_seat/{kind}_00.svg", "pivot": SEAT_PIVOT,
+             "pixelsPerUnit": PIXELS_PER_UNIT, "sortingOrder": floor_order(room)},
+            dict({"type": "ClassroomPropVisual"}, **PROP_VFX)]}
+        for kind in CLASSROOM_SEAT_PROPS[:class_presets(room)]]
+
+
+def teacher_look(room):
+    """Classroom 1 has the first look ("Teacher"); the others their own ("Teacher2" ...)."""
+    return "Teacher" if room["index"] == 1 else "Teacher%d" % room["index"]
+
+
+def teacher_folder(room):
+    return "teacher" if room["index"] == 1 else "teacher_%d" % room["index"]
+
+
+def classroom_templates(room):
+    """The hired teacher and its placeholder, both opening the teacher tab on a tap."""
+    order = floor_order(room)
+    teacher = {"type": "ObjectTemplate", "name": "Template.Teacher." + object_name(room), "object": {
+        "name": "Teacher", "components": [
+            {"type": "SpriteRenderer", "sprite": f"Art/World/Teachers/{teacher_folder(room)}/idle_front_00.svg",
+             "pivot": TEACHER_PIVOT, "pixelsPerUnit": PIXELS_PER_UNIT, "sortingOrder": order},
+            {"type": "Animator", "controller": "Animator.Teacher." + teacher_look(room)},
+            {"type": "SpriteClickListener", "spriteRenderer": ".#SpriteRenderer"},
+            {"type": "TeacherVisual", "spriteRenderer": ".#SpriteRenderer", "animator": ".#Animator"}]}}
+    placeholder = {"type": "ObjectTemplate", "name": "Template.TeacherPlaceholder." + object_name(room), "object": {
+        "name": "TeacherPlaceholder", "components": [
+            {"type": "SpriteRenderer", "sprite": "Art/World/Teachers/placeholder/idle_00.svg", "pivot": TEACHER_PIVOT,
+             "pixelsPerUnit": PIXELS_PER_UNIT, "sortingOrder": order},
+            {"type": "SpriteClickListener", "spriteRenderer": ".#SpriteRenderer"},
+            {"type": "TeacherVisualInactive", "cameraOffset": [0, 0.5, 0], "vfxPositionOffset": [0, 0.55, 0],
+             "vfxSize": [1.2, 1.6]}]}}
+    return [teacher, placeholder]
+
+
+def booster_templates():
+    """The treat jar, one per floor's sorting order: its inactive look until bought, then the
+    active one with its gesture; a tap on either opens the booster tab."""
+    out = []
+    for order in (0, 3):
+        look = lambda name, sprite: {"name": name, "components": [  # noqa: E731
+            {"type": "SpriteRenderer", "sprite": f"Art/World/Props/booster/{sprite}_00.svg", "pivot": BOOSTER_PIVOT,
+             "pixelsPerUnit": PIXELS_PER_UNIT, "sortingOrder": order}]}
+        active = look("Active", "idle")
+        active["components"].append({"type": "Animator", "controller": "Animator.Prop.Booster"})
+        out.append({"type": "ObjectTemplate", "name": "Template.Booster%d" % order, "object": {
+            "name": "Booster", "components": [
+                {"type": "SpriteClickListener", "spriteRenderer": "./Active#SpriteRenderer"},
+                {"type": "BoosterVisual", "idleTime": [5, 10], "activeVisuals": "./Active",
+                 "inactiveVisuals": "./Inactive", "animator": "./Active#Animator", "cameraOffset": [0, 0.4, 0],
+                 "vfxPositionOffset": [0, 0.4, 0], "vfxSize": [1.2, 1.2]}],
+            "children": [active, look("Inactive", "inactive")]}})
+    return out
+
+
+def write_classroom_templates():
+    write(os.path.join(TEMPLATES, "Boosters.json"), {"assets": booster_templates()})
+    for room in MAIN_ROOMS:
+        if room["kind"] == "classroom":
+            write(os.path.join(TEMPLATES, object_name(room) + ".json"), {"assets": classroom_templates(room)})
 
 
 def construction_sign(room):
@@ -491,11 +626,14 @@ def visuals_fragment():
     for room in MAIN_ROOMS + SIDE_ROOMS:
         if not has_station_visual(room) or any(t["name"] == seat_template_name(room) for t in templates):
             continue
-        templates.append({"name": seat_template_name(room), "components": [
+        template = {"name": seat_template_name(room), "components": [
             {"type": "SpriteRenderer", "sprite": f"Art/World/Seats/{seat_family(room)}/idle_00.svg", "pivot": [0.5, 0.2],
              "pixelsPerUnit": PIXELS_PER_UNIT, "sortingOrder": floor_order(room)},
             {"type": "StudentSeatVisual", "takeDog": True, "dogPositionOffset": [0.45, -0.05, 0],
-             "lookDirection": [-1, 0, 0], "progressionVisualOffset": [0, 1.2, 0]}]})
+             "lookDirection": [-1, 0, 0], "progressionVisualOffset": [0, 1.2, 0]}]}
+        if room["kind"] == "classroom":
+            classroom_seat_template(template, room)
+        templates.append(template)
     for order in (0, 3):
         templates.append({"name": f"Carpet{order}", "components": [
             {"type": "SpriteRenderer", "sprite": "Art/World/Props/queue_carpet/idle_00.svg", "pixelsPerUnit": PIXELS_PER_UNIT,
@@ -557,7 +695,10 @@ def station_object(room):
         obj["children"] = [{"name": "Site", "children": [construction_sign(room)]}]
     if has_station_visual(room):
         obj["components"].append(station_visual(room))
-        obj.setdefault("children", []).append({"name": "Visuals"})
+        visuals = {"name": "Visuals"}
+        if room["kind"] == "classroom":
+            visuals["children"] = [classroom_props(room)]
+        obj.setdefault("children", []).append(visuals)
     if room["kind"] == "classroom":
         obj["components"].append(upgrade_outline(room))
     return obj
@@ -753,6 +894,7 @@ def main():
         write(os.path.join(stations, object_name(room) + ".json"), {"assets": assets})
     write(os.path.join(DATA, "Scenes", "Parts", "Stations.Game.json"), scene_fragment())
     write(os.path.join(DATA, "Scenes", "Parts", "StationVisuals.Game.json"), visuals_fragment())
+    write_classroom_templates()
     return 0
 
 

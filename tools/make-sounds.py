@@ -152,6 +152,10 @@ def crate_sounds():
 def effect_sounds():
     ching = mix_into(noise(0.06, 30, release=6.0), tone(note("E7"), 0.3, harmonics=BELL), 0.04, 0.8)
     yield "Tuition", mix_into(ching, tone(note("B6"), 0.25, harmonics=BELL), 0.12, 0.6)
+    # A classroom reaches a major level: a quick rising fanfare of bells over a soft chord.
+    fanfare = arpeggio(["G5", "C6", "E6", "G6"], 0.08, 0.35, harmonics=BELL)
+    yield "ClassroomMajorLevel", mix_into(fanfare, tone(note("C5"), 0.6, attack=0.05, release=3.0, harmonics=SOFT),
+                                          0.2, 0.4)
     squelch = noise(0.3, 40, release=3.0, smooth=0.92)
     yield "StepOnPoop", mix_into(squelch, tone(140, 0.25, release=4.0, sweep_to=70), 0, 0.6)
     swish = noise(0.3, 50, attack=0.1, release=3.0, smooth=0.1)

@@ -12,6 +12,8 @@ Writes, following the art note (look, palette, canvases, pivots, clips):
   Data/Art/World/Props/queue_carpet/idle_00.svg               the rug at a queue's start
   Data/Art/World/Teachers/teacher/<state>_<facing>_<nn>.svg   48 x 88, idle 4, walk 8, gesture 6
   Data/Art/World/Teachers/placeholder/idle_00.svg             the hired teacher's stand-in
+  Data/Art/World/Teachers/teacher_<n>/...                      the other classrooms' teachers
+  Data/Art/World/Props/classroom*/<thing>_00.svg, booster/...  classroom furniture by major level, booster
   Data/Art/World/Effects/sparkle/idle_00.svg                  a sparkle
   Data/Art/UI/ClassBuff/...                                   the class buff reveal's pictures
   Data/Art/UI/Stations/...                                    the processing station menu's pictures
@@ -1709,6 +1711,188 @@ def build_crate_opening(w, families):
 
 
 # ---------------------------------------------------------------------------------------------
+# Classrooms: the furniture that comes with each major class level, the treat-jar booster and
+# the eight teachers' looks (coat and hair). Room props stand on their cell: 64 x 96, the foot
+# point 16 px above the bottom (where a seat's diamond centre lies), so they line up with the
+# seats. Seat props are drawn on the desk's own canvas (64 x 80, same pivot) and placed a hair
+# nearer the camera than the desk, so each shows on or beside it. The booster is 48 x 64 on its
+# foot point (the cell's bottom corner).
+
+PROP_W, PROP_H = 64, 96
+PROP_CY = PROP_H - 16
+BOOSTER_W, BOOSTER_H, BOOSTER_FOOT = 48, 64, 58
+WOOD, WOOD_DARK = "#C8A27A", "#A1887F"
+# The six blocks of class levels: what the room and each seat gain at that major level.
+CLASSROOM_ROOM_PROPS = ["whiteboard", "plant", "bookshelf", "hoop", "banner", "trophy_stand"]
+CLASSROOM_SEAT_PROPS = ["notebook", "water_bowl", "rosette", "treat_pouch", "pennant", "cup"]
+TEACHER_LOOKS = [
+    # The shipped look first (classroom 1), then one per classroom by coat and hair.
+    dict(TEACHER, folder="teacher", controller="Teacher"),
+    dict(TEACHER, coat=SLATE, hair=HAIR[1], skin=SKIN[1], folder="teacher_2", controller="Teacher2"),
+    dict(TEACHER, coat=GREEN, hair=HAIR[0], skin=SKIN[2], folder="teacher_3", controller="Teacher3"),
+    dict(TEACHER, coat=RED, hair=HAIR[1], skin=SKIN[0], folder="teacher_4", controller="Teacher4"),
+    dict(TEACHER, coat=BROWN, hair=GREY_LIGHT, skin=SKIN[1], folder="teacher_6", controller="Teacher6"),
+    dict(TEACHER, coat=CREAM, hair=HAIR[0], skin=SKIN[2], folder="teacher_7", controller="Teacher7"),
+    dict(TEACHER, coat=AMBER, hair=HAIR[0], skin=SKIN[0], folder="teacher_8", controller="Teacher8"),
+    dict(TEACHER, coat="#8E5BD0", hair=GREY_LIGHT, skin=SKIN[2], folder="teacher_9", controller="Teacher9"),
+]
+
+
+def room_prop_svg(kind):
+    svg = Svg(PROP_W, PROP_H, "Classroom prop: %s" % kind.replace("_", " "))
+    cx, cy = 32, PROP_CY
+    if kind == "whiteboard":
+        ground_shadow(svg, cx, cy + 1, 18, 5)
+        render(svg, [Limb([(cx - 12, cy - 36), (cx - 15, cy)], 2.5, shade(METAL)),
+                     Limb([(cx + 12, cy - 36), (cx + 15, cy)], 2.5, shade(METAL)),
+                     rrect(cx - 20, cy - 62, 40, 30, 3, WHITE),
+                     rrect(cx - 16, cy - 34, 32, 3, 1.5, shade(METAL))])
+        svg.add("path", d="M%s %s q6 -8 12 0 t12 0" % (num(cx - 13), num(cy - 47)), fill="none", stroke=SLATE,
+                stroke_width=1.6, stroke_linecap="round")
+        svg.add("circle", cx=cx + 10, cy=cy - 54, r=2.5, fill="none", stroke=RED, stroke_width=1.4)
+    elif kind == "plant":
+        ground_shadow(svg, cx, cy + 1, 12, 4)
+        leaves = [ellipse(cx + dx, cy - 30 + dy, 6, 11, GREEN) for dx, dy in ((-7, 2), (7, 2), (0, -6))]
+        render(svg, leaves + [path("M%s %s L%s %s L%s %s L%s %s Z" % (num(cx - 10), num(cy - 18), num(cx + 10),
+                                                                    num(cy - 18), num(cx + 7), num(cy),
+                                                                    num(cx - 7), num(cy)),
+                                   (cx - 10, cy - 18, cx + 10, cy), TAN)])
+    elif kind == "bookshelf":
+        ground_shadow(svg, cx, cy + 2, 22, 7)
+        render(svg, iso_box(cx, cy, 30, 12, 56, WOOD))
+        f = box_faces(cx, cy, 30, 12, 56)
+        books = [RED, SLATE, GREEN, GOLD, CREAM, RED, SLATE, AMBER]
+        for row, t in enumerate((0.08, 0.4, 0.72)):
+            for i in range(5):
+                colour = books[(row * 3 + i) % len(books)]
+                svg.add("polygon", points=pts(on_face(f["left"], 0.08 + i * 0.17, 0.21 + i * 0.17, t, t + 0.22)),
+                        fill=colour, stroke=INK, stroke_width=0.8, stroke_linejoin="round")
+    elif kind == "hoop":
+        ground_shadow(svg, cx, cy + 1, 18, 5)
+        render(svg, [Limb([(cx - 14, cy - 44), (cx - 14, cy)], 3, shade(METAL)),
+                     Limb([(cx + 14, cy - 44), (cx + 14, cy)], 3, shade(METAL))])
+        svg.add("circle", cx=cx, cy=cy - 34, r=12, fill="none", stroke=INK, stroke_width=7)
+        svg.add("circle", cx=cx, cy=cy - 34, r=12, fill="none", stroke=RED, stroke_width=4)
+        svg.add("path", d="M%s %s a12 12 0 0 1 8 -10" % (num(cx - 10), num(cy - 40)), fill="none", stroke=WHITE,
+                stroke_width=1.5, stroke_linecap="round")
+    elif kind == "banner":
+        ground_shadow(svg, cx, cy + 1, 10, 3.5)
+        render(svg, [Limb([(cx - 8, cy - 70), (cx - 8, cy)], 3, BROWN),
+                     path("M%s %s L%s %s L%s %s L%s %s Z" % (num(cx - 7), num(cy - 68), num(cx + 16), num(cy - 64),
+                                                             num(cx + 10), num(cy - 56), num(cx + 16), num(cy - 48)),
+                          (cx - 7, cy - 68, cx + 16, cy - 48), GREEN),
+                     circle(cx - 8, cy - 72, 3, GOLD)])
+        svg.add("path", d="M%s %s l5 -4 l5 4" % (num(cx - 2), num(cy - 56)), fill="none", stroke=WHITE,
+                stroke_width=1.6, stroke_linecap="round", stroke_linejoin="round")
+    elif kind == "trophy_stand":
+        ground_shadow(svg, cx, cy + 2, 18, 6)
+        parts = iso_box(cx, cy, 20, 20, 24, CREAM)
+        parts += [path("M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
+            num(cx - 10), num(cy - 56), num(cx - 10), num(cy - 40), num(cx - 2), num(cy - 38), num(cx + 2),
+            num(cy - 38), num(cx + 10), num(cy - 40), num(cx + 10), num(cy - 56)), (cx - 10, cy - 56, cx + 10, cy - 38),
+                       GOLD),
+                  rrect(cx - 3, cy - 39, 6, 7, 1, GOLD), rrect(cx - 7, cy - 33, 14, 4, 1.5, shade(GOLD))]
+        render(svg, parts)
+        svg.add("path", d="M%s %s q-6 2 -4 8 M%s %s q6 2 4 8" % (num(cx - 10), num(cy - 53), num(cx + 10),
+                                                                 num(cy - 53)),
+                fill="none", stroke=INK, stroke_width=1.6, stroke_linecap="round")
+        star(svg, cx, cy - 48, 4, WHITE)
+    return svg
+
+
+def seat_prop_svg(kind):
+    """On the desk's canvas: the desk top is the upper diamond about 32 px above the floor."""
+    svg = Svg(SEAT_W, SEAT_H, "Classroom seat prop: %s" % kind.replace("_", " "))
+    top = CY - 34  # the desk top's height at its centre
+    if kind == "notebook":
+        render(svg, iso_box(40, top + 3, 12, 9, 2, CREAM))
+        svg.add("path", d="M%s %s l6 3" % (num(37), num(top - 1)), stroke=SLATE, stroke_width=1, fill="none")
+    elif kind == "water_bowl":
+        render(svg, [ellipse(50, CY + 6, 7, 3.2, SLATE), ellipse(50, CY + 4.5, 5, 2, light(SLATE, 2), line=False)])
+    elif kind == "rosette":
+        render(svg, [Limb([(47, top + 14), (45, top + 22)], 2.5, RED), Limb([(49, top + 14), (51, top + 22)], 2.5, RED),
+                     circle(48, top + 12, 4.5, RED), circle(48, top + 12, 2, GOLD, shaded=False)])
+    elif kind == "treat_pouch":
+        render(svg, [path("M44 %s q-1 -7 4 -8 q5 1 4 8 z" % num(top + 1), (43, top - 7, 52, top + 1), TAN),
+                     rrect(45.5, top - 7.5, 5, 2, 1, BROWN)])
+    elif kind == "pennant":
+        render(svg, [Limb([(52, top - 14), (52, top)], 1.8, BROWN),
+                     polygon([(52.5, top - 14), (61, top - 11), (52.5, top - 8)], GREEN)])
+    elif kind == "cup":
+        render(svg, [path("M29 %s h8 l-1 6 h-6 z" % num(top - 10), (29, top - 10, 37, top - 4), GOLD),
+                     rrect(31, top - 4, 4, 3, 1, shade(GOLD))])
+    return svg
+
+
+def booster_jar(svg, bob=0.0, lid=0.0, tilt=0.0, disabled=False):
+    glass, lid_colour = ("#E3F2FD", GOLD) if not disabled else (GREY_LIGHT, GREY_DARK)
+    cx, foot = 24, BOOSTER_FOOT
+    ground_shadow(svg, cx, foot, 13 - bob, 4)
+    y = -bob
+    svg.raw('<g transform="rotate(%s %s %s)">' % (num(tilt), cx, foot))
+    parts = [rrect(cx - 12, foot - 34 + y, 24, 33, 8, glass)]
+    if not disabled:
+        parts += [Detail("path", d="M%s %s h7 M%s %s h7" % (num(cx - 8), num(foot - 16 + y), num(cx - 2),
+                                                          num(foot - 10 + y)),
+                         stroke=BROWN, stroke_width=3.5, stroke_linecap="round", fill="none"),
+                  Detail("path", d="M%s %s v14" % (num(cx - 8), num(foot - 30 + y)), stroke=WHITE, stroke_width=2,
+                         stroke_linecap="round", fill="none")]
+    parts += [rrect(cx - 13, foot - 40 + y - lid, 26, 7, 3, lid_colour), circle(cx, foot - 42 + y - lid, 2.5, lid_colour)]
+    render(svg, parts)
+    svg.raw("</g>")
+    if disabled:
+        # A green "+": not bought yet.
+        svg.add("circle", cx=cx, cy=foot - 18, r=7, fill=GREEN, stroke=INK, stroke_width=2)
+        svg.add("path", d="M%s %s V%s M%s %s H%s" % (cx, num(foot - 22), num(foot - 14), cx - 4, num(foot - 18),
+                                                    cx + 4), stroke=WHITE, stroke_width=2.5, stroke_linecap="round",
+                fill="none")
+
+
+def booster_svg(state, i=0, n=1):
+    svg = Svg(BOOSTER_W, BOOSTER_H, "Booster treat jar, %s, frame %d of %d" % (state, i + 1, n))
+    if state == "inactive":
+        booster_jar(svg, disabled=True)
+    elif state == "idle":
+        booster_jar(svg)
+    else:
+        # Idle2: the lid hops twice and the jar wobbles.
+        t = i / float(n)
+        booster_jar(svg, bob=2 * abs(math.sin(t * math.pi)), lid=5 * abs(math.sin(t * 2 * math.pi)),
+                    tilt=6 * math.sin(t * 2 * math.pi))
+    return svg
+
+
+def booster_controller():
+    """Idle (one frame) and the gesture Idle2 (0.8 s / 6) on its trigger, back to idle at its end."""
+    frames = ["Art/World/Props/booster/idle2_%02d.svg" % i for i in range(6)]
+    return {"type": "AnimatorController", "name": "Animator.Prop.Booster", "defaultState": "Idle",
+            "parameters": [{"name": "Idle2", "type": "Trigger"}],
+            "states": [{"name": "Idle", "clip": {"length": 1.0, "loop": True,
+                                                  "frames": ["Art/World/Props/booster/idle_00.svg"]}},
+                       {"name": "Idle2", "clip": {"length": 0.8, "loop": False, "frames": frames}}],
+            "transitions": [{"from": "Idle2", "to": "Idle", "hasExitTime": True, "exitTime": 1},
+                            {"to": "Idle2", "conditions": [{"parameter": "Idle2", "mode": "If"}]}]}
+
+
+def build_classrooms(w, families):
+    rooms = write_all(w, [("Props/classroom/%s_00.svg" % k, room_prop_svg(k)) for k in CLASSROOM_ROOM_PROPS])
+    seats = write_all(w, [("Props/classroom_seat/%s_00.svg" % k, seat_prop_svg(k)) for k in CLASSROOM_SEAT_PROPS])
+    booster = write_all(w, [("Props/booster/inactive_00.svg", booster_svg("inactive")),
+                            ("Props/booster/idle_00.svg", booster_svg("idle"))] +
+                        [("Props/booster/idle2_%02d.svg" % i, booster_svg("idle2", i, 6)) for i in range(6)])
+    w.json(os.path.join(ANIMATORS, "Props", "Booster.json"), booster_controller())
+    families["Classrooms"] = [("room props", rooms), ("seat props", seats), ("booster", booster)]
+    # The teachers beyond the first look (Teachers/teacher, written with the teacher family).
+    for look in TEACHER_LOOKS[1:]:
+        folder = "Teachers/%s" % look["folder"]
+        rows = write_actor(w, folder, "Teacher %s" % look["folder"], look["folder"], teacher_clips(),
+                           lambda facing, comment, pose, look=look: teacher_svg(look, facing, comment, **pose))
+        families["Teachers"] += rows[:2]
+        w.json(os.path.join(ANIMATORS, "Teachers", "%s.json" % look["controller"]),
+               teacher_controller("Animator.Teacher.%s" % look["controller"], folder))
+
+
+# ---------------------------------------------------------------------------------------------
 # Writing.
 
 class Writer:
@@ -1813,6 +1997,7 @@ def build():
     build_mess(w, families)
     build_processing_menu(w, families)
     build_crate_opening(w, families)
+    build_classrooms(w, families)
     return w, families
 
 

@@ -1,5 +1,6 @@
 #include "Game/RegisterTypes.h"
 
+#include "Engine/Assets/ObjectTemplate.h"
 #include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Input/InputActionAsset.h"
 #include "Engine/Input/PlayerInput.h"
@@ -137,6 +138,10 @@
 #include "Game/Station/Visuals/StudentStationVisual.h"
 #include "Game/Station/Visuals/TeacherVisual.h"
 #include "Game/Station/Visuals/TeacherVisualInactive.h"
+#include "Game/Station/Visuals/BoosterVisual.h"
+#include "Game/Station/Visuals/ClassroomPropVisual.h"
+#include "Game/Station/Visuals/ClassroomSeatVisual.h"
+#include "Game/Station/Visuals/ClassroomVisual.h"
 #include "Game/Store/BundleStoreItemData.h"
 #include "Game/Store/FreeCrateManager.h"
 #include "Game/Store/OtherStoreItem.h"
@@ -225,6 +230,10 @@ void RegisterTypes() {
     r.RegisterComponent<Station::Visuals::StationConstructionSign>("StationConstructionSign");
     r.RegisterComponent<Station::Visuals::TeacherVisual>("TeacherVisual");
     r.RegisterComponent<Station::Visuals::TeacherVisualInactive>("TeacherVisualInactive");
+    r.RegisterComponent<Station::Visuals::ClassroomVisual>("ClassroomVisual");
+    r.RegisterComponent<Station::Visuals::ClassroomSeatVisual>("ClassroomSeatVisual");
+    r.RegisterComponent<Station::Visuals::ClassroomPropVisual>("ClassroomPropVisual");
+    r.RegisterComponent<Station::Visuals::BoosterVisual>("BoosterVisual");
     r.RegisterComponent<Station::UI::StationUiHandler>("StationUiHandler");
     r.RegisterComponent<Station::UI::StationsUiManager>("StationsUiManager");
     r.RegisterComponent<Station::StudentStationManager>("StudentStationManager");
@@ -266,6 +275,7 @@ void RegisterTypes() {
     r.RegisterComponent<Map::MapProgressionTrigger>("MapProgressionTrigger");
     Poop::RegisterPoopTypes(r);
     r.RegisterAsset<Engine::Render::AnimatorController>("AnimatorController");
+    r.RegisterAsset<Engine::Assets::ObjectTemplate>("ObjectTemplate");
     // Local notifications: the reminders' data and the provider with its handlers.
     r.RegisterAsset<Notifications::NotificationData>("NotificationData");
     r.RegisterComponent<Notifications::NotificationManagerProvider>("NotificationManagerProvider");

@@ -1,11 +1,14 @@
 // Scene and asset files are outside input: whatever the bytes, loading either succeeds or
-// throws LoadError; it never crashes, hangs or leaks.
+// throws LoadError; it never crashes, hangs or leaks. Object templates among the assets are
+// checked as they resolve, then copied into a running scene and run for a frame.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/LoadError.h"
+#include "Engine/Assets/ObjectTemplate.h"
 #include "Engine/Assets/SceneLoader.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
@@ -34,6 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } else {
             assets.LoadText(text.substr(size ? 1 : 0), "Assets/fuzz.json");
             assets.Resolve();
+            std::vector<Engine::Assets::ObjectTemplate*> templates;
+            assets.FindAll(templates);
+            if (!templates.empty()) {
+                auto& scene = app.CreateScene("Fuzz");
+                auto& parent = scene.CreateObject("Parent");
+                for (auto* t : templates) t->Instantiate(scene, &parent, {1, 2, 0});
+                app.StepFrames(1);
+            }
         }
     } catch (const Engine::Assets::LoadError&) {
     }

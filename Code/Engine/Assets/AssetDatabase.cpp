@@ -31,6 +31,13 @@ void AssetDatabase::LoadDirectory(const std::filesystem::path& root, const std::
     for (const auto& f : files) LoadFile(f, std::filesystem::relative(f, base).generic_string());
 }
 
+void AssetDatabase::LoadGameData(const std::filesystem::path& dataRoot, const std::filesystem::path& labelBase) {
+    LoadDirectory(dataRoot / "Assets", labelBase);
+    std::error_code ec;
+    if (std::filesystem::is_directory(dataRoot / "Templates", ec))
+        LoadDirectory(dataRoot / "Templates", labelBase);
+}
+
 void AssetDatabase::LoadFile(const std::filesystem::path& file, const std::string& label) {
     LoadText(ReadWholeFile(file, label), label);
 }

@@ -22,6 +22,9 @@ public:
 
     // Reads every *.json below root, in path order. Labels in messages are relative to label.
     void LoadDirectory(const std::filesystem::path& root, const std::filesystem::path& labelBase = {});
+    // The game's data folder: its data assets (Assets) and object templates (Templates, when
+    // there is such a folder); labels as LoadDirectory's.
+    void LoadGameData(const std::filesystem::path& dataRoot, const std::filesystem::path& labelBase = {});
     void LoadFile(const std::filesystem::path& file, const std::string& label);
     void LoadText(std::string_view text, const std::string& label);
     // Resolves the references read so far and calls OnLoaded on the new assets.

@@ -24,6 +24,10 @@ struct Builder {
     const std::filesystem::path& root;
     Core::Scene& scene;
     std::vector<std::function<void()>> fixups;
+    // A definition of its own (an object template): "./" starts at its root object and it
+    // includes no files. Null for a scene file, whose "./" starts at the scene.
+    bool standalone = false;
+    Core::SceneObject* definitionRoot = nullptr;
 
     void Objects(const Json& list, Core::SceneObject* parent, const std::string& file, const std::string& where,
                  int depth) {
@@ -40,6 +44,7 @@ struct Builder {
         if (auto inc = j.find("include"); inc != j.end()) {
             if (j.size() != 1) throw LoadError(file, here, "include", "an include stands alone");
             if (!inc->is_string()) throw LoadError(file, here, "include", "expected a file name");
+            if (standalone) throw LoadError(file, here, "include", "a template includes no files");
             const std::string name = inc->get<std::string>();
             const std::string label = (std::filesystem::path("Scenes") / name).generic_string();
             const Json doc = ParseJson(ReadFileText(root / name, label), label);
@@ -53,6 +58,7 @@ struct Builder {
         if (nameIt == j.end() || !nameIt->is_string() || nameIt->get<std::string>().empty())
             throw LoadError(file, parentPath.empty() ? here : parentPath + "/" + here, "name", "every object needs a name");
         Core::SceneObject& obj = scene.CreateObject(nameIt->get<std::string>(), parent);
+        if (standalone && !definitionRoot) definitionRoot = &obj;
         const std::string path = obj.Path();
 
         ReadContext ctx;
@@ -60,6 +66,7 @@ struct Builder {
         ctx.object = path;
         ctx.assets = &assets;
         ctx.scene = &scene;
+        ctx.root = definitionRoot;
         ctx.fixups = &fixups;
         bool active = true;
         Core::Vec3 position{}, scale{1, 1, 1};
@@ -96,6 +103,7 @@ struct Builder {
         ctx.object = path + "#" + type;
         ctx.assets = &assets;
         ctx.scene = &scene;
+        ctx.root = definitionRoot;
         ctx.fixups = &fixups;
         JsonReader reader(j, ctx);
         reader.Reserve("type");
@@ -141,6 +149,18 @@ std::unique_ptr<Core::Scene> SceneLoader::LoadText(Core::Application& app, std::
     if (auto objs = doc.find("objects"); objs != doc.end()) b.Objects(*objs, nullptr, label, "", 0);
     for (auto& f : b.fixups) f();
     return scene;
+}
+
+Core::SceneObject& SceneLoader::BuildObject(const AssetDatabase& assets, Core::Scene& scene, Core::SceneObject* parent,
+                                            const Json& definition, const std::string& label) {
+    const std::filesystem::path noFolder;
+    Builder b{assets, noFolder, scene, {}};
+    b.standalone = true;
+    if (!definition.is_object() || definition.contains("include"))
+        throw LoadError(label, "", "", "a template holds one object");
+    b.Object(definition, parent, label, "", 0, 0);
+    for (auto& f : b.fixups) f();
+    return *b.definitionRoot;
 }
 
 void SceneLoader::Install(Core::Application& app) const {

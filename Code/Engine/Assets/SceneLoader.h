@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Application.h"
 
 namespace Engine::Assets {
@@ -23,6 +24,12 @@ public:
     std::unique_ptr<Core::Scene> LoadByName(Core::Application& app, const std::string& name) const;
     std::unique_ptr<Core::Scene> LoadFile(Core::Application& app, const std::filesystem::path& file) const;
     std::unique_ptr<Core::Scene> LoadText(Core::Application& app, std::string_view text, const std::string& label) const;
+
+    // Builds one object of the scene files' form (no includes) into scene under parent (null: a
+    // root), its "./" references starting at that object; references are resolved before it
+    // returns. Errors are the scene files' messages, under label.
+    static Core::SceneObject& BuildObject(const AssetDatabase& assets, Core::Scene& scene, Core::SceneObject* parent,
+                                          const Json& definition, const std::string& label);
 
     // Lets Application::LoadSceneAsync find scenes by name through this loader (which must
     // outlive the application's use of it).

@@ -15,7 +15,7 @@ HeadlessAcademy::HeadlessAcademy(const std::filesystem::path& gameData, const st
                                  Engine::Render::TextureCache* pictures)
     : loader(assets, gameData / "Scenes") {
     Game::RegisterTypes();
-    assets.LoadDirectory(gameData / "Assets", gameData.parent_path());
+    assets.LoadGameData(gameData, gameData.parent_path());
     assets.Resolve();
     Engine::World::MapFiles::Of(app).Configure(gameData, &assets);
     Platform::PlatformCommandLine line;

@@ -9,7 +9,7 @@ namespace Game::DataCheck {
 DataCheckContext::DataCheckContext(std::filesystem::path root)
     : dataRoot(std::move(root)), app(std::make_unique<Engine::Core::Application>()) {
     Game::RegisterTypes();
-    assets.LoadDirectory(dataRoot / "Assets", dataRoot.parent_path());
+    assets.LoadGameData(dataRoot, dataRoot.parent_path());
     assets.Resolve();
     Engine::World::MapFiles::Of(*app).Configure(dataRoot, &assets);
 }

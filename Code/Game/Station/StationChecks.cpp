@@ -95,29 +95,6 @@ void CheckTimes(StudentStationData& d, const std::string& at, std::vector<std::s
     }
 }
 
-// Every cell of a station with the field it comes from.
-std::vector<std::pair<Vec3Int, std::string>> NamedCells(const StudentStationData& d) {
-    std::vector<std::pair<Vec3Int, std::string>> out;
-    const StationCells c = CellsOf(d);
-    auto add = [&](const std::vector<Vec3Int>& cells, const std::string& field) {
-        for (size_t i = 0; i < cells.size(); ++i) out.emplace_back(cells[i], field + "[" + std::to_string(i) + "]");
-    };
-    out.emplace_back(c.entrance, "its queue's entrance");
-    for (size_t l = 0; l < c.lines.size(); ++l) {
-        const std::string line = c.lines.size() > 1 ? "the queue of seat " + std::to_string(l) : "the queue";
-        if (c.lines.size() > 1) out.emplace_back(c.lines[l].entrance, line + "'s entrance");
-        add(c.lines[l].places, line + ", place");
-    }
-    add(c.seats, "seat");
-    auto* paths = d.PathSettings();
-    add(paths->StationExitPath(), "pathSettings.stationExitPath");
-    add(paths->GiveUpStationExitPath(), "pathSettings.giveUpExitPath");
-    add(paths->QueueExitPath(), "pathSettings.queueExitPath");
-    for (size_t s = 0; s < paths->PathToSeats().size(); ++s)
-        add(paths->PathToSeats()[s].path, "pathSettings.pathToSeats[" + std::to_string(s) + "].path");
-    return out;
-}
-
 // Where a station's students stand when they walk on from it: the exit path's end, or the
 // seats themselves without one.
 std::vector<Vec3Int> WaysOut(const StudentStationData& d) {
@@ -149,6 +126,29 @@ std::vector<NamedSet> Sets(const StationSetup& s) {
 }
 
 }  // namespace
+
+// Every cell of a station with the field it comes from.
+std::vector<std::pair<Vec3Int, std::string>> NamedCells(const StudentStationData& d) {
+    std::vector<std::pair<Vec3Int, std::string>> out;
+    const StationCells c = CellsOf(d);
+    auto add = [&](const std::vector<Vec3Int>& cells, const std::string& field) {
+        for (size_t i = 0; i < cells.size(); ++i) out.emplace_back(cells[i], field + "[" + std::to_string(i) + "]");
+    };
+    out.emplace_back(c.entrance, "its queue's entrance");
+    for (size_t l = 0; l < c.lines.size(); ++l) {
+        const std::string line = c.lines.size() > 1 ? "the queue of seat " + std::to_string(l) : "the queue";
+        if (c.lines.size() > 1) out.emplace_back(c.lines[l].entrance, line + "'s entrance");
+        add(c.lines[l].places, line + ", place");
+    }
+    add(c.seats, "seat");
+    auto* paths = d.PathSettings();
+    add(paths->StationExitPath(), "pathSettings.stationExitPath");
+    add(paths->GiveUpStationExitPath(), "pathSettings.giveUpExitPath");
+    add(paths->QueueExitPath(), "pathSettings.queueExitPath");
+    for (size_t s = 0; s < paths->PathToSeats().size(); ++s)
+        add(paths->PathToSeats()[s].path, "pathSettings.pathToSeats[" + std::to_string(s) + "].path");
+    return out;
+}
 
 void LegList::Add(Vec3Int from, Vec3Int to, const std::string& what) {
     from = Flat(from);

@@ -50,6 +50,9 @@ struct StationCells {
     std::vector<Engine::Core::Vec3Int> seats;
 };
 StationCells CellsOf(const Data::StudentStationData& data);
+// Every cell of a station (its entrance, queue places, seats and path cells) with the field it
+// comes from.
+std::vector<std::pair<Engine::Core::Vec3Int, std::string>> NamedCells(const Data::StudentStationData& data);
 
 // "Stations/Classroom1.json Station.Classroom1": the file and the asset, for the reports.
 std::string Where(const Data::StudentStationData& data);

@@ -30,7 +30,7 @@ InputActionAsset* ShippedBindings() {
         Game::RegisterTypes();
         auto db = std::make_unique<Engine::Assets::AssetDatabase>();
         const std::filesystem::path root(ACADEMY_SOURCE_DATA);
-        db->LoadDirectory(root / "Assets", root.parent_path());
+        db->LoadGameData(root, root.parent_path());
         db->Resolve();
         return db;
     }();

@@ -33,7 +33,7 @@ struct ShippedData {
     ShippedData() {
         Game::RegisterTypes();
         Engine::Assets::TypeRegistry::Instance().RegisterComponent<FakeGameManager>("TestGameManager");
-        assets.LoadDirectory(fs::path(ACADEMY_SOURCE_DATA) / "Assets");
+        assets.LoadGameData(fs::path(ACADEMY_SOURCE_DATA));
         assets.Resolve();
     }
 };

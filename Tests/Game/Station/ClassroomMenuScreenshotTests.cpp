@@ -27,8 +27,11 @@ void ShippedClassroom(Json& assets, Json& scene) {
     auto& list = assets["assets"];
     for (const char* file : {"Stations/Classroom1.json", "Stations/Settings.json", "Resources/Gold.json",
                              "Resources/AcademyPoints.json", "Resources/TeacherCoins.json",
-                             "Resources/CommonFragmentWhistle.json"})
+                             "Resources/CommonFragmentWhistle.json", "Animators/Props/Booster.json",
+                             "Animators/Teachers/Teacher.json"})
         for (auto& a : Shipped(file)) list.push_back(a);
+    for (const char* file : {"Classrooms/Boosters.json", "Classrooms/Classroom1.json"})
+        for (auto& a : Shipped("../Templates/" + std::string(file))) list.push_back(a);
     for (auto& o : scene["objects"])
         if (o["name"] == "Class") o["components"][0]["stationData"] = "Station.Classroom1";
 }

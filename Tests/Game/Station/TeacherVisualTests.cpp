@@ -16,6 +16,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Game/Station/Visuals/TeacherVisual.h"
 #include "Game/Station/Visuals/TeacherVisualInactive.h"
+#include "StationPictureFakes.h"
 #include "StationTestSupport.h"
 
 namespace {
@@ -25,25 +26,8 @@ using Engine::Core::Vec3;
 using Game::Station::Visuals::TeacherVisual;
 using Game::Station::Visuals::TeacherVisualInactive;
 
-class RecordingStationUi final
-    : public Framework::Core::BaseComponent<Game::Abstraction::Station::IStudentStationUiManager>,
-      public Game::Abstraction::Station::IStudentStationUiManager {
-public:
-    std::vector<std::pair<std::string, std::string>> opened;
-    void OpenStationUI(const std::string& stationName, const std::string& arg) override {
-        opened.emplace_back(stationName, arg);
-    }
-    void MoveNext(bool) override {}
-    void CloseActiveUI() override {}
-};
-
-class RecordingUnlockVfx final
-    : public Framework::Core::BaseComponent<Game::Abstraction::Feedback::IUnlockPropVfxFeedback>,
-      public Game::Abstraction::Feedback::IUnlockPropVfxFeedback {
-public:
-    std::vector<std::pair<Vec3, Vec2>> shown;
-    void Show(Vec3 position, Vec2 size) override { shown.emplace_back(position, size); }
-};
+using StationTests::RecordingStationUi;
+using StationTests::RecordingUnlockVfx;
 
 // The teacher's animator: idle, walk and a gesture of 0.9 s that any state enters on the
 // trigger, as the shipped looks have them (without their pictures).
@@ -66,8 +50,8 @@ public:
               [](StationTests::Json& assets, StationTests::Json& scene) {
                   assets["assets"].push_back(StationTests::Json::parse(TeacherClips));
                   auto& services = scene["objects"][0]["components"];
-                  services.push_back({{"type", "TeacherTestStationUi"}});
-                  services.push_back({{"type", "TeacherTestUnlockVfx"}});
+                  services.push_back({{"type", "StationTestStationUi"}});
+                  services.push_back({{"type", "StationTestUnlockVfx"}});
                   scene["objects"].push_back(StationTests::Json::parse(R"({"name": "Teacher", "position": [9, 9, 0],
                     "components": [{"type": "SpriteRenderer"}, {"type": "Animator", "controller": "TeacherClips"},
                       {"type": "TeacherVisual", "spriteRenderer": "Teacher#SpriteRenderer",
@@ -85,9 +69,7 @@ public:
     }
 
     static void Register() {
-        auto& r = Engine::Assets::TypeRegistry::Instance();
-        r.RegisterComponent<RecordingStationUi>("TeacherTestStationUi");
-        r.RegisterComponent<RecordingUnlockVfx>("TeacherTestUnlockVfx");
+        StationTests::RegisterPictureFakes();
     }
 
     Vec3 At() const { return visual->GetTransform().Position(); }

@@ -31,7 +31,7 @@ protected:
     static void SetUpTestSuite() {
         Game::RegisterTypes();
         assets = new Engine::Assets::AssetDatabase();
-        assets->LoadDirectory(Data / "Assets", Data.parent_path());
+        assets->LoadGameData(Data, Data.parent_path());
         assets->Resolve();
     }
     static void TearDownTestSuite() {

@@ -56,7 +56,7 @@ struct Academy {
         StartupTests::RegisterFakes();
         StudentTests::RegisterFakes();
         Engine::Assets::TypeRegistry::Instance().RegisterComponent<FakeStore>("LoopFakeStore");
-        assets.LoadDirectory(std::filesystem::path(ACADEMY_SOURCE_DATA) / "Assets");
+        assets.LoadGameData(std::filesystem::path(ACADEMY_SOURCE_DATA));
         assets.Resolve();
         Engine::World::MapFiles::Of(app).Configure(ACADEMY_SOURCE_DATA, &assets);
     }

@@ -13,7 +13,7 @@ inline std::unique_ptr<Engine::Assets::AssetDatabase> LoadShippedAssets() {
     Game::RegisterTypes();
     auto assets = std::make_unique<Engine::Assets::AssetDatabase>();
     const std::filesystem::path root(ACADEMY_SOURCE_DATA);
-    assets->LoadDirectory(root / "Assets", root.parent_path());
+    assets->LoadGameData(root, root.parent_path());
     assets->Resolve();
     return assets;
 }

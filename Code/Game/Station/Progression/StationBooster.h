@@ -7,6 +7,7 @@
 
 #include "Engine/Assets/DataAsset.h"
 #include "Engine/Assets/Fields.h"
+#include "Engine/Assets/ObjectTemplate.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Render/Sprite.h"
 #include "Game/Abstraction/BankTransaction.h"
@@ -20,14 +21,17 @@ public:
     template <class V>
     void Fields(V& v) {
         v("boosterName", boosterName)("icon", icon)("cost", cost)("resource", resource)("rewardBonus", rewardBonus)(
-            "classSuccessRateBonus", classSuccessRateBonus)("position", position);
+            "classSuccessRateBonus", classSuccessRateBonus)("position", position)("visual", visual);
     }
 
     const std::string& Name() const { return boosterName; }
     Engine::Render::Sprite* Icon() const { return icon; }
     uint32_t Cost() const { return cost; }
     Core::Data::ResourceData* CostResource() const { return resource; }
+    // The booster's cell in its classroom; its picture stands at the cell's origin corner.
     Engine::Core::Vec3Int Position() const { return position; }
+    // The picture the classroom places there (a BoosterVisual on its root), or null.
+    Engine::Assets::ObjectTemplate* Visual() const { return visual; }
     int32_t ExamSuccessRateBonus() const { return classSuccessRateBonus; }
     // The tuition bonus in whole percent, as the data gives it.
     int32_t RewardBonusPercent() const { return rewardBonus; }
@@ -36,6 +40,7 @@ public:
     // The charge of the booster, with the reason className + "_BoosterUnlock".
     Abstraction::BankTransaction GetUnlockBoosterTransaction(const std::string& className) const;
 
+    void SetVisual(Engine::Assets::ObjectTemplate* look) { visual = look; }
     void Set(Core::Data::ResourceData* costResource, uint32_t price, int32_t tuitionPercent, int32_t examBonus) {
         resource = costResource;
         cost = price;
@@ -51,6 +56,7 @@ private:
     int32_t rewardBonus = 0;
     int32_t classSuccessRateBonus = 0;
     Engine::Core::Vec3Int position{};
+    Engine::Assets::ObjectTemplate* visual = nullptr;
     mutable std::unique_ptr<Core::Stats::StatModification> mod;
 };
 

@@ -8,6 +8,7 @@
 
 #include "Engine/Assets/DataAsset.h"
 #include "Engine/Assets/Fields.h"
+#include "Engine/Assets/ObjectTemplate.h"
 #include "Engine/Render/Sprite.h"
 #include "Game/Core/Data/ResourceData.h"
 #include "Game/Station/Progression/Teacher/TeacherLevel.h"
@@ -20,7 +21,7 @@ public:
     void Fields(V& v) {
         v("teacherName", teacherName)("icon", icon)("bodyIcon", bodyIcon)("resource", resource)("cost", cost)(
             "costStep", costStep)("fragmentResource", fragmentResource)("fragmentCost", fragmentCost)(
-            "fragmentCostStep", fragmentCostStep)("levels", levels);
+            "fragmentCostStep", fragmentCostStep)("levels", levels)("visuals", visuals)("visualsInactive", visualsInactive);
     }
 
     // (coins, fragments) of a level: the base price for levels 0 and 1, one step more for each
@@ -35,6 +36,10 @@ public:
     uint32_t Cost() const { return cost; }
     uint32_t FragmentCost() const { return fragmentCost; }
     const std::vector<TeacherLevel>& Levels() const { return levels; }
+    // The hired teacher's picture (a TeacherVisual on its root) and the placeholder's before the
+    // hire (a TeacherVisualInactive); either may be null.
+    Engine::Assets::ObjectTemplate* Visuals() const { return visuals; }
+    Engine::Assets::ObjectTemplate* VisualsInactive() const { return visualsInactive; }
 
     void Set(Core::Data::ResourceData* coins, uint32_t price, uint32_t step, Core::Data::ResourceData* fragments,
              uint32_t fragmentPrice, uint32_t fragmentStep, std::vector<TeacherLevel> attributes) {
@@ -58,6 +63,8 @@ private:
     uint32_t fragmentCost = 0;
     uint32_t fragmentCostStep = 0;
     std::vector<TeacherLevel> levels;
+    Engine::Assets::ObjectTemplate* visuals = nullptr;
+    Engine::Assets::ObjectTemplate* visualsInactive = nullptr;
 };
 
 }  // namespace Game::Station::Progression::Teacher
