@@ -27,6 +27,8 @@ public:
     Engine::Tween::PathTween* Path() const { return path; }
     Engine::Render::Animator* GetAnimator() const { return animator; }
     Engine::Core::SceneObject* Visual() const { return visual; }
+    // The dog picture the course dog stands in for while it runs.
+    Abstraction::Student::IStudentDogVisual* StudentDog() const { return studentDog; }
 
 protected:
     void OnCreated() override;

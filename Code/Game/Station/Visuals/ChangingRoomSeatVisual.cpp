@@ -17,8 +17,9 @@ void ChangingRoomSeatVisual::OnDestroyed() {
 }
 
 void ChangingRoomSeatVisual::Hide(IStudent* student) {
-    if (auto* path = student->Path()) path->SetPause(true);
+    // Hidden first: hiding ends a mess animation of its dog, which frees the path it paused.
     SetStudentShown(student, false);
+    if (auto* path = student->Path()) path->SetPause(true);
 }
 
 void ChangingRoomSeatVisual::Release(IStudent* student) {
