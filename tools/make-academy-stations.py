@@ -459,7 +459,8 @@ def floor_order(room):
 
 
 def seat_template_name(room):
-    return "Seat" + "".join(part.capitalize() for part in seat_family(room).split("_")) + str(floor_order(room))
+    return ("Seat" + "".join(part.capitalize() for part in seat_family(room).split("_")) + str(floor_order(room)) +
+            (seat_addon(room) or ""))
 
 
 def has_station_visual(room):
@@ -471,7 +472,7 @@ def station_visual(room):
         return classroom_visual(room)
     return {"type": "StudentStationVisual", "parent": f"Stations/{object_name(room)}#StudentStation",
             "visualsTransform": f"Stations/{object_name(room)}/Visuals",
-            "seatVisual": f"{VISUALS}/Templates/{seat_template_name(room)}#StudentSeatVisual",
+            "seatVisual": f"{VISUALS}/Templates/{seat_template_name(room)}#{seat_visual_type(room)}",
             "addQueueCarpet": room["kind"] in ("desk", "classroom"),
             "carpetTemplate": f"{VISUALS}/Templates/Carpet{floor_order(room)}#QueueCarpet"}
 
@@ -537,7 +538,7 @@ def classroom_seat_template(template, room):
     template["components"][1]["propProgressions"] = [
         {"index": i, "props": [f"{VISUALS}/Templates/{name}/{kind}#ClassroomPropVisual"]}
         for i, kind in enumerate(CLASSROOM_SEAT_PROPS[:class_presets(room)])]
-    template["children"] = [
+    template["children"] = template.get("children", []) + [
         {"name": kind, "active": False, "position": [0, -0.01, 0], "components": [
             {"type": "SpriteRenderer", "sprite": f"Art/World/Props/classroom_seat/{kind}_00.svg", "pivot": SEAT_PIVOT,
              "pixelsPerUnit": PIXELS_PER_UNIT, "sortingOrder": floor_order(room)},
@@ -601,6 +602,84 @@ def write_classroom_templates():
             write(os.path.join(TEMPLATES, object_name(room) + ".json"), {"assets": classroom_templates(room)})
 
 
+# ---- Seat add-ons --------------------------------------------------------------------------------
+# Classrooms by pair: 1 and 6 seat a figure of the student that a failing student stands up from
+# (the canine-behaviour seat), 2 and 7 let the student's dog sniff (the specialised lab), 3 and 8
+# send a dog round a course, 4 and 9 set a training dog on a dummy; the changing room's seats are
+# booths that hide their students. Offsets are world units from the seat's cell centre; the
+# course and the dummy stand on the free cell to the desk's right, cell (x + 1, y), at (0.5, 0.25).
+SEAT_ADDONS = {1: "Canine", 6: "Canine", 2: "Lab", 7: "Lab", 3: "Agility", 8: "Agility", 4: "Ground", 9: "Ground"}
+# The figure wears the look of the students the room teaches (Rookies below the mid exam,
+# Handlers above it).
+CANINE_FIGURE = {0: "Rookie", 3: "Handler"}
+AGILITY_COURSE = [[0.3, 0.2, 0], [0.6, 0.1, 0], [0.35, -0.1, 0], [0, 0, 0]]
+
+
+def seat_addon(room):
+    return SEAT_ADDONS.get(room["index"]) if room["kind"] == "classroom" else None
+
+
+def seat_visual_type(room):
+    return "ChangingRoomSeatVisual" if room["name"] == "Changing Room" else "StudentSeatVisual"
+
+
+def addon_sprite(sprite, order, pivot=(0.5, 0.075), depth=None):
+    renderer = {"type": "SpriteRenderer", "sprite": sprite, "pivot": list(pivot), "pixelsPerUnit": PIXELS_PER_UNIT,
+                "sortingOrder": order}
+    if depth is not None:
+        renderer["depthOffset"] = depth
+    return renderer
+
+
+def add_seat_addon(template, room):
+    """The add-on of the room's seats beside its seat picture, or the booth's animator."""
+    path = f"{VISUALS}/Templates/{template['name']}"
+    order = floor_order(room)
+    kind = seat_addon(room)
+    # The seat's own picture: a classroom desk's is a ClassroomSeatVisual.
+    seat = f"{path}#{template['components'][1]['type']}"
+    if room["name"] == "Changing Room":
+        visual = next(c for c in template["components"] if c["type"] == "StudentSeatVisual")
+        visual.update({"type": "ChangingRoomSeatVisual", "animator": f"{path}#Animator"})
+        template["components"].insert(1, {"type": "Animator", "controller": "Animator.Seat.ChangingBooth",
+                                          "spriteRenderer": f"{path}#SpriteRenderer"})
+    elif kind == "Canine":
+        look = CANINE_FIGURE[order]
+        template["components"].append({"type": "CanineBehaviorSeat", "classroomSeatVisual": seat,
+                                       "animator": f"{path}/Figure#Animator", "studentVisual": f"{path}/Figure"})
+        template["children"] = template.get("children", []) + [{"name": "Figure", "active": False, "position": [-0.19, -0.1, 0], "components": [
+            addon_sprite(f"Art/World/Seats/canine_figure_{look.lower()}/sit_back_00.svg", order),
+            {"type": "Animator", "controller": f"Animator.Seat.CanineFigure{look}",
+             "spriteRenderer": f"{path}/Figure#SpriteRenderer"}]}]
+    elif kind == "Lab":
+        template["components"].append({"type": "SpecializedTraningLabSeat", "classroomSeatVisual": seat})
+    elif kind == "Agility":
+        template["components"].append({"type": "AgilitySkillSeat", "classroomSeatVisual": seat,
+                                       "animator": f"{path}/Course/Dog#Animator", "path": f"{path}/Course/Dog#PathTween",
+                                       "visual": f"{path}/Course"})
+        template["children"] = template.get("children", []) + [{"name": "Course", "active": False, "position": [0.5, 0.25, 0], "components": [
+            addon_sprite("Art/World/Props/agility_course/idle_00.svg", order, (0.5, 1 / 3), 0.3)], "children": [
+            {"name": "Dog", "position": [-0.3, -0.05, 0], "components": [
+                addon_sprite("Art/World/Dogs/agility_dog/idle_left_00.svg", order, (0.5, 1 / 6)),
+                {"type": "Animator", "controller": "Animator.Dog.Agility",
+                 "spriteRenderer": f"{path}/Course/Dog#SpriteRenderer"},
+                {"type": "PathTween", "waypoints": AGILITY_COURSE, "duration": 3, "loops": -1}]}]}]
+    elif kind == "Ground":
+        template["components"].append({
+            "type": "AdvanceTrainingGroundSeat", "classroomSeatVisual": seat, "dogMovementDuration": 1.5,
+            "attackDuration": 0.8, "pullDuration": 0.8, "dummy": f"{path}/Dummy", "dummyAnimated": f"{path}/Pulled",
+            "dogTransform": f"{path}/Dog", "dogTargetPosition": f"{path}/Target"})
+        template["children"] = template.get("children", []) + [
+            {"name": "Dog", "active": False, "position": [0.2, -0.02, 0], "components": [
+                addon_sprite("Art/World/Dogs/training_dog/idle_right_00.svg", order, (0.5, 1 / 6)),
+                {"type": "Animator", "controller": "Animator.Dog.Training", "spriteRenderer": f"{path}/Dog#SpriteRenderer"}]},
+            {"name": "Target", "position": [0.42, 0.2, 0]},
+            {"name": "Dummy", "position": [0.62, 0.27, 0], "components": [
+                addon_sprite("Art/World/Props/training_dummy/idle_00.svg", order)]},
+            {"name": "Pulled", "active": False, "position": [0.62, 0.27, 0], "components": [
+                addon_sprite("Art/World/Props/training_dummy/pulled_00.svg", order)]}]
+
+
 def construction_sign(room):
     """The board on a post beside the site, its price on the board and the resource's icon."""
     sign = f"Stations/{object_name(room)}/Site/Sign"
@@ -633,6 +712,7 @@ def visuals_fragment():
              "lookDirection": [-1, 0, 0], "progressionVisualOffset": [0, 1.2, 0]}]}
         if room["kind"] == "classroom":
             classroom_seat_template(template, room)
+        add_seat_addon(template, room)
         templates.append(template)
     for order in (0, 3):
         templates.append({"name": f"Carpet{order}", "components": [

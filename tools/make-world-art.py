@@ -398,11 +398,12 @@ DOG_W, DOG_H, DOG_FOOT = 40, 36, 30
 DOG_COLLAR = "#4A90D9"
 
 
-def dog_parts(facing, legs=(0, 0, 0, 0), bob=0.0, tail=0.0, squat=0.0, lift=0.0, breathe=0.0):
+def dog_parts(facing, legs=(0, 0, 0, 0), bob=0.0, tail=0.0, squat=0.0, lift=0.0, breathe=0.0, nose=0.0,
+              coat=TAN, ear=BROWN, collar=DOG_COLLAR):
     """legs: forward swing of each leg (near front, far front, near hind, far hind) in px;
-    squat: how far the hind end sinks (0..1); lift: the near hind leg raised (0..1)."""
+    squat: how far the hind end sinks (0..1); lift: the near hind leg raised (0..1); nose: the
+    head lowered to the floor (0..1), sniffing."""
     front = facing == "front"
-    coat, ear = TAN, BROWN
     parts = []
     y = -bob
     # Seen from the side, head to the left; from behind (back) the head is away up-right, so the
@@ -442,7 +443,7 @@ def dog_parts(facing, legs=(0, 0, 0, 0), bob=0.0, tail=0.0, squat=0.0, lift=0.0,
     parts.append(Detail("ellipse", cx=fx(20), cy=body_y + 3.5 + hind_drop * 0.4, rx=6, ry=2.2, fill=light(CREAM, 0)))
     parts += near_legs
     # Head.
-    hx, hy = fx(11.5), 12 + y
+    hx, hy = fx(11.5), 12 + y + 6 * nose
     if front:
         parts.append(ellipse(hx - 4.5, hy + 3.5, 4.5, 3.2, CREAM, shaded=False))
         parts.append(circle(hx, hy, 7, coat))
@@ -453,13 +454,13 @@ def dog_parts(facing, legs=(0, 0, 0, 0), bob=0.0, tail=0.0, squat=0.0, lift=0.0,
         parts.append(Detail("path", d="M%s %s q1.5 1 3 0" % (num(hx - 7), num(hy + 5.6)), stroke=INK, stroke_width=0.9,
                             fill="none", stroke_linecap="round"))
         # Collar, then the ear hanging over it.
-        parts.append(Limb([(hx + 1.5, hy + 5.5), (hx + 5.5, hy + 4)], 2.2, DOG_COLLAR, outline=False))
+        parts.append(Limb([(hx + 1.5, hy + 5.5), (hx + 5.5, hy + 4)], 2.2, collar, outline=False))
         parts.append(Detail("circle", cx=hx + 3.5, cy=hy + 6.8, r=1.1, fill=GOLD, stroke=INK, stroke_width=0.7))
         parts.append(ellipse(hx + 3.2, hy + 0.5, 2.8, 5, ear, shaded=False))
         parts[-1].geometry["transform"] = "rotate(-15 %s %s)" % (num(hx + 3.2), num(hy + 0.5))
     else:
         parts.append(circle(hx, hy, 6.8, coat))
-        parts.append(Limb([(hx - 5.5, hy + 4), (hx - 1, hy + 6)], 2.2, DOG_COLLAR, outline=False))
+        parts.append(Limb([(hx - 5.5, hy + 4), (hx - 1, hy + 6)], 2.2, collar, outline=False))
         # Both ears seen from behind, the snout's tip peeking out beyond the head.
         parts.append(ellipse(hx + 7, hy + 2.5, 2.5, 2, CREAM, shaded=False))
         for ex, rot_ in ((hx - 4.5, 15), (hx + 3.5, -15)):
@@ -484,8 +485,9 @@ def dog_clips():
         walk.append(dict(legs=(2.5 * s, -2.5 * s, -2.5 * s, 2.5 * s), bob=abs(s) * 0.8, tail=s))
     poop = [dict(squat=q, tail=0) for q in (0.3, 0.7, 1, 1, 1, 1, 0.6, 0.2)]
     pee = [dict(lift=q, tail=0.5) for q in (0.4, 1, 1, 1, 1, 0.4)]
+    sniff = [dict(nose=n, tail=t) for n, t in ((0.8, -1), (1, 0), (0.8, 1), (1, 0))]
     return [("idle", "Idle", 1.0, True, idle), ("walk", "Walk", 0.4, True, walk), ("poop", "Poop", 2.0, False, poop),
-            ("pee", "Pee", 2.0, False, pee)]
+            ("pee", "Pee", 2.0, False, pee), ("sniff", "Sniff", 0.8, True, sniff)]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -940,21 +942,7 @@ def seat_svg(kind):
             svg.add("ellipse", cx=bx, cy=by - 1, rx=7, ry=3.2, fill=METAL, stroke=INK, stroke_width=1.4)
             svg.add("ellipse", cx=bx, cy=by - 1, rx=5, ry=2, fill=food)
     elif kind == "changing_booth":
-        ground_shadow(svg, 32, CY + 2, 26, 9)
-        f = box_faces(32, CY, 30, 26, 46)
-        render(svg, iso_box(32, CY, 30, 26, 46, light("#F39C3D", 3)))
-        # A curtain on the front-left face, folds as darker stripes, on its rail.
-        curtain = on_face(f["left"], 0.12, 0.88, 0.1, 1)
-        cid = svg.new_id()
-        svg.defs.append('<clipPath id="%s"><polygon points="%s"/></clipPath>' % (cid, pts(curtain)))
-        svg.add("polygon", points=pts(curtain), fill=RED)
-        for k in range(4):
-            fold = on_face(f["left"], 0.2 + k * 0.18, 0.28 + k * 0.18, 0, 1)
-            svg.add("polygon", points=pts(fold), fill=shade(RED), clip_path="url(#%s)" % cid)
-        svg.add("polygon", points=pts(curtain), fill="none", stroke=INK, stroke_width=1.4, stroke_linejoin="round")
-        rail = on_face(f["left"], 0.06, 0.94, 0.08, 0.08)
-        svg.add("path", d="M%s %s L%s %s" % (num(rail[0][0]), num(rail[0][1]), num(rail[1][0]), num(rail[1][1])),
-                stroke=METAL, stroke_width=2, stroke_linecap="round")
+        changing_booth(svg)
     elif kind == "generation_bench":
         ground_shadow(svg, 32, CY + 2, 26, 8)
         legs = [Limb([(x, y - 14), (x, y)], 3, shade(METAL)) for x, y in ((12, CY - 2), (46, CY + 6), (22, CY - 8),
@@ -1890,6 +1878,198 @@ def build_classrooms(w, families):
         families["Teachers"] += rows[:2]
         w.json(os.path.join(ANIMATORS, "Teachers", "%s.json" % look["controller"]),
                teacher_controller("Animator.Teacher.%s" % look["controller"], folder))
+# Seat add-ons: the canine-behaviour seat's sitting figure (a student seen from behind, as the
+# student faces the board), the decorative training and agility dogs (brown and cream, red
+# collar; "Direction" -1 faces left, 1 right), the training dummy, the agility course and the
+# changing booth's curtain. Clips after the art note: seated figure 1.0/2, Stand 0.5/6
+# ("StandUp" at its end), booth Enter and Exit 0.4/4 ("ShowStudent" at Exit's end), Working
+# 1.0/4; the dogs' idle and walk as the student dog's, the training dog's Attack and Pull 0.8/4.
+
+CANINE_FIGURE_LOOKS = ("Rookie", "Handler")
+ADDON_DOGS = {"training": (BROWN, shade(BROWN, 2)), "agility": (CREAM, TAN)}
+BOOTH = light("#F39C3D", 3)
+
+
+def changing_booth(svg, opened=0.0, bulge=0.0):
+    """The booth on its cell; opened: the curtain drawn aside (0..1), showing the dark inside;
+    bulge: the folds pushed sideways by someone changing behind them (px)."""
+    ground_shadow(svg, 32, CY + 2, 26, 9)
+    f = box_faces(32, CY, 30, 26, 46)
+    render(svg, iso_box(32, CY, 30, 26, 46, BOOTH))
+    if opened:
+        svg.add("polygon", points=pts(on_face(f["left"], 0.12, 0.88, 0.1, 1)), fill=shade(BOOTH, 4), stroke=INK,
+                stroke_width=1.4, stroke_linejoin="round")
+    # The curtain on the front-left face, folds as darker stripes, gathered to the left as it opens.
+    right = 0.88 - 0.62 * opened
+    curtain = on_face(f["left"], 0.12, right, 0.1, 1)
+    cid = svg.new_id()
+    svg.defs.append('<clipPath id="%s"><polygon points="%s"/></clipPath>' % (cid, pts(curtain)))
+    svg.add("polygon", points=pts(curtain), fill=RED)
+    gather = (right - 0.12) / 0.76
+    for k in range(4):
+        u = 0.12 + (0.08 + k * 0.18) * gather + bulge * (0.01 if k % 2 else -0.01)
+        fold = on_face(f["left"], u, u + 0.08 * gather, 0, 1)
+        svg.add("polygon", points=pts(fold), fill=shade(RED), clip_path="url(#%s)" % cid)
+    svg.add("polygon", points=pts(curtain), fill="none", stroke=INK, stroke_width=1.4, stroke_linejoin="round")
+    rail = on_face(f["left"], 0.06, 0.94, 0.08, 0.08)
+    svg.add("path", d="M%s %s L%s %s" % (num(rail[0][0]), num(rail[0][1]), num(rail[1][0]), num(rail[1][1])),
+            stroke=METAL, stroke_width=2, stroke_linecap="round")
+
+
+def booth_clips():
+    """(state, frames) of the changing booth: it opens and closes for the student going in and
+    for the one coming out, and its curtain stirs while someone changes."""
+    swing = [0.5, 1.0, 1.0, 0.4]
+    return [("enter", [dict(opened=o) for o in swing]), ("working", [dict(bulge=b) for b in (0, 1.5, 0, -1.5)]),
+            ("exit", [dict(opened=o) for o in swing])]
+
+
+def booth_svg(state, i, n, **pose):
+    svg = Svg(SEAT_W, SEAT_H, "Changing booth, %s, frame %d of %d" % (state, i + 1, n))
+    changing_booth(svg, **pose)
+    return svg
+
+
+def booth_controller():
+    frames = lambda state, n: ["Art/World/Seats/changing_booth/%s_%02d.svg" % (state, i) for i in range(n)]
+    return {"type": "AnimatorController", "name": "Animator.Seat.ChangingBooth", "defaultState": "Idle",
+            "parameters": [{"name": "Enter", "type": "Trigger"}, {"name": "Exit", "type": "Trigger"}],
+            "states": [{"name": "Idle", "clip": {"length": 1.0, "loop": True,
+                                                 "frames": ["Art/World/Seats/changing_booth/idle_00.svg"]}},
+                       {"name": "Enter", "clip": {"length": 0.4, "frames": frames("enter", 4)}},
+                       {"name": "Working", "clip": {"length": 1.0, "loop": True, "frames": frames("working", 4)}},
+                       {"name": "Exit", "clip": {"length": 0.4, "frames": frames("exit", 4),
+                                                 "events": [{"time": 0.4, "function": "ShowStudent"}]}}],
+            # A new student's "Enter" waits for the last one's exit to end (an exit cut short would
+            # never show its student).
+            "transitions": [{"from": "Idle", "to": "Enter", "conditions": [{"parameter": "Enter"}]},
+                            {"from": "Enter", "to": "Working", "hasExitTime": True, "exitTime": 1},
+                            {"from": "Enter", "to": "Exit", "conditions": [{"parameter": "Exit"}]},
+                            {"from": "Working", "to": "Exit", "conditions": [{"parameter": "Exit"}]},
+                            {"from": "Exit", "to": "Idle", "hasExitTime": True, "exitTime": 1}]}
+
+
+def canine_figure_clips():
+    """The seated figure breathes; standing up it rises off the stool in six frames."""
+    sit = [dict(sit=True, bob=0), dict(sit=True, bob=0.7)]
+    stand = [dict(sit=True, bob=b) for b in (0, 1.5, 3)] + [dict(bob=b) for b in (-1.5, 0.6, 0)]
+    return [("sit", "Sit", 1.0, True, sit), ("stand", "Stand", 0.5, False, stand)]
+
+
+def canine_figure_controller(look):
+    folder = "Seats/canine_figure_%s" % look.lower()
+    states = [{"name": name, "clip": {"length": length, "loop": loop, "frames": [
+        "Art/World/%s/%s_back_%02d.svg" % (folder, state, i) for i in range(len(poses))]}}
+        for state, name, length, loop, poses in canine_figure_clips()]
+    states[1]["clip"]["events"] = [{"time": 0.5, "function": "StandUp"}]
+    return {"type": "AnimatorController", "name": "Animator.Seat.CanineFigure%s" % look, "defaultState": "Sit",
+            "parameters": [{"name": "Stand", "type": "Trigger"}], "states": states,
+            "transitions": [{"from": "Sit", "to": "Stand", "conditions": [{"parameter": "Stand"}]},
+                            {"from": "Stand", "to": "Sit", "hasExitTime": True, "exitTime": 1}]}
+
+
+def addon_dog_clips(kind):
+    idle, walk = dog_clips()[0][4], dog_clips()[1][4]
+    clips = [("idle", "Idle", 1.0, True, idle), ("walk", "Walk", 0.4, True, walk)]
+    if kind == "training":
+        attack = [dict(legs=(3 * a, 2 * a, -2 * a, -1.5 * a), bob=1.5 * a, tail=1) for a in (0.5, 1, 1, 0.5)]
+        pull = [dict(squat=q, legs=(2, 2, 0, 0), tail=-1) for q in (0.5, 0.8, 0.8, 0.5)]
+        clips += [("attack", "Attack", 0.8, False, attack), ("pull", "Pull", 0.8, False, pull)]
+    return clips
+
+
+def addon_dog_svg(kind, side, comment, **pose):
+    """A decorative dog seen from the side; the right-facing frames are the left ones mirrored."""
+    coat, ear = ADDON_DOGS[kind]
+    svg = dog_svg("front", comment, coat=coat, ear=ear, collar=RED, **pose)
+    if side == "right":
+        svg.body = ['<g transform="translate(%d 0) scale(-1 1)">' % DOG_W] + svg.body + ["</g>"]
+    return svg
+
+
+def addon_dog_controller(kind):
+    folder = "Dogs/%s_dog" % kind
+    states = []
+    for state, name, length, loop, poses in addon_dog_clips(kind):
+        states.append({"name": name, "blendParameter": "Direction", "clips": [
+            {"threshold": threshold, "clip": {"length": length, "loop": loop, "frames": [
+                "Art/World/%s/%s_%s_%02d.svg" % (folder, state, side, i) for i in range(len(poses))]}}
+            for threshold, side in ((-1, "left"), (1, "right"))]})
+    return {"type": "AnimatorController", "name": "Animator.Dog.%s" % kind.capitalize(), "defaultState": "Idle",
+            "parameters": [{"name": "Direction", "type": "Float", "defaultFloat": 1}, {"name": "IsWalking", "type": "Bool"}],
+            "states": states,
+            "transitions": [{"from": "Idle", "to": "Walk", "conditions": [{"parameter": "IsWalking", "mode": "If"}]},
+                            {"from": "Walk", "to": "Idle", "conditions": [{"parameter": "IsWalking", "mode": "IfNot"}]}]}
+
+
+def training_dummy(pulled):
+    """A straw dummy on a post in a red jacket; pulled, it leans over towards the dog on its left."""
+    svg = Svg(48, 80, "Training dummy, %s" % ("pulled" if pulled else "standing"))
+    ground_shadow(svg, 24, 74, 11, 3.5)
+    lean = "rotate(%s 24 74)" % (-10 if pulled else 0)
+    parts = [Limb([(24, 74), (24, 40)], 4, BROWN), rrect(13, 30, 22, 26, 8, RED), circle(24, 22, 8, light(TAN, 2)),
+             Limb([(14, 36), (10 if pulled else 8, 48 if pulled else 44)], 5, RED),
+             Limb([(34, 36), (40, 44)], 5, RED)]
+    for part in parts:
+        if isinstance(part, Shape):
+            part.geometry["transform"] = lean
+    # Drawn at three quarters of a student's size about its foot point: a dummy is shorter.
+    svg.raw('<g transform="translate(6 18.5) scale(0.75)">')
+    svg.raw('<g transform="%s">' % lean)
+    render(svg, [p for p in parts if isinstance(p, Limb)])
+    svg.raw("</g>")
+    render(svg, [p for p in parts if isinstance(p, Shape)])
+    svg.add("path", d="M19 30 L24 42 L29 30", fill="none", stroke=shade(RED), stroke_width=1.4, transform=lean)
+    for dx in (-3, 3):
+        svg.add("path", d="M%s 20 l2 2 m0 -2 l-2 2" % num(24 + dx - 1), stroke=INK, stroke_width=1, fill="none",
+                transform=lean)
+    svg.raw("</g>")
+    return svg
+
+
+def agility_course():
+    """A green mat on one cell with a low hurdle and three weave poles: the agility dog's course."""
+    svg = Svg(64, 48, "Agility course")
+    cy = 32
+    svg.add("polygon", points=pts([(32, cy - 16), (64, cy), (32, cy + 16), (0, cy)]), fill=light(GREEN, 2),
+            stroke=shade(GREEN), stroke_width=1.4, stroke_linejoin="round")
+    poles = [Limb([(x, y), (x, y - 14)], 2.5, WHITE if k % 2 else RED) for k, (x, y) in
+             enumerate(((40, cy - 7), (46, cy - 4), (52, cy - 1)))]
+    hurdle = [Limb([(12, cy + 1), (12, cy - 13)], 3, WHITE), Limb([(26, cy + 8), (26, cy - 6)], 3, shade(WHITE)),
+              Limb([(12, cy - 9), (26, cy - 2)], 3, AMBER)]
+    render(svg, hurdle + poles)
+    return svg
+
+
+def build_seat_addons(w, families):
+    rows = []
+    for look in CANINE_FIGURE_LOOKS:
+        spec = next(l for l in LOOKS if l["name"] == look)
+        folder = "Seats/canine_figure_%s" % look.lower()
+        for state, _, _, _, poses in canine_figure_clips():
+            rows.append(("%s figure %s" % (look.lower(), state), write_all(w, [
+                ("%s/%s_back_%02d.svg" % (folder, state, i),
+                 student_svg(spec, "back", "%s figure, %s, frame %d of %d" % (look, state, i + 1, len(poses)), **pose))
+                for i, pose in enumerate(poses)])))
+        w.json(os.path.join(ANIMATORS, "Seats", "CanineFigure%s.json" % look), canine_figure_controller(look))
+    for kind in ADDON_DOGS:
+        folder = "Dogs/%s_dog" % kind
+        for state, _, _, _, poses in addon_dog_clips(kind):
+            for side in ("left", "right"):
+                rows.append(("%s dog %s %s" % (kind, state, side), write_all(w, [
+                    ("%s/%s_%s_%02d.svg" % (folder, state, side, i), addon_dog_svg(
+                        kind, side, "%s dog, %s %s, frame %d of %d" % (kind.capitalize(), state, side, i + 1, len(poses)),
+                        **pose)) for i, pose in enumerate(poses)])))
+        w.json(os.path.join(ANIMATORS, "Dogs", "%sDog.json" % kind.capitalize()), addon_dog_controller(kind))
+    rows.append(("dummy, course", write_all(w, [("Props/training_dummy/idle_00.svg", training_dummy(False)),
+                                                ("Props/training_dummy/pulled_00.svg", training_dummy(True)),
+                                                ("Props/agility_course/idle_00.svg", agility_course())])))
+    for state, poses in booth_clips():
+        rows.append(("booth %s" % state, write_all(w, [
+            ("Seats/changing_booth/%s_%02d.svg" % (state, i), booth_svg(state, i, len(poses), **pose))
+            for i, pose in enumerate(poses)])))
+    w.json(os.path.join(ANIMATORS, "Seats", "ChangingBooth.json"), booth_controller())
+    families["SeatAddOns"] = rows
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1998,6 +2178,7 @@ def build():
     build_processing_menu(w, families)
     build_crate_opening(w, families)
     build_classrooms(w, families)
+    build_seat_addons(w, families)
     return w, families
 
 

@@ -131,7 +131,13 @@
 #include "Game/Station/UI/ProcessingStationMenu.h"
 #include "Game/Station/UI/StationUiHandler.h"
 #include "Game/Station/UI/StationsUiManager.h"
+#include "Game/Station/Visuals/AdvanceTrainingGroundSeat.h"
+#include "Game/Station/Visuals/AgilitySkillSeat.h"
+#include "Game/Station/Visuals/CanineBehaviorSeat.h"
+#include "Game/Station/Visuals/ChangingRoomSeatVisual.h"
 #include "Game/Station/Visuals/QueueCarpet.h"
+#include "Game/Station/Visuals/SpecializedTraningLabSeat.h"
+#include "Engine/Tween/PathTween.h"
 #include "Game/Station/Visuals/SeatProgressionVisual.h"
 #include "Game/Station/Visuals/StationConstructionSign.h"
 #include "Game/Station/Visuals/StudentSeatVisual.h"
@@ -228,6 +234,12 @@ void RegisterTypes() {
     r.RegisterComponent<Station::Visuals::LazySeatProgressionVisual>("LazySeatProgressionVisual");
     r.RegisterComponent<Station::Visuals::QueueCarpet>("QueueCarpet");
     r.RegisterComponent<Station::Visuals::StationConstructionSign>("StationConstructionSign");
+    r.RegisterComponent<Engine::Tween::PathTween>("PathTween");
+    r.RegisterComponent<Station::Visuals::AdvanceTrainingGroundSeat>("AdvanceTrainingGroundSeat");
+    r.RegisterComponent<Station::Visuals::AgilitySkillSeat>("AgilitySkillSeat");
+    r.RegisterComponent<Station::Visuals::CanineBehaviorSeat>("CanineBehaviorSeat");
+    r.RegisterComponent<Station::Visuals::SpecializedTraningLabSeat>("SpecializedTraningLabSeat");
+    r.RegisterComponent<Station::Visuals::ChangingRoomSeatVisual>("ChangingRoomSeatVisual");
     r.RegisterComponent<Station::Visuals::TeacherVisual>("TeacherVisual");
     r.RegisterComponent<Station::Visuals::TeacherVisualInactive>("TeacherVisualInactive");
     r.RegisterComponent<Station::Visuals::ClassroomVisual>("ClassroomVisual");

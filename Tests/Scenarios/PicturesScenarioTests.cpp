@@ -33,6 +33,10 @@
 #include "Game/Feedback/ResourcesUiFeedbackManager.h"
 #include "Game/Station/AdvancedGenerationStudentStation.h"
 #include "Game/Station/SeatBarChecks.h"
+#include "Game/Station/Visuals/AdvanceTrainingGroundSeat.h"
+#include "Game/Station/Visuals/AgilitySkillSeat.h"
+#include "Game/Station/Visuals/CanineBehaviorSeat.h"
+#include "Game/Station/Visuals/ChangingRoomSeatVisual.h"
 #include "Game/Station/Visuals/StationConstructionSign.h"
 #include "Game/Student/Dog/DogVisual.h"
 #include "Game/Student/Visuals/StudentVisualsPool.h"
@@ -96,10 +100,39 @@ private:
     std::deque<uint64_t> shown;
 };
 
-// Each student has its own bound picture, and its dog is drawn exactly from rank 7; no picture
-// or drawn dog is left over from a student who has gone.
+// The students a seat picture keeps out of sight (in a changing booth, or seated as a canine
+// figure), and those whose dog a seat add-on's own dog stands in for (an agility course, a
+// training ground).
+struct HeldBySeats {
+    std::set<const IStudent*> hidden;
+    std::set<const Game::Abstraction::Student::IStudentDogVisual*> dogsStoodInFor;
+};
+
+HeldBySeats HeldBySeatPictures(Engine::Core::Scene& scene) {
+    namespace V = Game::Station::Visuals;
+    HeldBySeats held;
+    std::vector<V::ChangingRoomSeatVisual*> booths;
+    scene.FindAll(booths);
+    for (auto* b : booths) held.hidden.insert({b->SeatStudent(), b->ExitingStudent()});
+    std::vector<V::CanineBehaviorSeat*> canine;
+    scene.FindAll(canine);
+    for (auto* c : canine) held.hidden.insert(c->Student());
+    std::vector<V::AgilitySkillSeat*> courses;
+    scene.FindAll(courses);
+    for (auto* a : courses) held.dogsStoodInFor.insert(a->StudentDog());
+    std::vector<V::AdvanceTrainingGroundSeat*> grounds;
+    scene.FindAll(grounds);
+    for (auto* g : grounds)
+        if (g->Student()) held.dogsStoodInFor.insert(g->Student()->Dog()->Visual());
+    return held;
+}
+
+// Each student has its own bound picture, shown unless a seat picture keeps it out of sight,
+// and its dog is drawn exactly from rank 7 unless a seat add-on's dog stands in for it or its
+// student is out of sight; no picture or drawn dog is left over from a student who has gone.
 void ExpectAPicturePerStudent(HeadlessAcademy& academy, const std::string& when) {
     auto& scene = academy.Game()->GetScene();
+    const auto held = HeldBySeatPictures(scene);
     auto* pool = scene.FindFirst<Game::Student::Visuals::StudentVisualsPool>();
     ASSERT_NE(pool, nullptr);
     const auto& students = academy.Game()->Students();
@@ -111,13 +144,16 @@ void ExpectAPicturePerStudent(HeadlessAcademy& academy, const std::string& when)
         ASSERT_NE(picture, nullptr) << when << ", student " << s->StudentId();
         EXPECT_EQ(s->Transform(), &picture->GetTransform()) << when;
         EXPECT_EQ(picture->Actor(), s) << when;
-        EXPECT_TRUE(picture->Object().ActiveInHierarchy()) << when;
+        const bool outOfSight = !picture->Object().ActiveInHierarchy();
+        EXPECT_TRUE(!outOfSight || held.hidden.count(s)) << when << ": student " << s->StudentId() << " hidden";
         auto* dog = picture->DogPicture();
         ASSERT_NE(dog, nullptr) << when;
         EXPECT_EQ(s->Dog()->Visual(), dog) << when;
         EXPECT_EQ(dog->Sprite()->Enabled(), s->Rank() >= 7) << when << ", rank " << s->Rank();
+        const bool dogAway = !dog->Object().ActiveSelf();
+        EXPECT_TRUE(!dogAway || held.dogsStoodInFor.count(dog)) << when << ": student " << s->StudentId() << "'s dog";
         dogs.insert(dog);
-        drawnDogs += s->Rank() >= 7 ? 1 : 0;
+        drawnDogs += s->Rank() >= 7 && !outOfSight && !dogAway ? 1 : 0;
     }
     std::vector<Game::Student::Visuals::StudentVisuals*> pictures;
     scene.FindAll(pictures, true);

@@ -19,6 +19,7 @@
 #include "Game/Station/UI/ProcessingMenuChecks.h"
 #include "Game/Station/UI/StationMenuChecks.h"
 #include "Game/Station/Visuals/ClassroomVisualChecks.h"
+#include "Game/Station/Visuals/SeatAddOnChecks.h"
 #include "Game/Station/Visuals/StationVisualChecks.h"
 #include "Game/Store/UI/StoreChecks.h"
 #include "Game/Student/StudentChecks.h"
@@ -35,6 +36,7 @@ void RegisterGameRules(DataChecker& checker) {
     Station::UI::RegisterProcessingMenuChecks(checker);
     Station::Visuals::RegisterStationVisualChecks(checker);
     Station::Visuals::RegisterClassroomVisualChecks(checker);
+    Station::Visuals::RegisterSeatAddOnChecks(checker);
     Station::UI::RegisterStationMenuChecks(checker);
     Ads::RegisterAdChecks(checker);
     Components::RegisterServiceChecks(checker);

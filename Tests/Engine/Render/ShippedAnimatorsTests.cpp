@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,9 @@ std::vector<const AnimationClip*> ClipsOf(const AnimatorState& state) {
     return clips;
 }
 
+// The art note's dogs whose "Direction" turns them left (−1) or right (1).
+const std::set<std::string> SidedDogs{"Animator.Dog.Agility", "Animator.Dog.Training"};
+
 TEST_F(ShippedAnimatorsTest, EveryClipShowsPicturesThatExistAndFacedStatesHaveFrontAndBack) {
     ASSERT_GE(controllers.size(), 7u);  // five student looks, the student dog and the teacher
     for (const auto* c : controllers) {
@@ -66,7 +70,8 @@ TEST_F(ShippedAnimatorsTest, EveryClipShowsPicturesThatExistAndFacedStatesHaveFr
             if (state.Blends()) {
                 EXPECT_EQ(state.blendParameter, "Direction");
                 ASSERT_EQ(state.clips.size(), 2u);
-                EXPECT_EQ(state.clips[0].threshold, 0);
+                // Front 0 and back 1; the decorative dogs seen from the side face left at −1.
+                EXPECT_EQ(state.clips[0].threshold, SidedDogs.count(c->AssetName()) ? -1 : 0);
                 EXPECT_EQ(state.clips[1].threshold, 1);
                 // Front and back play alike, so a turn mid-clip keeps its pose in time.
                 EXPECT_EQ(state.clips[0].clip.frames.size(), state.clips[1].clip.frames.size());
@@ -94,14 +99,21 @@ TEST_F(ShippedAnimatorsTest, ClipsKeepTheArtNotesLengthsAndFrameCounts) {
     const std::map<std::string, Clip> dog{{"Idle", {1.0f, 4, true}},
                                           {"Walk", {0.4f, 6, true}},
                                           {"Poop", {2.0f, 8, false}},
-                                          {"Pee", {2.0f, 6, false}}};
+                                          {"Pee", {2.0f, 6, false}},
+                                          {"Sniff", {0.8f, 4, true}}};
+    const std::map<std::string, Clip> figure{{"Sit", {1.0f, 2, true}}, {"Stand", {0.5f, 6, false}}};
+    const std::map<std::string, Clip> booth{{"Idle", {1.0f, 1, true}},
+                                            {"Enter", {0.4f, 4, false}},
+                                            {"Working", {1.0f, 4, true}},
+                                            {"Exit", {0.4f, 4, false}}};
     const std::map<std::string, Clip> teacher{
         {"Idle", {1.6f, 4, true}}, {"Walk", {0.8f, 8, true}}, {"Gesture", {0.9f, 6, false}}};
     const std::map<std::string, const std::map<std::string, Clip>*> table{
         {"Animator.Student.Applicant", &student}, {"Animator.Student.Rookie", &student},
         {"Animator.Student.Cadet", &student},     {"Animator.Student.Handler", &student},
         {"Animator.Student.Trainer", &student},   {"Animator.Dog.StudentDog", &dog},
-        {"Animator.Teacher.Teacher", &teacher}};
+        {"Animator.Teacher.Teacher", &teacher},   {"Animator.Seat.CanineFigureRookie", &figure},
+        {"Animator.Seat.CanineFigureHandler", &figure}, {"Animator.Seat.ChangingBooth", &booth}};
     for (const auto& [name, clips] : table) {
         SCOPED_TRACE(name);
         const auto* c = assets.Find<AnimatorController>(name);

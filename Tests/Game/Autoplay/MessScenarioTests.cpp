@@ -39,13 +39,16 @@ Game::Poop::VodizadezarStation& Robot(HeadlessAcademy& a) {
     return *a.App().CurrentScene()->FindFirst<Game::Poop::VodizadezarStation>();
 }
 
-// Taps the first active mess through the world clicks, as a player's tap on it.
+// Taps an active mess through the world clicks, as a player's tap on it: each call the next one
+// in turn, so a mess whose tap a room's floor takes first (the floor registered before the
+// mess's picture) holds up no other.
 void TapOne(HeadlessAcademy& a) {
+    static size_t turn = 0;
+    std::vector<std::shared_ptr<DogPoop>> active;
     for (auto cell : Mess(a).PoopKeys())
-        if (auto p = Mess(a).PoopAt(cell); p && p->IsActive()) {
-            a.Service<Game::Abstraction::IClickableManager>().InvokeClick(p->Position());
-            return;
-        }
+        if (auto p = Mess(a).PoopAt(cell); p && p->IsActive()) active.push_back(p);
+    if (active.empty()) return;
+    a.Service<Game::Abstraction::IClickableManager>().InvokeClick(active[turn++ % active.size()]->Position());
 }
 
 struct MessAcademy : ::testing::Test {

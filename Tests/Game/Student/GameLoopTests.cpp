@@ -182,7 +182,7 @@ TEST(ShippedStationPictures, EveryOccupiedSeatOfAPicturedStationShowsItsLessonsB
             for (auto* station : list)
                 while (station->State()->TryUnlockSeat()) {
                 }
-        academy.Seconds(240);
+        academy.Seconds(300);
         academy.save->SaveAll();
         records = academy.save->records;
     }

@@ -311,6 +311,23 @@ TEST(StudentVisuals, TheMessAnimationHoldsTheStudentForTwoGameSeconds) {
     EXPECT_TRUE(back.IsName("Idle") || back.IsName("Walk")) << "the dog walks on with its student";
 }
 
+TEST(StudentVisuals, AMessAnimationCutShortByHidingTheStudentStillPutsOutTheMessAndFreesThePath) {
+    PicturesScene s;
+    auto student = s.Spawn(1, 8);
+    auto* picture = s.PictureOf(*student);
+    FakeMess mess;
+    student->Dog()->DogPooped(&mess);
+    s.Step(30);
+    ASSERT_TRUE(student->Path()->Pause());
+    // A changing booth or a seat's figure hides the student's picture mid-animation.
+    picture->Object().SetActive(false);
+    EXPECT_TRUE(mess.active);
+    EXPECT_FALSE(student->Path()->Pause());
+    picture->Object().SetActive(true);
+    s.Step(120);
+    EXPECT_FALSE(student->Path()->Pause()) << "the stopped animation does not come back";
+}
+
 TEST(DogVisuals, ShowTheDogFromTheFirstThresholdAndCountThresholdsReached) {
     PicturesScene s;
     auto student = s.Spawn(1, 0);

@@ -25,7 +25,15 @@ void StudentVisuals::OnEnabled() {
     if (animator) animator->Step(Engine::Core::Application::Current().GetTime().deltaTime);
 }
 
-void StudentVisuals::OnDisabled() { ReleaseEmotion(); }
+void StudentVisuals::OnDisabled() {
+    ReleaseEmotion();
+    // Hiding the picture (a changing booth, a seat's figure) stops its routines: a mess animation
+    // cut short that way still puts out its mess and frees the path, as a release does.
+    if (poopInProgress) {
+        StopRoutine(poopRoutine);
+        EndPoopAnimation();
+    }
+}
 
 void StudentVisuals::OnDestroyed() {
     emotionFinished.Disconnect();
