@@ -130,6 +130,10 @@
 #include "Game/Station/UI/ProcessingStationMenu.h"
 #include "Game/Station/UI/StationUiHandler.h"
 #include "Game/Station/UI/StationsUiManager.h"
+#include "Game/Station/Visuals/AdvancedGenerationStationVisual.h"
+#include "Game/Station/Visuals/FeedingStationSeatVisual.h"
+#include "Game/Station/Visuals/GenerationStationVisual.h"
+#include "Game/Station/Visuals/GroomingStationVisual.h"
 #include "Game/Station/Visuals/QueueCarpet.h"
 #include "Game/Station/Visuals/SeatProgressionVisual.h"
 #include "Game/Station/Visuals/StationConstructionSign.h"
@@ -224,6 +228,12 @@ void RegisterTypes() {
     r.RegisterComponent<Station::Visuals::QueueCarpet>("QueueCarpet");
     r.RegisterComponent<Station::Visuals::StationConstructionSign>("StationConstructionSign");
     r.RegisterComponent<Station::Visuals::TeacherVisual>("TeacherVisual");
+    r.RegisterComponent<Station::Visuals::GenerationStationPropVisual>("GenerationStationPropVisual");
+    r.RegisterComponent<Station::Visuals::GenerationStationSeatPropVisual>("GenerationStationSeatPropVisual");
+    r.RegisterComponent<Station::Visuals::GenerationStationVisual>("GenerationStationVisual");
+    r.RegisterComponent<Station::Visuals::FeedingStationSeatVisual>("FeedingStationSeatVisual");
+    r.RegisterComponent<Station::Visuals::AdvancedGenerationStationVisual>("AdvancedGenerationStationVisual");
+    r.RegisterComponent<Station::Visuals::GroomingStationVisual>("GroomingStationVisual");
     r.RegisterComponent<Station::Visuals::TeacherVisualInactive>("TeacherVisualInactive");
     r.RegisterComponent<Station::UI::StationUiHandler>("StationUiHandler");
     r.RegisterComponent<Station::UI::StationsUiManager>("StationsUiManager");
