@@ -153,8 +153,10 @@ inline bool RegisterSideRoomFakes() {
 
 class SideRoomWorld : public MapTests::World {
 public:
-    explicit SideRoomWorld(bool groomingUnlocked = true, bool plainWanderer = false)
-        : World((RegisterSideRoomFakes(), Square()), -2, 12, SideRoomObjects(plainWanderer),
+    // extraObjects: more scene objects after the rooms (a leading comma included).
+    explicit SideRoomWorld(bool groomingUnlocked = true, bool plainWanderer = false,
+                           const std::string& extraObjects = {})
+        : World((RegisterSideRoomFakes(), Square()), -2, 12, SideRoomObjects(plainWanderer) + extraObjects,
                 SideRoomAssets(groomingUnlocked)) {
         auto* scene = app.CurrentScene();
         bank = scene->FindFirst<BalanceBank>();
