@@ -134,6 +134,7 @@
 #include "Game/Station/Visuals/FeedingStationSeatVisual.h"
 #include "Game/Station/Visuals/GenerationStationVisual.h"
 #include "Game/Station/Visuals/GroomingStationVisual.h"
+#include "Game/Station/Visuals/PropDogVisual.h"
 #include "Game/Station/Visuals/QueueCarpet.h"
 #include "Game/Station/Visuals/SeatProgressionVisual.h"
 #include "Game/Station/Visuals/StationConstructionSign.h"
@@ -234,6 +235,7 @@ void RegisterTypes() {
     r.RegisterComponent<Station::Visuals::FeedingStationSeatVisual>("FeedingStationSeatVisual");
     r.RegisterComponent<Station::Visuals::AdvancedGenerationStationVisual>("AdvancedGenerationStationVisual");
     r.RegisterComponent<Station::Visuals::GroomingStationVisual>("GroomingStationVisual");
+    r.RegisterComponent<Station::Visuals::PropDogVisual>("PropDogVisual");
     r.RegisterComponent<Station::Visuals::TeacherVisualInactive>("TeacherVisualInactive");
     r.RegisterComponent<Station::UI::StationUiHandler>("StationUiHandler");
     r.RegisterComponent<Station::UI::StationsUiManager>("StationsUiManager");
