@@ -480,14 +480,20 @@ def plain_station_visual(room):
 # dog is put down on its dog cell, walks to the room's back corner and vanishes, and comes back
 # groomed beside the student's seat. Every prop carries the upgrade outline (PropVfxFeedback).
 PROPS = "Art/World/Props"
-GENERATION_SOUND = "Sound.Effect.Unlock"
+GENERATION_SOUND = "asset:Sound.Effect.Unlock"
 WANDER_BAR_OFFSET = [0, 1.3, 0]
 FOOD_KINDS = ["kibble", "treats"]
 SIDE_ROOM_PROPS = {
     # room name -> [(track, thing, cells)]: the props standing in the room (not on the seats)
     "Generation Room": [(1, "agility_hurdles", [(58, -4), (58, -7)]), (2, "treat_shelf", [(66, -4), (66, -7)])],
     "Grooming Station": [(0, "grooming_dryer", [(50, -9), (56, -9)])],
+    "Bonding Yard": [(0, "yard_toys", [(69, 7), (69, -2)])],
 }
+# The bonding yard's dogs roam a block of the yard off its trail's turns and its seat queue: from
+# "start" over "rows" cells toward smaller y and "columns" toward larger x; a new dog starts on
+# "first" and waits for its student's seat on the cell beside it (one further in y).
+YARD_DOGS = {"first": (71, 3), "start": (72, 5), "rows": 6, "columns": 3,
+             "exclude": [(73, 5), (73, 4), (73, 3), (73, 2)]}
 FEEDING_SEAT = "SeatFeedingStand0"
 
 
@@ -595,7 +601,29 @@ def grooming_visual(room):
             "dogAppearPosition": [appear[0] + 0.45, appear[1] - 0.05, 0]}
 
 
-SIDE_ROOM_VISUALS = {"generation": generation_visual, "grooming": grooming_visual}
+def yard_dog_template():
+    """The yard dog: a prop dog drawn as the students' dogs, over the yard's floor."""
+    root = f"{VISUALS}/Templates/YardDog"
+    return {"name": "YardDog", "components": [
+        {"type": "SpriteRenderer", "pivot": [0.5, 0.1667], "pixelsPerUnit": PIXELS_PER_UNIT},
+        {"type": "Animator", "controller": "Animator.Dog.StudentDog", "spriteRenderer": f"{root}#SpriteRenderer"},
+        {"type": "PropDogVisual", "spriteRenderer": f"{root}#SpriteRenderer", "animator": f"{root}#Animator"}]}
+
+
+def yard_visual(room):
+    name = object_name(room)
+    return {"type": "BondingYardVisual", "parent": f"Stations/{name}#BondingYard",
+            "visualsTransform": f"Stations/{name}/Visuals", "addQueueCarpet": True,
+            "carpetTemplate": f"{VISUALS}/Templates/Carpet{floor_order(room)}#QueueCarpet",
+            "upgradeSfx": GENERATION_SOUND, "propVisuals": prop_visuals(room, None),
+            "wanderingProgressionVisualOffset": WANDER_BAR_OFFSET,
+            "propDogTemplate": f"{VISUALS}/Templates/YardDog#PropDogVisual",
+            "dogFirstPosition": cell(YARD_DOGS["first"]), "dogAreaStart": cell(YARD_DOGS["start"]),
+            "dogAreaDimensions": [YARD_DOGS["rows"], YARD_DOGS["columns"]],
+            "dogAreaCellsToExclude": [cell(c) for c in YARD_DOGS["exclude"]]}
+
+
+SIDE_ROOM_VISUALS = {"generation": generation_visual, "grooming": grooming_visual, "yard": yard_visual}
 
 
 def construction_sign(room):
@@ -629,7 +657,7 @@ def visuals_fragment():
              "pixelsPerUnit": PIXELS_PER_UNIT, "sortingOrder": floor_order(room)},
             {"type": "StudentSeatVisual", "takeDog": True, "dogPositionOffset": [0.45, -0.05, 0],
              "lookDirection": [-1, 0, 0], "progressionVisualOffset": [0, 1.2, 0]}]})
-    templates.append(feeding_seat_template())
+    templates += [feeding_seat_template(), yard_dog_template()]
     for order in (0, 3):
         templates.append({"name": f"Carpet{order}", "components": [
             {"type": "SpriteRenderer", "sprite": "Art/World/Props/queue_carpet/idle_00.svg", "pixelsPerUnit": PIXELS_PER_UNIT,

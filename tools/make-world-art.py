@@ -1711,7 +1711,7 @@ def build_crate_opening(w, families):
 
 # ---------------------------------------------------------------------------------------------
 # Side-room props: the pictures of the generation room's and the grooming station's upgrade
-# tracks. Each prop stands on one cell (64 x 80, the seats' frame and pivot) and has an absent
+# tracks and the bonding yard's toys. Each prop stands on one cell (64 x 80, the seats' frame and pivot) and has an absent
 # look (a chalk outline on the floor: the spot is kept for it) and looks for levels 1, 2 and 3+,
 # each adding to the one before. The feeding stand sits on the generation room's seats; its
 # bowls (two foods) stand on the mat in front of it.
@@ -1808,6 +1808,24 @@ def grooming_dryer(look):
     return svg
 
 
+def yard_toys(look):
+    svg = Svg(SEAT_W, SEAT_H, "Bonding yard toy basket: %s" % look)
+    if look == "absent":
+        prop_spot(svg)
+        return svg
+    level = PROP_LOOKS.index(look)
+    ground_shadow(svg, 32, CY + 2, 18, 7)
+    render(svg, iso_box(32, CY, 24, 18, 12, light(TAN, 1)))
+    # Balls and a rope toy over the rim, more at each level.
+    for k in range(level + 1):
+        svg.add("circle", cx=24 + k * 6, cy=num(CY - 15 - (k % 2) * 3), r=4, fill=(RED, GREEN, "#4A90D9", GOLD)[k],
+                stroke=INK, stroke_width=1.2)
+    if level >= 2:
+        svg.add("path", d="M40 %s q6 -10 12 -4" % num(CY - 12), fill="none", stroke=light(RED, 1), stroke_width=3,
+                stroke_linecap="round")
+    return svg
+
+
 def build_side_room_props(w, families):
     """The generation room's and the grooming station's props (Props/<thing>/<look>_00.svg)."""
     stands = write_all(w, [("Props/feeding_stand/level%d_00.svg" % n, feeding_stand(n)) for n in (1, 2, 3)])
@@ -1815,8 +1833,9 @@ def build_side_room_props(w, families):
     hurdles = write_all(w, [("Props/agility_hurdles/%s_00.svg" % look, agility_hurdles(look)) for look in PROP_LOOKS])
     shelves = write_all(w, [("Props/treat_shelf/%s_00.svg" % look, treat_shelf(look)) for look in PROP_LOOKS])
     dryers = write_all(w, [("Props/grooming_dryer/%s_00.svg" % look, grooming_dryer(look)) for look in PROP_LOOKS])
+    toys = write_all(w, [("Props/yard_toys/%s_00.svg" % look, yard_toys(look)) for look in PROP_LOOKS])
     families["SideRoomProps"] = [("feeding stand, bowls", stands + bowls), ("agility course", hurdles),
-                                 ("treat shelf", shelves), ("grooming dryer", dryers)]
+                                 ("treat shelf", shelves), ("grooming dryer", dryers), ("yard toys", toys)]
 
 
 # ---------------------------------------------------------------------------------------------

@@ -131,6 +131,7 @@
 #include "Game/Station/UI/StationUiHandler.h"
 #include "Game/Station/UI/StationsUiManager.h"
 #include "Game/Station/Visuals/AdvancedGenerationStationVisual.h"
+#include "Game/Station/Visuals/BondingYardVisual.h"
 #include "Game/Station/Visuals/FeedingStationSeatVisual.h"
 #include "Game/Station/Visuals/GenerationStationVisual.h"
 #include "Game/Station/Visuals/GroomingStationVisual.h"
@@ -235,6 +236,7 @@ void RegisterTypes() {
     r.RegisterComponent<Station::Visuals::FeedingStationSeatVisual>("FeedingStationSeatVisual");
     r.RegisterComponent<Station::Visuals::AdvancedGenerationStationVisual>("AdvancedGenerationStationVisual");
     r.RegisterComponent<Station::Visuals::GroomingStationVisual>("GroomingStationVisual");
+    r.RegisterComponent<Station::Visuals::BondingYardVisual>("BondingYardVisual");
     r.RegisterComponent<Station::Visuals::PropDogVisual>("PropDogVisual");
     r.RegisterComponent<Station::Visuals::TeacherVisualInactive>("TeacherVisualInactive");
     r.RegisterComponent<Station::UI::StationUiHandler>("StationUiHandler");

@@ -104,7 +104,8 @@ std::string SeatTemplate(bool feeding) {
            "children": [)" + LookObjects() + R"(]},
           {"name": "Lamp", "components": [{"type": "SpriteRenderer"},
             {"type": "GenerationStationPropVisual", "levelVisualConfigs": )" +
-           Looks(lamp, "lamp", false) + R"(, "visualReference": {"visual": ")" + lamp + R"(#SpriteRenderer"}}],
+           Looks(lamp, "lamp", false) + R"(, "alternateObjects": [")" + lamp + R"(/Empty"],
+             "visualReference": {"visual": ")" + lamp + R"(#SpriteRenderer"}}],
            "children": [)" + LookObjects() + R"(]})" + extra + "]}";
 }
 
@@ -120,7 +121,7 @@ std::string RoomObjects(bool feeding) {
         {"type": "StudentStation", "state": "Gen#GenerationStationState"},
         {"type": "GenerationStationVisual", "parent": "Gen#StudentStation", "visualsTransform": "Gen/Visuals",
          "seatVisual": "Templates/Seat#)" + std::string(feeding ? "FeedingStationSeatVisual" : "StudentSeatVisual") +
-           R"(", "upgradeSfx": "Sound.Upgrade",
+           R"(", "upgradeSfx": "asset:Sound.Upgrade",
          "propVisuals": [{"props": []}, {"props": [")" +
            toy + R"(#GenerationStationPropVisual"]}, {"props": []}, {"props": []}]}],
        "children": [{"name": "Visuals", "children": [
@@ -153,7 +154,7 @@ struct Room : MapTests::World {
         station = scene->Find("Gen")->GetComponent<Game::Station::StudentStationBase>();
         visual = scene->Find("Gen")->GetComponent<GenerationStationVisual>();
         toy = scene->Find("Gen/Visuals/Toy")->GetComponent<GenerationStationPropVisual>();
-        app.StepFrames(1);
+        SideRoomTests::InitializeMap(*this);
         station->Initialize(0, false);
     }
     Engine::Core::SceneObject* Child(GenerationStationPropVisual* prop, const std::string& name) {

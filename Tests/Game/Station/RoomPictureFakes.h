@@ -58,10 +58,13 @@ struct DogOwner final : GameTestSupport::FakeStudent {
     }
     Game::Abstraction::Student::IStudentDog* Dog() const override { return const_cast<RecordingDog*>(&dog); }
     Engine::Core::Transform* Transform() const override { return transform; }
+    float RemainingTime() const override { return remaining; }
+    void SetRemainingTime(float t) override { remaining = t; }
     void Bind() { dog.picture = &picture; }
     RecordingDog dog;
     RecordingDogPicture picture;
     Engine::Core::Transform* transform = nullptr;
+    float remaining = 0;
 };
 
 }  // namespace RoomPictureTests

@@ -151,6 +151,18 @@ inline bool RegisterSideRoomFakes() {
     return true;
 }
 
+// Runs the map manager's initialisation (its cells), as the game does before the stations start.
+inline void InitializeMap(MapTests::World& world) {
+    bool done = false;
+    auto* driver = &world.app.CurrentScene()->CreateObject("Driver").AddComponent<Framework::Core::BaseComponent<>>();
+    driver->StartRoutine([](MapTests::World* w, bool* d) -> Engine::Core::Routine {
+        co_await w->manager->Initialize();
+        *d = true;
+    }(&world, &done));
+    for (int i = 0; i < 10 && !done; ++i) world.app.StepFrames(1);
+    EXPECT_TRUE(done);
+}
+
 class SideRoomWorld : public MapTests::World {
 public:
     // extraObjects: more scene objects after the rooms (a leading comma included).
@@ -163,14 +175,7 @@ public:
         save = scene->FindFirst<StudentTests::FakeSaveGame>();
         game = scene->FindFirst<StudentTests::FakeGameManager>();
         stations = scene->FindFirst<StudentTests::FakeStationManager>();
-        bool done = false;
-        auto* driver = &scene->CreateObject("Driver").AddComponent<Framework::Core::BaseComponent<>>();
-        driver->StartRoutine([](SideRoomWorld* w, bool* d) -> Engine::Core::Routine {
-            co_await w->manager->Initialize();
-            *d = true;
-        }(this, &done));
-        for (int i = 0; i < 10 && !done; ++i) app.StepFrames(1);
-        EXPECT_TRUE(done);
+        InitializeMap(*this);
     }
 
     template <class T>

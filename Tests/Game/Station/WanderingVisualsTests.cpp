@@ -26,7 +26,7 @@ using Game::Station::Visuals::SeatProgressionVisualPool;
 using RoomPictureTests::DogOwner;
 
 const char* const Pool = R"(,
-      {"name": "Pools", "components": [{"type": "PoolManager"},
+      {"name": "Pools", "components": [{"type": "PoolManager"}, {"type": "StudentFakeStudentManager"},
         {"type": "SeatProgressionVisualPool", "poolName": "seat_progression_visual",
          "templateObject": "Bar Template/Bar#SeatProgressionVisual", "defaultCapacity": 2}]},
       {"name": "Bar Template", "active": false, "children": [
@@ -178,6 +178,21 @@ TEST(GroomingStationVisual, ARestoredWanderersDogIsAwayAndComesBackGroomedAtItsS
     seat->StudentFinished().Raise(&s);
     EXPECT_EQ(s.picture.parent, nullptr) << "back with its student";
     EXPECT_TRUE(s.picture.following);
+}
+
+TEST(GroomingStationVisual, AReleasedWanderersDogFollowsItsStudentAgain) {
+    Grooming w(false);
+    auto& away = w.Student();
+    auto& other = w.Student();
+    w.room->StudentStartedWandering().Raise(&away, 9, w.Now() + 4);
+    ASSERT_EQ(away.picture.parent, w.Container());
+    other.picture.parent = w.Container();  // not this room's doing: left alone
+    auto* students = w.app.CurrentScene()->FindFirst<StudentTests::FakeStudentManager>();
+    students->ReleaseStudent(&other);
+    EXPECT_EQ(other.picture.parent, w.Container());
+    students->ReleaseStudent(&away);
+    EXPECT_EQ(away.picture.parent, nullptr);
+    EXPECT_TRUE(away.picture.following);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Game/Station/State/GenerationStationState.h"
 #include "Game/Station/StudentStationManager.h"
 #include "Game/Station/Visuals/AdvancedGenerationStationVisual.h"
+#include "Game/Station/Visuals/BondingYardVisual.h"
 #include "Game/Station/Visuals/FeedingStationSeatVisual.h"
 #include "Game/Station/Visuals/GenerationStationVisual.h"
 #include "Game/Station/Visuals/GroomingStationVisual.h"
@@ -62,7 +63,7 @@ void CheckPicture(const V* visual, std::vector<std::string>& out) {
 
 }  // namespace
 
-std::vector<std::string> CheckGenerationVisuals(const Engine::Core::Scene& scene) {
+std::vector<std::string> CheckGenerationVisuals(const Engine::Core::Scene& scene, const Map::WorldData& world) {
     std::vector<std::string> out;
     std::vector<GenerationStationVisual*> generation;
     std::vector<AdvancedGenerationStationVisual*> wandering;
@@ -75,6 +76,32 @@ std::vector<std::string> CheckGenerationVisuals(const Engine::Core::Scene& scene
     for (auto* v : generation) CheckPicture(v, out);
     for (auto* v : wandering) CheckPicture(v, out);
     for (auto* v : grooming) CheckPicture(v, out);
+    std::vector<BondingYardVisual*> yards;
+    scene.FindAll(yards, true);
+    for (auto* yard : yards) {
+        CheckPicture(yard, out);
+        auto* station = yard->Station();
+        auto* state = station ? dynamic_cast<const State::AdvancedGenerationStationState*>(station->State()) : nullptr;
+        if (!state || !state->FullData()) continue;
+        const auto& exclude = yard->DogAreaCellsToExclude();
+        int32_t cells = 0;
+        for (int32_t i = 0; i < yard->DogAreaDimensions().x; ++i)
+            for (int32_t j = 0; j < yard->DogAreaDimensions().y; ++j) {
+                const Engine::Core::Vec3Int at{yard->DogAreaStart().x + j, yard->DogAreaStart().y - i, 0};
+                if (world.Find(at) && std::find(exclude.begin(), exclude.end(), at) == exclude.end()) ++cells;
+            }
+        const int32_t dogs = state->FullData()->MaxStudents();
+        if (cells <= dogs)
+            out.push_back(fmt::format("the yard dogs' area of '{}' has {} cells on the map, not more than its {} wanderers",
+                                      station->ObjectName(), cells, dogs));
+        const auto first = yard->DogFirstPosition();
+        for (const auto& c : {Engine::Core::Vec3Int{first.x, first.y, 0}, Engine::Core::Vec3Int{first.x, first.y + 1, 0}})
+            if (!world.Find(c))
+                out.push_back(fmt::format("the yard dogs' start or exit cell ({}, {}) of '{}' is not on the map", c.x, c.y,
+                                          station->ObjectName()));
+        if (!yard->PropDogTemplate())
+            out.push_back(fmt::format("the bonding yard '{}' has no yard dog template", station->ObjectName()));
+    }
     for (auto* seat : feeding) {
         auto* prop = seat->PropVisual();
         const auto* configs = prop ? &prop->PropVisualConfigs() : nullptr;
@@ -92,7 +119,7 @@ void RegisterGenerationVisualChecks(DataCheck::DataChecker& checker) {
     checker.AddRule("generation props", [](DataCheck::DataCheckContext& data, DataCheck::CheckReport& report) {
         const auto& world = Map::WorldData::Of(data);
         if (!world.scene || !world.Find<StudentStationManager>()) return;
-        for (auto& v : CheckGenerationVisuals(*world.scene)) report.Violation("generation props", v);
+        for (auto& v : CheckGenerationVisuals(*world.scene, world)) report.Violation("generation props", v);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Scene.h"
 #include "Game/Abstraction/IPath.h"
+#include "Game/Abstraction/Student/IStudentManager.h"
 #include "Game/Core/Constants.h"
 #include "Game/Core/Utils/VectorUtils.h"
 #include "Game/Station/Visuals/StudentPictures.h"
@@ -20,6 +21,8 @@ void GroomingStationVisual::Initialize() {
     WanderingStationVisualBase::Initialize();
     if (!parent || !state) return;
     groomingSubscriptions += parent->StudentPutDog().Connect([this](IStudent* s, Vec3 at) { StudentPutDog(s, at); });
+    if (auto* students = Resolve<Abstraction::Student::IStudentManager>())
+        groomingSubscriptions += students->StudentReleased().Connect([this](IStudent* s) { GiveBack(s); });
     // Every seat, not seat 0 only: with three seats each student must get its own dog back.
     const auto& seats = state->SeatInfo();
     seat = seats.empty() ? nullptr : seats.front();
@@ -46,6 +49,7 @@ void GroomingStationVisual::StudentStartedWandering(IStudent* student, float pro
     if (auto* dog = DogPictureOf(student)) {
         dog->SetParent(Container());
         dog->SetVisualActive(false);
+        dogsAway.insert(student->StudentId());
     }
 }
 
@@ -65,6 +69,7 @@ Engine::Core::Routine GroomingStationVisual::WalkDogAway(IStudent* student, Vec3
     }
     auto* dog = DogPictureOf(student);
     dog->SetParent(Container());
+    dogsAway.insert(student->StudentId());
     dog->SetPosition(from, Constants::DirectionSouth, false);
     while (true) {
         if (IsReleased(student)) co_return;
@@ -94,6 +99,12 @@ void GroomingStationVisual::SeatStudentFinished(IStudent* student) {
         dog->ClearParent();
         dog->ClearPosition();
     }
+    if (student) dogsAway.erase(student->StudentId());
+}
+
+void GroomingStationVisual::GiveBack(IStudent* student) {
+    if (!student || dogsAway.erase(student->StudentId()) == 0) return;
+    SeatStudentFinished(student);
 }
 
 }  // namespace Game::Station::Visuals
