@@ -587,15 +587,20 @@ def generation_visual(room):
     return picture
 
 
-def grooming_visual(room):
+def wandering_visual(room, picture_type):
+    """What the wandering rooms' pictures share: the carpet at the entrance queue, the props of
+    their tracks, the wanderers' bar."""
     name = object_name(room)
-    seat = room["seats"][0]
-    appear = cell_world(seat)
-    return {"type": "GroomingStationVisual", "parent": f"Stations/{name}#GroomingStation",
+    return {"type": picture_type, "parent": f"Stations/{name}#{station_type(room)}",
             "visualsTransform": f"Stations/{name}/Visuals", "addQueueCarpet": True,
             "carpetTemplate": f"{VISUALS}/Templates/Carpet{floor_order(room)}#QueueCarpet",
             "upgradeSfx": GENERATION_SOUND, "propVisuals": prop_visuals(room, None),
-            "wanderingProgressionVisualOffset": WANDER_BAR_OFFSET,
+            "wanderingProgressionVisualOffset": WANDER_BAR_OFFSET}
+
+
+def grooming_visual(room):
+    appear = cell_world(room["seats"][0])
+    return {**wandering_visual(room, "GroomingStationVisual"),
             "putDogPosition": cell_world(room["dog"]),
             "dogGonePosition": cell_world((room["rect"][1], room["rect"][3])),
             "dogAppearPosition": [appear[0] + 0.45, appear[1] - 0.05, 0]}
@@ -611,12 +616,7 @@ def yard_dog_template():
 
 
 def yard_visual(room):
-    name = object_name(room)
-    return {"type": "BondingYardVisual", "parent": f"Stations/{name}#BondingYard",
-            "visualsTransform": f"Stations/{name}/Visuals", "addQueueCarpet": True,
-            "carpetTemplate": f"{VISUALS}/Templates/Carpet{floor_order(room)}#QueueCarpet",
-            "upgradeSfx": GENERATION_SOUND, "propVisuals": prop_visuals(room, None),
-            "wanderingProgressionVisualOffset": WANDER_BAR_OFFSET,
+    return {**wandering_visual(room, "BondingYardVisual"),
             "propDogTemplate": f"{VISUALS}/Templates/YardDog#PropDogVisual",
             "dogFirstPosition": cell(YARD_DOGS["first"]), "dogAreaStart": cell(YARD_DOGS["start"]),
             "dogAreaDimensions": [YARD_DOGS["rows"], YARD_DOGS["columns"]],

@@ -1719,10 +1719,16 @@ def build_crate_opening(w, families):
 PROP_LOOKS = ("absent", "level1", "level2", "level3")
 
 
-def prop_spot(svg):
-    """The absent look: the cell's diamond in dashed chalk."""
-    svg.add("polygon", points=pts([(32, CY - 12), (56, CY), (32, CY + 12), (8, CY)]), fill=WHITE, fill_opacity=0.25,
-            stroke=WHITE, stroke_width=1.5, stroke_dasharray="3 3")
+def track_prop(label, look, draw):
+    """One look of a track's prop: the absent one is the cell's diamond in dashed chalk, the
+    others `draw(svg, level)`."""
+    svg = Svg(SEAT_W, SEAT_H, "%s: %s" % (label, look))
+    if look == "absent":
+        svg.add("polygon", points=pts([(32, CY - 12), (56, CY), (32, CY + 12), (8, CY)]), fill=WHITE,
+                fill_opacity=0.25, stroke=WHITE, stroke_width=1.5, stroke_dasharray="3 3")
+    else:
+        draw(svg, PROP_LOOKS.index(look))
+    return svg
 
 
 def feeding_stand(level):
@@ -1757,73 +1763,61 @@ def food_bowl(kind):
 
 
 def agility_hurdles(look):
-    svg = Svg(SEAT_W, SEAT_H, "Generation room agility course: %s" % look)
-    if look == "absent":
-        prop_spot(svg)
-        return svg
-    level = PROP_LOOKS.index(look)
-    ground_shadow(svg, 32, CY + 2, 24, 8)
-    parts = []
-    for k in range(level):
-        x, y = 16 + k * 12, CY - 8 + k * 5
-        parts += [Limb([(x, y + 2), (x, y - 20)], 3, WHITE), Limb([(x + 10, y + 7), (x + 10, y - 15)], 3, shade(WHITE)),
-                  Limb([(x, y - 14 + k), (x + 10, y - 9 + k)], 3, (RED, AMBER, "#4A90D9")[k])]
-    render(svg, parts)
-    if level >= 3:
-        svg.add("path", d="M8 %s L14 %s L20 %s Z" % (num(CY + 6), num(CY - 8), num(CY + 6)), fill=AMBER, stroke=INK,
-                stroke_width=1.4, stroke_linejoin="round")
-    return svg
+    def draw(svg, level):
+        ground_shadow(svg, 32, CY + 2, 24, 8)
+        parts = []
+        for k in range(level):
+            x, y = 16 + k * 12, CY - 8 + k * 5
+            parts += [Limb([(x, y + 2), (x, y - 20)], 3, WHITE), Limb([(x + 10, y + 7), (x + 10, y - 15)], 3, shade(WHITE)),
+                      Limb([(x, y - 14 + k), (x + 10, y - 9 + k)], 3, (RED, AMBER, "#4A90D9")[k])]
+        render(svg, parts)
+        if level >= 3:
+            svg.add("path", d="M8 %s L14 %s L20 %s Z" % (num(CY + 6), num(CY - 8), num(CY + 6)), fill=AMBER, stroke=INK,
+                    stroke_width=1.4, stroke_linejoin="round")
+
+    return track_prop("Generation room agility course", look, draw)
 
 
 def treat_shelf(look):
-    svg = Svg(SEAT_W, SEAT_H, "Generation room treat shelf: %s" % look)
-    if look == "absent":
-        prop_spot(svg)
-        return svg
-    level = PROP_LOOKS.index(look)
-    ground_shadow(svg, 32, CY + 2, 22, 8)
-    render(svg, iso_box(32, CY, 34, 14, 26 + 8 * (level - 1), light(BROWN, 1)))
-    for k in range(level * 2):
-        jx, jy = 22 + (k % 3) * 9 + (k // 3) * 3, CY - 30 - 8 * (level - 1) + (k % 3) * 4.5 - (k // 3) * 2
-        svg.add("rect", x=num(jx), y=num(jy), width=6, height=7, rx=1.5, fill=light("#4FC3F7", 2), stroke=INK,
-                stroke_width=1)
-        svg.add("rect", x=num(jx + 1), y=num(jy + 3), width=4, height=3, fill=(TAN, RED, GOLD)[k % 3])
-    return svg
+    def draw(svg, level):
+        ground_shadow(svg, 32, CY + 2, 22, 8)
+        render(svg, iso_box(32, CY, 34, 14, 26 + 8 * (level - 1), light(BROWN, 1)))
+        for k in range(level * 2):
+            jx, jy = 22 + (k % 3) * 9 + (k // 3) * 3, CY - 30 - 8 * (level - 1) + (k % 3) * 4.5 - (k // 3) * 2
+            svg.add("rect", x=num(jx), y=num(jy), width=6, height=7, rx=1.5, fill=light("#4FC3F7", 2), stroke=INK,
+                    stroke_width=1)
+            svg.add("rect", x=num(jx + 1), y=num(jy + 3), width=4, height=3, fill=(TAN, RED, GOLD)[k % 3])
+
+    return track_prop("Generation room treat shelf", look, draw)
 
 
 def grooming_dryer(look):
-    svg = Svg(SEAT_W, SEAT_H, "Grooming station dryer: %s" % look)
-    if look == "absent":
-        prop_spot(svg)
-        return svg
-    level = PROP_LOOKS.index(look)
-    ground_shadow(svg, 32, CY + 2, 18, 7)
-    parts = [Limb([(32, CY), (32, CY - 34)], 3, shade(METAL)), Limb([(24, CY + 2), (40, CY - 2)], 3, METAL),
-             ellipse(38, CY - 38, 8, 6, light("#4A90D9", 1 if level < 3 else 0))]
-    render(svg, parts)
-    # Towels on the stand, one more at each level.
-    for k in range(level):
-        svg.add("rect", x=16 - k * 2, y=num(CY - 14 - k * 7), width=12, height=5, rx=1.5,
-                fill=(WHITE, light(RED, 2), light(GOLD, 1))[k], stroke=INK, stroke_width=1)
-    return svg
+    def draw(svg, level):
+        ground_shadow(svg, 32, CY + 2, 18, 7)
+        parts = [Limb([(32, CY), (32, CY - 34)], 3, shade(METAL)), Limb([(24, CY + 2), (40, CY - 2)], 3, METAL),
+                 ellipse(38, CY - 38, 8, 6, light("#4A90D9", 1 if level < 3 else 0))]
+        render(svg, parts)
+        # Towels on the stand, one more at each level.
+        for k in range(level):
+            svg.add("rect", x=16 - k * 2, y=num(CY - 14 - k * 7), width=12, height=5, rx=1.5,
+                    fill=(WHITE, light(RED, 2), light(GOLD, 1))[k], stroke=INK, stroke_width=1)
+
+    return track_prop("Grooming station dryer", look, draw)
 
 
 def yard_toys(look):
-    svg = Svg(SEAT_W, SEAT_H, "Bonding yard toy basket: %s" % look)
-    if look == "absent":
-        prop_spot(svg)
-        return svg
-    level = PROP_LOOKS.index(look)
-    ground_shadow(svg, 32, CY + 2, 18, 7)
-    render(svg, iso_box(32, CY, 24, 18, 12, light(TAN, 1)))
-    # Balls and a rope toy over the rim, more at each level.
-    for k in range(level + 1):
-        svg.add("circle", cx=24 + k * 6, cy=num(CY - 15 - (k % 2) * 3), r=4, fill=(RED, GREEN, "#4A90D9", GOLD)[k],
-                stroke=INK, stroke_width=1.2)
-    if level >= 2:
-        svg.add("path", d="M40 %s q6 -10 12 -4" % num(CY - 12), fill="none", stroke=light(RED, 1), stroke_width=3,
-                stroke_linecap="round")
-    return svg
+    def draw(svg, level):
+        ground_shadow(svg, 32, CY + 2, 18, 7)
+        render(svg, iso_box(32, CY, 24, 18, 12, light(TAN, 1)))
+        # Balls and a rope toy over the rim, more at each level.
+        for k in range(level + 1):
+            svg.add("circle", cx=24 + k * 6, cy=num(CY - 15 - (k % 2) * 3), r=4, fill=(RED, GREEN, "#4A90D9", GOLD)[k],
+                    stroke=INK, stroke_width=1.2)
+        if level >= 2:
+            svg.add("path", d="M40 %s q6 -10 12 -4" % num(CY - 12), fill="none", stroke=light(RED, 1), stroke_width=3,
+                    stroke_linecap="round")
+
+    return track_prop("Bonding yard toy basket", look, draw)
 
 
 def build_side_room_props(w, families):
