@@ -53,6 +53,7 @@ void BondingYardVisual::Initialize() {
         if (!propDogTemplate) return nullptr;
         auto* dog = GetScene().Instantiate(propDogTemplate->Object(), &Object()).GetComponent<PropDogVisual>();
         if (!dog) return nullptr;
+        dog->SetRandomSource(&cellDraws);
         dog->Initialize(
             dogStartCell,
             [this](const MapCell& current) {
@@ -102,7 +103,7 @@ bool BondingYardVisual::IsAreaCell(const MapCell& cell) const {
 
 MapCell BondingYardVisual::TakeFreeCell(const MapCell& own) {
     if (dogsAreaCells.empty()) return own;
-    const auto index = static_cast<size_t>(GetScene().App().Random().Range(0, static_cast<int32_t>(dogsAreaCells.size())));
+    const auto index = static_cast<size_t>(cellDraws.Range(0, static_cast<int32_t>(dogsAreaCells.size())));
     const MapCell cell = dogsAreaCells[index];
     dogsAreaCells.erase(dogsAreaCells.begin() + static_cast<std::ptrdiff_t>(index));
     return cell;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Engine/Core/ObjectPool.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Core/Routine.h"
 #include "Game/Abstraction/MapCell.h"
 #include "Game/Station/BondingYard.h"
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<Engine::Core::ObjectPool<PropDogVisual*>> dogVisualPool;
     Abstraction::MapCell dogStartCell{};
     Abstraction::MapCell dogExitCell{};
+    Engine::Core::Random cellDraws;
     bool tearingDown = false;
     Engine::Core::Connections yardSubscriptions;
 };

@@ -1,6 +1,5 @@
 #include "Game/Station/Visuals/FeedingStationSeatVisual.h"
 
-#include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
@@ -40,7 +39,7 @@ void FeedingStationSeatVisual::SeatStartedInternal(IStudent* student, float proc
     StudentSeatVisual::SeatStartedInternal(student, processingTime, endTime, seat);
     if (!propVisual || !mainVisual || Level(upgradeIndex[0]) <= 0) return;
     const int32_t slot = Slot(student);
-    const bool second = Level(upgradeIndex[1]) > 0 && GetScene().App().Random().Value() > 0.5f;
+    const bool second = Level(upgradeIndex[1]) > 0 && coin.Value() > 0.5f;
     const auto& configs = propVisual->PropVisualConfigs();
     const size_t kind = second ? 1 : 0;
     if (kind >= configs.size() || static_cast<size_t>(slot) >= configs[kind].PropVisuals().size()) return;

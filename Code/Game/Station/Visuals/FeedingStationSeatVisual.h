@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Engine/Core/Random.h"
 #include "Game/Station/Visuals/GenerationStationPropVisual.h"
 #include "Game/Station/Visuals/StudentSeatVisual.h"
 
@@ -42,6 +43,7 @@ private:
     GenerationStationVisual* mainVisual = nullptr;
     std::array<Engine::Core::SceneObject*, 2> food{};
     std::array<int32_t, 2> upgradeIndex{-1, -1};
+    Engine::Core::Random coin;
 };
 
 }  // namespace Game::Station::Visuals

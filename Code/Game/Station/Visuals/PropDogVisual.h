@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Random.h"
 #include "Game/Abstraction/MapCell.h"
 #include "Game/Core/Visuals/ActorVisualBase.h"
 
@@ -50,6 +51,10 @@ public:
     void SetTargetPosition(const Abstraction::MapCell& cell);
     // The interval, or a random 3 to 30 s when it is 0.
     float GetMoveInterval();
+    // Where its random facing and waits are drawn: the application's source unless its owner
+    // gives one of its own (set before Initialize), so decorative dogs need not change what the
+    // academy decides.
+    void SetRandomSource(Engine::Core::IRandom* source) { randomSource = source; }
 
     bool UpdateMovement() const { return updateMovement; }
     void SetUpdateMovement(bool value) { updateMovement = value; }
@@ -72,6 +77,7 @@ private:
     void Stand(const Abstraction::MapCell& cell);
     // Frame time of the game clock.
     float DeltaTime() const;
+    Engine::Core::IRandom& RandomSource() const;
 
     Abstraction::MapCell currentCell;
     Abstraction::MapCell targetCell;
@@ -83,6 +89,7 @@ private:
     float moveInterval = 0;
     RequestTargetCell callback;
     bool updateMovement = true;
+    Engine::Core::IRandom* randomSource = nullptr;
 };
 
 }  // namespace Game::Station::Visuals
