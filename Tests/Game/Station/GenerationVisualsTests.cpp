@@ -13,6 +13,7 @@
 #include "Game/Station/State/GenerationStationState.h"
 #include "Game/Station/StudentStationBase.h"
 #include "Game/Station/Visuals/FeedingStationSeatVisual.h"
+#include "Game/Station/Visuals/GenerationVisualChecks.h"
 #include "Game/Station/Visuals/GenerationStationVisual.h"
 #include "Game/Student/Student.h"
 #include "Engine/Core/Log.h"
@@ -398,6 +399,15 @@ TEST(FeedingStationSeatVisual, UnderAnotherPictureItLogsAnErrorAndPutsOutNoBowl)
     seat->StudentFinished().Raise(student.get());
     for (const auto& child : picture->SeatVisuals()[0]->Object().Children())
         if (child->Name().size() == 2) EXPECT_FALSE(child->ActiveSelf()) << child->Name();
+}
+
+TEST(GenerationVisualChecks, NameATrackShownWithFeedbackWithoutAnyPropAndPassFeedingSeatsWithTwoFoods) {
+    for (bool feeding : {false, true}) {
+        Room room(feeding);
+        const auto found = Game::Station::Visuals::CheckGenerationVisuals(*room.app.CurrentScene(), {});
+        EXPECT_EQ(found, (std::vector<std::string>{"track 3 of 'Gen' is shown with feedback but has no prop"}))
+            << "tracks 0 (seat props), 1 (its own) and 2 (carried) have props; feeding " << feeding;
+    }
 }
 
 }  // namespace
