@@ -96,8 +96,9 @@ private:
     std::deque<uint64_t> shown;
 };
 
-// Each student has its own bound picture, and its dog is drawn exactly from rank 7; no picture
-// or drawn dog is left over from a student who has gone.
+// Each student has its own bound picture, and its dog is drawn exactly from rank 7 (unless a side
+// room holds it away while the student is in its care); no picture or drawn dog is left over from
+// a student who has gone.
 void ExpectAPicturePerStudent(HeadlessAcademy& academy, const std::string& when) {
     auto& scene = academy.Game()->GetScene();
     auto* pool = scene.FindFirst<Game::Student::Visuals::StudentVisualsPool>();
@@ -117,6 +118,15 @@ void ExpectAPicturePerStudent(HeadlessAcademy& academy, const std::string& when)
         EXPECT_EQ(s->Dog()->Visual(), dog) << when;
         EXPECT_EQ(dog->Sprite()->Enabled(), s->Rank() >= 7) << when << ", rank " << s->Rank();
         dogs.insert(dog);
+        // The bonding yard and the grooming station hide a student's own dog while it is in
+        // their care (queued, wandering or seated); one walking anywhere has it back.
+        if (s->Rank() >= 7 && !dog->IsActive()) {
+            const auto state = s->State();
+            EXPECT_TRUE(state == Game::Abstraction::Student::StudentState::InQueue ||
+                        state == Game::Abstraction::Student::StudentState::Processing)
+                << when << ": a walking student without its dog, state " << static_cast<int>(state);
+            continue;
+        }
         drawnDogs += s->Rank() >= 7 ? 1 : 0;
     }
     std::vector<Game::Student::Visuals::StudentVisuals*> pictures;

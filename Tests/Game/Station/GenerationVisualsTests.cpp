@@ -200,8 +200,11 @@ TEST(GenerationPropVisual, EachLevelShowsItsLookOnTheRenderersAndLevelZeroTheAbs
         SCOPED_TRACE(c.level);
         EXPECT_EQ(room.toy->SelectedIndex(), c.look);
         EXPECT_EQ(room.Look(room.toy), c.look) << "exactly one look's objects, or the absent ones";
-        for (int other = 0; other < 3; ++other)
-            if (other != c.look) EXPECT_FALSE(room.Child(room.toy, "L" + std::to_string(other + 1))->ActiveSelf());
+        for (int other = 0; other < 3; ++other) {
+            if (other != c.look) {
+                EXPECT_FALSE(room.Child(room.toy, "L" + std::to_string(other + 1))->ActiveSelf());
+            }
+        }
         auto* a = room.Renderer("Gen/Visuals/Toy/A");
         auto* b = room.Renderer("Gen/Visuals/Toy/B");
         auto* shadow = room.Renderer("Gen/Visuals/Toy/Shadow");
@@ -356,7 +359,9 @@ TEST(FeedingStationSeatVisual, NoBowlBeforeTheFirstFoodThenTheFirstFoodAndWithBo
 
     seat->StudentStarted().Raise(onSeat.get(), 4, 0);
     EXPECT_EQ(seatPicture->Food()[1], nullptr) << "the first food is unbought";
-    for (const char* name : {"A0", "A1", "B0", "B1"}) EXPECT_FALSE(food(name)->ActiveSelf()) << name;
+    for (const char* name : {"A0", "A1", "B0", "B1"}) {
+        EXPECT_FALSE(food(name)->ActiveSelf()) << name;
+    }
     seat->StudentFinished().Raise(onSeat.get());
 
     ASSERT_TRUE(room.state->TryLevelUp(1));
@@ -398,7 +403,9 @@ TEST(FeedingStationSeatVisual, UnderAnotherPictureItLogsAnErrorAndPutsOutNoBowl)
     seat->StudentStarted().Raise(student.get(), 4, 0);
     seat->StudentFinished().Raise(student.get());
     for (const auto& child : picture->SeatVisuals()[0]->Object().Children())
-        if (child->Name().size() == 2) EXPECT_FALSE(child->ActiveSelf()) << child->Name();
+        if (child->Name().size() == 2) {
+            EXPECT_FALSE(child->ActiveSelf()) << child->Name();
+        }
 }
 
 TEST(GenerationVisualChecks, NameATrackShownWithFeedbackWithoutAnyPropAndPassFeedingSeatsWithTwoFoods) {
