@@ -464,12 +464,18 @@ def seat_template_name(room):
 
 
 def has_station_visual(room):
-    return station_type(room) == "StudentStation"
+    return station_type(room) == "StudentStation" or room["kind"] in SIDE_ROOM_VISUALS
 
 
 def station_visual(room):
     if room["kind"] == "classroom":
         return classroom_visual(room)
+    if room["kind"] in SIDE_ROOM_VISUALS:
+        return SIDE_ROOM_VISUALS[room["kind"]](room)
+    return plain_station_visual(room)
+
+
+def plain_station_visual(room):
     return {"type": "StudentStationVisual", "parent": f"Stations/{object_name(room)}#StudentStation",
             "visualsTransform": f"Stations/{object_name(room)}/Visuals",
             "seatVisual": f"{VISUALS}/Templates/{seat_template_name(room)}#{seat_visual_type(room)}",
@@ -680,6 +686,160 @@ def add_seat_addon(template, room):
                 addon_sprite("Art/World/Props/training_dummy/pulled_00.svg", order)]}]
 
 
+# ---- Side-room pictures: the generation room's props and feeding seats, the grooming station ----
+# A generation room shows each upgrade track by props whose look follows the track's level
+# (Art/World/Props/<thing>/<look>_00.svg: absent, level1..level3). Its seats are feeding seats:
+# the stand on each seat shows track 0 and carries the bowls of two foods (tracks 1 and 2), one
+# per seat of a group; the room's other props stand along its side walls. The grooming station's
+# dog is put down on its dog cell, walks to the room's back corner and vanishes, and comes back
+# groomed beside the student's seat. Every prop carries the upgrade outline (PropVfxFeedback).
+PROPS = "Art/World/Props"
+GENERATION_SOUND = "asset:Sound.Effect.Unlock"
+WANDER_BAR_OFFSET = [0, 1.3, 0]
+FOOD_KINDS = ["kibble", "treats"]
+SIDE_ROOM_PROPS = {
+    # room name -> [(track, thing, cells)]: the props standing in the room (not on the seats)
+    "Generation Room": [(1, "agility_hurdles", [(58, -4), (58, -7)]), (2, "treat_shelf", [(66, -4), (66, -7)])],
+    "Grooming Station": [(0, "grooming_dryer", [(50, -9), (56, -9)])],
+    "Bonding Yard": [(0, "yard_toys", [(69, 7), (69, -2)])],
+}
+# The bonding yard's dogs roam a block of the yard off its trail's turns and its seat queue: from
+# "start" over "rows" cells toward smaller y and "columns" toward larger x; a new dog starts on
+# "first" and waits for its student's seat on the cell beside it (one further in y).
+YARD_DOGS = {"first": (71, 3), "start": (72, 5), "rows": 6, "columns": 3,
+             "exclude": [(73, 5), (73, 4), (73, 3), (73, 2)]}
+FEEDING_SEAT = "SeatFeedingStand0"
+
+
+def cell_world(c):
+    """The world centre of a cell by the grid's own layout (see world_position)."""
+    (ox, oy, _), (w, h, _) = world_grid()
+    return [ox + (c[0] - c[1]) * 0.5 * w, oy + (c[0] + c[1] + 1) * 0.5 * h, 0]
+
+
+def local_to(room, c):
+    """A cell's centre relative to the room's object (its position is the room's middle cell)."""
+    at, origin = cell_world(c), world_position(room)
+    return [round(at[0] - origin[0], 4), round(at[1] - origin[1], 4), 0]
+
+
+def prop_sprite(sprite):
+    return {"type": "SpriteRenderer", "sprite": sprite, "pivot": [0.5, 0.2], "pixelsPerUnit": PIXELS_PER_UNIT}
+
+
+def track_prop(path, thing, position=None, smoke_only=False, absent=True, looks=None):
+    """One prop object at `path`: its renderer, three looks and, with `absent`, a chalk spot shown at level 0."""
+    looks = looks or ["%s/%s/level%d_00.svg" % (PROPS, thing, n) for n in (1, 2, 3)]
+    prop = {"type": "GenerationStationPropVisual",
+            "levelVisualConfigs": [{"visual": sprite} for sprite in looks],
+            "visualReference": {"visual": f"{path}#SpriteRenderer"}}
+    obj = {"name": path.rsplit("/", 1)[1], "components": [prop_sprite(looks[0]), prop,
+                                                         {"type": "PropVfxFeedback", "smokeVfxOnly": smoke_only}]}
+    if absent:
+        prop["alternateObjects"] = [f"{path}/Spot"]
+        obj["children"] = [{"name": "Spot", "components": [prop_sprite(f"{PROPS}/{thing}/absent_00.svg")]}]
+    if position is not None:
+        obj["position"] = position
+    return obj
+
+
+def room_props(room):
+    """The props of the room's container, by track: [(track, [paths])] and the objects."""
+    container = f"Stations/{object_name(room)}/Visuals"
+    tracks, objects = {}, []
+    for track, thing, cells in SIDE_ROOM_PROPS.get(room["name"], []):
+        for k, c in enumerate(cells):
+            name = "".join(p.capitalize() for p in thing.split("_")) + str(k + 1)
+            objects.append(track_prop(f"{container}/{name}", thing, local_to(room, c)))
+            tracks.setdefault(track, []).append(f"{container}/{name}#GenerationStationPropVisual")
+    return tracks, objects
+
+
+def prop_visuals(room, seat_track):
+    tracks, _ = room_props(room)
+    count = len(generation_tracks(room)["upgradePresets"])
+    return [{"props": [] if t == seat_track else tracks.get(t, [])} for t in range(count)]
+
+
+def side_room_container(room):
+    """The room's Visuals container with its props."""
+    _, objects = room_props(room)
+    return {"name": "Visuals", "children": objects} if objects else {"name": "Visuals"}
+
+
+def feeding_seat_template():
+    """The generation room's seat picture: the stand (track 0) and, hidden until a student sits,
+    the bowls of the two foods for the group's other seat (slot 0) and its main seat (slot 1)."""
+    root = f"{VISUALS}/Templates/{FEEDING_SEAT}"
+    bowls, configs = [], []
+    for track, kind in enumerate(FOOD_KINDS, start=1):
+        paths = []
+        for slot, offset in enumerate(([-0.28, -0.02, 0], [-0.12, -0.12, 0])):
+            name = "%s%d" % (kind.capitalize(), slot)
+            bowl = track_prop(f"{root}/{name}", "food_bowl", offset, smoke_only=True, absent=False,
+                              looks=["%s/food_bowl/%s_00.svg" % (PROPS, kind)] * 3)
+            bowl["active"] = False
+            bowls.append(bowl)
+            paths.append(f"{root}/{name}#GenerationStationPropVisual")
+        configs.append({"index": track, "propVisuals": paths})
+    stand = track_prop(f"{root}/Stand", "feeding_stand", absent=False)
+    seat_prop = stand["components"][1]
+    seat_prop.update({"type": "GenerationStationSeatPropVisual", "seatVisual": f"{root}#FeedingStationSeatVisual",
+                      "propVisualConfigs": configs,
+                      "dogOffsetByPropLevel": [[0, 0, 0], [0.04, -0.02, 0], [0.08, -0.04, 0]]})
+    return {"name": FEEDING_SEAT, "components": [
+        {"type": "FeedingStationSeatVisual", "takeDog": True, "dogPositionOffset": [0.45, -0.05, 0],
+         "lookDirection": [-1, 0, 0], "progressionVisualOffset": [0, 1.2, 0],
+         "propVisual": f"{root}/Stand#GenerationStationSeatPropVisual"}],
+        "children": [stand] + bowls}
+
+
+def generation_visual(room):
+    picture = plain_station_visual(room)
+    picture.update({"type": "GenerationStationVisual", "seatVisual": f"{VISUALS}/Templates/{FEEDING_SEAT}#FeedingStationSeatVisual",
+                    "upgradeSfx": GENERATION_SOUND, "propVisuals": prop_visuals(room, 0)})
+    return picture
+
+
+def wandering_visual(room, picture_type):
+    """What the wandering rooms' pictures share: the carpet at the entrance queue, the props of
+    their tracks, the wanderers' bar."""
+    name = object_name(room)
+    return {"type": picture_type, "parent": f"Stations/{name}#{station_type(room)}",
+            "visualsTransform": f"Stations/{name}/Visuals", "addQueueCarpet": True,
+            "carpetTemplate": f"{VISUALS}/Templates/Carpet{floor_order(room)}#QueueCarpet",
+            "upgradeSfx": GENERATION_SOUND, "propVisuals": prop_visuals(room, None),
+            "wanderingProgressionVisualOffset": WANDER_BAR_OFFSET}
+
+
+def grooming_visual(room):
+    appear = cell_world(room["seats"][0])
+    return {**wandering_visual(room, "GroomingStationVisual"),
+            "putDogPosition": cell_world(room["dog"]),
+            "dogGonePosition": cell_world((room["rect"][1], room["rect"][3])),
+            "dogAppearPosition": [appear[0] + 0.45, appear[1] - 0.05, 0]}
+
+
+def yard_dog_template():
+    """The yard dog: a prop dog drawn as the students' dogs, over the yard's floor."""
+    root = f"{VISUALS}/Templates/YardDog"
+    return {"name": "YardDog", "components": [
+        {"type": "SpriteRenderer", "pivot": [0.5, 0.1667], "pixelsPerUnit": PIXELS_PER_UNIT},
+        {"type": "Animator", "controller": "Animator.Dog.StudentDog", "spriteRenderer": f"{root}#SpriteRenderer"},
+        {"type": "PropDogVisual", "spriteRenderer": f"{root}#SpriteRenderer", "animator": f"{root}#Animator"}]}
+
+
+def yard_visual(room):
+    return {**wandering_visual(room, "BondingYardVisual"),
+            "propDogTemplate": f"{VISUALS}/Templates/YardDog#PropDogVisual",
+            "dogFirstPosition": cell(YARD_DOGS["first"]), "dogAreaStart": cell(YARD_DOGS["start"]),
+            "dogAreaDimensions": [YARD_DOGS["rows"], YARD_DOGS["columns"]],
+            "dogAreaCellsToExclude": [cell(c) for c in YARD_DOGS["exclude"]]}
+
+
+SIDE_ROOM_VISUALS = {"generation": generation_visual, "grooming": grooming_visual, "yard": yard_visual}
+
+
 def construction_sign(room):
     """The board on a post beside the site, its price on the board and the resource's icon."""
     sign = f"Stations/{object_name(room)}/Site/Sign"
@@ -703,7 +863,8 @@ def visuals_fragment():
     """The bar pools and the templates the station pictures copy."""
     templates = []
     for room in MAIN_ROOMS + SIDE_ROOMS:
-        if not has_station_visual(room) or any(t["name"] == seat_template_name(room) for t in templates):
+        if not has_station_visual(room) or room["kind"] in SIDE_ROOM_VISUALS or any(
+                t["name"] == seat_template_name(room) for t in templates):
             continue
         template = {"name": seat_template_name(room), "components": [
             {"type": "SpriteRenderer", "sprite": f"Art/World/Seats/{seat_family(room)}/idle_00.svg", "pivot": [0.5, 0.2],
@@ -714,6 +875,7 @@ def visuals_fragment():
             classroom_seat_template(template, room)
         add_seat_addon(template, room)
         templates.append(template)
+    templates += [feeding_seat_template(), yard_dog_template()]
     for order in (0, 3):
         templates.append({"name": f"Carpet{order}", "components": [
             {"type": "SpriteRenderer", "sprite": "Art/World/Props/queue_carpet/idle_00.svg", "pixelsPerUnit": PIXELS_PER_UNIT,
@@ -775,9 +937,9 @@ def station_object(room):
         obj["children"] = [{"name": "Site", "children": [construction_sign(room)]}]
     if has_station_visual(room):
         obj["components"].append(station_visual(room))
-        visuals = {"name": "Visuals"}
+        visuals = side_room_container(room)
         if room["kind"] == "classroom":
-            visuals["children"] = [classroom_props(room)]
+            visuals["children"] = visuals.get("children", []) + [classroom_props(room)]
         obj.setdefault("children", []).append(visuals)
     if room["kind"] == "classroom":
         obj["components"].append(upgrade_outline(room))

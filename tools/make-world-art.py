@@ -18,6 +18,7 @@ Writes, following the art note (look, palette, canvases, pivots, clips):
   Data/Art/UI/ClassBuff/...                                   the class buff reveal's pictures
   Data/Art/UI/Stations/...                                    the processing station menu's pictures
   Data/Art/UI/CrateOpening/...                                the supply crate opening's pictures
+  Data/Art/World/Props/<thing>/<look>_00.svg                  side-room props: absent, level1..3
   Data/Assets/Animators/Students/<Look>.json, Data/Assets/Animators/Dogs/StudentDog.json,
   Data/Assets/Animators/Effects/Slap.json, Data/Assets/Animators/Teachers/Teacher.json
 Pivots: actors and signs stand on their foot point, centred, 6 px above the bottom; seats are
@@ -2070,6 +2071,126 @@ def build_seat_addons(w, families):
             for i, pose in enumerate(poses)])))
     w.json(os.path.join(ANIMATORS, "Seats", "ChangingBooth.json"), booth_controller())
     families["SeatAddOns"] = rows
+# Side-room props: the pictures of the generation room's and the grooming station's upgrade
+# tracks and the bonding yard's toys. Each prop stands on one cell (64 x 80, the seats' frame and pivot) and has an absent
+# look (a chalk outline on the floor: the spot is kept for it) and looks for levels 1, 2 and 3+,
+# each adding to the one before. The feeding stand sits on the generation room's seats; its
+# bowls (two foods) stand on the mat in front of it.
+
+PROP_LOOKS = ("absent", "level1", "level2", "level3")
+
+
+def track_prop(label, look, draw):
+    """One look of a track's prop: the absent one is the cell's diamond in dashed chalk, the
+    others `draw(svg, level)`."""
+    svg = Svg(SEAT_W, SEAT_H, "%s: %s" % (label, look))
+    if look == "absent":
+        svg.add("polygon", points=pts([(32, CY - 12), (56, CY), (32, CY + 12), (8, CY)]), fill=WHITE,
+                fill_opacity=0.25, stroke=WHITE, stroke_width=1.5, stroke_dasharray="3 3")
+    else:
+        draw(svg, PROP_LOOKS.index(look))
+    return svg
+
+
+def feeding_stand(level):
+    svg = Svg(SEAT_W, SEAT_H, "Generation room feeding stand, level %d" % level)
+    svg.add("polygon", points=pts([(32, CY - 13), (58, CY), (32, CY + 13), (6, CY)]), fill=light(GREEN, 2), stroke=INK,
+            stroke_width=2, stroke_linejoin="round")
+    ground_shadow(svg, 40, CY - 4, 12, 4)
+    # A brush rack at the mat's back corner, fuller at each level.
+    rack = iso_box(44, CY - 5, 14, 8, 10 + 4 * level, light(BROWN, 2))
+    render(svg, rack)
+    for k in range(level):
+        x = 40 + k * 3.5
+        svg.add("rect", x=num(x), y=num(CY - 21 - 4 * level), width=3, height=8, rx=1,
+                fill=(RED, "#4A90D9", GOLD)[k], stroke=INK, stroke_width=1)
+    if level >= 3:
+        svg.add("polygon", points=pts([(32, CY - 13), (58, CY), (32, CY + 13), (6, CY)]), fill="none", stroke=GOLD,
+                stroke_width=1.5, stroke_dasharray="4 2")
+    return svg
+
+
+def food_bowl(kind):
+    svg = Svg(SEAT_W, SEAT_H, "Food bowl: %s" % kind)
+    food = {"kibble": TAN, "treats": RED}[kind]
+    bx, by = 26, CY + 2
+    svg.add("ellipse", cx=bx, cy=by + 1.5, rx=8, ry=4, fill=shade(METAL), stroke=INK, stroke_width=1.6)
+    svg.add("ellipse", cx=bx, cy=by - 1, rx=8, ry=3.6, fill=METAL, stroke=INK, stroke_width=1.4)
+    svg.add("ellipse", cx=bx, cy=by - 1, rx=5.6, ry=2.3, fill=food)
+    if kind == "treats":
+        for dx in (-2.5, 0.5, 3):
+            svg.add("circle", cx=num(bx + dx), cy=num(by - 2), r=1.2, fill=GOLD, stroke=INK, stroke_width=0.6)
+    return svg
+
+
+def agility_hurdles(look):
+    def draw(svg, level):
+        ground_shadow(svg, 32, CY + 2, 24, 8)
+        parts = []
+        for k in range(level):
+            x, y = 16 + k * 12, CY - 8 + k * 5
+            parts += [Limb([(x, y + 2), (x, y - 20)], 3, WHITE), Limb([(x + 10, y + 7), (x + 10, y - 15)], 3, shade(WHITE)),
+                      Limb([(x, y - 14 + k), (x + 10, y - 9 + k)], 3, (RED, AMBER, "#4A90D9")[k])]
+        render(svg, parts)
+        if level >= 3:
+            svg.add("path", d="M8 %s L14 %s L20 %s Z" % (num(CY + 6), num(CY - 8), num(CY + 6)), fill=AMBER, stroke=INK,
+                    stroke_width=1.4, stroke_linejoin="round")
+
+    return track_prop("Generation room agility course", look, draw)
+
+
+def treat_shelf(look):
+    def draw(svg, level):
+        ground_shadow(svg, 32, CY + 2, 22, 8)
+        render(svg, iso_box(32, CY, 34, 14, 26 + 8 * (level - 1), light(BROWN, 1)))
+        for k in range(level * 2):
+            jx, jy = 22 + (k % 3) * 9 + (k // 3) * 3, CY - 30 - 8 * (level - 1) + (k % 3) * 4.5 - (k // 3) * 2
+            svg.add("rect", x=num(jx), y=num(jy), width=6, height=7, rx=1.5, fill=light("#4FC3F7", 2), stroke=INK,
+                    stroke_width=1)
+            svg.add("rect", x=num(jx + 1), y=num(jy + 3), width=4, height=3, fill=(TAN, RED, GOLD)[k % 3])
+
+    return track_prop("Generation room treat shelf", look, draw)
+
+
+def grooming_dryer(look):
+    def draw(svg, level):
+        ground_shadow(svg, 32, CY + 2, 18, 7)
+        parts = [Limb([(32, CY), (32, CY - 34)], 3, shade(METAL)), Limb([(24, CY + 2), (40, CY - 2)], 3, METAL),
+                 ellipse(38, CY - 38, 8, 6, light("#4A90D9", 1 if level < 3 else 0))]
+        render(svg, parts)
+        # Towels on the stand, one more at each level.
+        for k in range(level):
+            svg.add("rect", x=16 - k * 2, y=num(CY - 14 - k * 7), width=12, height=5, rx=1.5,
+                    fill=(WHITE, light(RED, 2), light(GOLD, 1))[k], stroke=INK, stroke_width=1)
+
+    return track_prop("Grooming station dryer", look, draw)
+
+
+def yard_toys(look):
+    def draw(svg, level):
+        ground_shadow(svg, 32, CY + 2, 18, 7)
+        render(svg, iso_box(32, CY, 24, 18, 12, light(TAN, 1)))
+        # Balls and a rope toy over the rim, more at each level.
+        for k in range(level + 1):
+            svg.add("circle", cx=24 + k * 6, cy=num(CY - 15 - (k % 2) * 3), r=4, fill=(RED, GREEN, "#4A90D9", GOLD)[k],
+                    stroke=INK, stroke_width=1.2)
+        if level >= 2:
+            svg.add("path", d="M40 %s q6 -10 12 -4" % num(CY - 12), fill="none", stroke=light(RED, 1), stroke_width=3,
+                    stroke_linecap="round")
+
+    return track_prop("Bonding yard toy basket", look, draw)
+
+
+def build_side_room_props(w, families):
+    """The generation room's and the grooming station's props (Props/<thing>/<look>_00.svg)."""
+    stands = write_all(w, [("Props/feeding_stand/level%d_00.svg" % n, feeding_stand(n)) for n in (1, 2, 3)])
+    bowls = write_all(w, [("Props/food_bowl/%s_00.svg" % kind, food_bowl(kind)) for kind in ("kibble", "treats")])
+    hurdles = write_all(w, [("Props/agility_hurdles/%s_00.svg" % look, agility_hurdles(look)) for look in PROP_LOOKS])
+    shelves = write_all(w, [("Props/treat_shelf/%s_00.svg" % look, treat_shelf(look)) for look in PROP_LOOKS])
+    dryers = write_all(w, [("Props/grooming_dryer/%s_00.svg" % look, grooming_dryer(look)) for look in PROP_LOOKS])
+    toys = write_all(w, [("Props/yard_toys/%s_00.svg" % look, yard_toys(look)) for look in PROP_LOOKS])
+    families["SideRoomProps"] = [("feeding stand, bowls", stands + bowls), ("agility course", hurdles),
+                                 ("treat shelf", shelves), ("grooming dryer", dryers), ("yard toys", toys)]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -2179,6 +2300,7 @@ def build():
     build_crate_opening(w, families)
     build_classrooms(w, families)
     build_seat_addons(w, families)
+    build_side_room_props(w, families)
     return w, families
 
 

@@ -135,6 +135,12 @@
 #include "Game/Station/Visuals/AgilitySkillSeat.h"
 #include "Game/Station/Visuals/CanineBehaviorSeat.h"
 #include "Game/Station/Visuals/ChangingRoomSeatVisual.h"
+#include "Game/Station/Visuals/AdvancedGenerationStationVisual.h"
+#include "Game/Station/Visuals/BondingYardVisual.h"
+#include "Game/Station/Visuals/FeedingStationSeatVisual.h"
+#include "Game/Station/Visuals/GenerationStationVisual.h"
+#include "Game/Station/Visuals/GroomingStationVisual.h"
+#include "Game/Station/Visuals/PropDogVisual.h"
 #include "Game/Station/Visuals/QueueCarpet.h"
 #include "Game/Station/Visuals/SpecializedTraningLabSeat.h"
 #include "Engine/Tween/PathTween.h"
@@ -241,6 +247,14 @@ void RegisterTypes() {
     r.RegisterComponent<Station::Visuals::SpecializedTraningLabSeat>("SpecializedTraningLabSeat");
     r.RegisterComponent<Station::Visuals::ChangingRoomSeatVisual>("ChangingRoomSeatVisual");
     r.RegisterComponent<Station::Visuals::TeacherVisual>("TeacherVisual");
+    r.RegisterComponent<Station::Visuals::GenerationStationPropVisual>("GenerationStationPropVisual");
+    r.RegisterComponent<Station::Visuals::GenerationStationSeatPropVisual>("GenerationStationSeatPropVisual");
+    r.RegisterComponent<Station::Visuals::GenerationStationVisual>("GenerationStationVisual");
+    r.RegisterComponent<Station::Visuals::FeedingStationSeatVisual>("FeedingStationSeatVisual");
+    r.RegisterComponent<Station::Visuals::AdvancedGenerationStationVisual>("AdvancedGenerationStationVisual");
+    r.RegisterComponent<Station::Visuals::GroomingStationVisual>("GroomingStationVisual");
+    r.RegisterComponent<Station::Visuals::BondingYardVisual>("BondingYardVisual");
+    r.RegisterComponent<Station::Visuals::PropDogVisual>("PropDogVisual");
     r.RegisterComponent<Station::Visuals::TeacherVisualInactive>("TeacherVisualInactive");
     r.RegisterComponent<Station::Visuals::ClassroomVisual>("ClassroomVisual");
     r.RegisterComponent<Station::Visuals::ClassroomSeatVisual>("ClassroomSeatVisual");

@@ -128,8 +128,9 @@ HeldBySeats HeldBySeatPictures(Engine::Core::Scene& scene) {
 }
 
 // Each student has its own bound picture, shown unless a seat picture keeps it out of sight,
-// and its dog is drawn exactly from rank 7 unless a seat add-on's dog stands in for it or its
-// student is out of sight; no picture or drawn dog is left over from a student who has gone.
+// and its dog is drawn exactly from rank 7 unless a seat add-on's dog stands in for it, its
+// student is out of sight or a side room holds it away while the student is in its care; no
+// picture or drawn dog is left over from a student who has gone.
 void ExpectAPicturePerStudent(HeadlessAcademy& academy, const std::string& when) {
     auto& scene = academy.Game()->GetScene();
     const auto held = HeldBySeatPictures(scene);
@@ -151,8 +152,22 @@ void ExpectAPicturePerStudent(HeadlessAcademy& academy, const std::string& when)
         EXPECT_EQ(s->Dog()->Visual(), dog) << when;
         EXPECT_EQ(dog->Sprite()->Enabled(), s->Rank() >= 7) << when << ", rank " << s->Rank();
         const bool dogAway = !dog->Object().ActiveSelf();
-        EXPECT_TRUE(!dogAway || held.dogsStoodInFor.count(dog)) << when << ": student " << s->StudentId() << "'s dog";
+        const auto care = s->State();
+        EXPECT_TRUE(!dogAway || held.dogsStoodInFor.count(dog) ||
+                    care == Game::Abstraction::Student::StudentState::InQueue ||
+                    care == Game::Abstraction::Student::StudentState::Processing)
+            << when << ": student " << s->StudentId() << "'s dog";
         dogs.insert(dog);
+        // The bonding yard and the grooming station hide a student's own dog while it is in
+        // their care (queued, wandering or seated); one walking anywhere has it back.
+        if (s->Rank() >= 7 && !dog->IsActive()) {
+            const auto state = s->State();
+            EXPECT_TRUE(held.dogsStoodInFor.count(dog) ||
+                        state == Game::Abstraction::Student::StudentState::InQueue ||
+                        state == Game::Abstraction::Student::StudentState::Processing)
+                << when << ": a walking student without its dog, state " << static_cast<int>(state);
+            continue;
+        }
         drawnDogs += s->Rank() >= 7 && !outOfSight && !dogAway ? 1 : 0;
     }
     std::vector<Game::Student::Visuals::StudentVisuals*> pictures;

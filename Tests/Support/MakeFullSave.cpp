@@ -1,9 +1,11 @@
-// make_full_save DATA_FOLDER GAME_DATA MINUTES X Y ZOOM CROWD: a first start in DATA_FOLDER
+// make_full_save DATA_FOLDER GAME_DATA MINUTES X Y ZOOM CROWD [TRACK_LEVEL]: a first start in DATA_FOLDER
 // (headless, fixed seed, simulated clock) with every room and every seat bought with gold given
 // for it, MINUTES of game time played with CROWD students held (so the upper rooms fill too, as
 // `academy --crowd` holds them), the camera moved to the world point (X, Y) at the orthographic
 // size ZOOM, and the game saved as it saves on the way out. `academy --data-dir DATA_FOLDER`
-// then starts from that save, camera and all: the screenshot of the full academy does.
+// then starts from that save, camera and all: the screenshot of the full academy does. With
+// TRACK_LEVEL every generation track of the generation room is set to that level first (as
+// bought: its pictures follow), so its props show that look.
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -11,11 +13,13 @@
 #include "Engine/Core/Log.h"
 #include "Game/Abstraction/ICamera.h"
 #include "Game/Autoplay/HeadlessAcademy.h"
+#include "Game/Abstraction/Station/IStudentStationManager.h"
 #include "Game/Autoplay/OpenAcademy.h"
+#include "Game/Station/State/GenerationStationState.h"
 
 int main(int argc, char** argv) {
-    if (argc != 8) {
-        std::cerr << "usage: make_full_save DATA_FOLDER GAME_DATA MINUTES X Y ZOOM CROWD\n";
+    if (argc != 8 && argc != 9) {
+        std::cerr << "usage: make_full_save DATA_FOLDER GAME_DATA MINUTES X Y ZOOM CROWD [TRACK_LEVEL]\n";
         return 2;
     }
     Engine::Core::Log::SetConsoleEnabled(false);
@@ -29,6 +33,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     Game::Autoplay::OpenEveryRoomAndSeat(*academy.Game());
+    if (argc == 9)
+        for (auto* s : academy.Service<Game::Abstraction::Station::IStudentStationManager>().SideStations())
+            if (auto* g = dynamic_cast<Game::Station::State::GenerationStationState*>(s->State()))
+                for (const auto& track : g->Upgrades()) track->SetLevel(std::atoi(argv[8]), true);
     const long frames = static_cast<long>(minutes * 60 * 60);
     for (long i = 0; i < frames; ++i) {
         Game::Autoplay::HoldCrowd(*academy.Game(), crowd);

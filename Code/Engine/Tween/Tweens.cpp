@@ -1,5 +1,6 @@
 #include "Engine/Tween/Tweens.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/Core/Application.h"
@@ -187,6 +188,36 @@ Tween Tweens::ScaleY(Core::Transform& t, float end, float duration) {
 Tween Tweens::RotateZ(Core::Transform& t, float endDegrees, float duration) {
     return OnTransform(
         To([&t] { return t.LocalRotationZ(); }, [&t](float v) { t.SetLocalRotationZ(v); }, endDegrees, duration), t);
+}
+
+Tween Tweens::Jump(Core::Transform& t, Core::Vec3 end, float height, int count, float duration) {
+    // The position and the progress of the way (0 to 1) travel together as four values, so the
+    // setter knows how far into its hops the tween stands whatever the ease.
+    TweenManager& m = TweenManager::Current();
+    const uint32_t slot = m.Make(TweenKind::Value);
+    TweenCore& c = m.At(slot);
+    c.components = 4;
+    c.duration = duration > 0 ? duration : 0;
+    c.ease = Ease::Linear;
+    c.end[0] = end.x;
+    c.end[1] = end.y;
+    c.end[2] = end.z;
+    c.end[3] = 1;
+    c.get = [&t](float* o) {
+        const Core::Vec3 p = t.Position();
+        o[0] = p.x;
+        o[1] = p.y;
+        o[2] = p.z;
+        o[3] = 0;
+    };
+    const float hops = static_cast<float>(std::max(count, 1));
+    c.set = [&t, height, hops](const float* o) {
+        const float along = o[3] * hops;
+        const float f = along - std::floor(along);
+        // A whole number of hops stands on the line (the last one at the end).
+        t.SetPosition({o[0], o[1] + height * 4 * f * (1 - f), o[2]});
+    };
+    return OnTransform(Tween(&m, slot), t);
 }
 
 Tween Tweens::Shake(std::function<float()> get, std::function<void(float)> set, float duration, float strength,

@@ -62,6 +62,11 @@ public:
     static Tween ScaleY(Core::Transform& t, float end, float duration);
     // Local rotation about the view axis, in degrees (not wrapped: 0 to 360 turns once).
     static Tween RotateZ(Core::Transform& t, float endDegrees, float duration);
+    // World position to `end` in `count` hops (at least one) of `height` above the straight line
+    // (y is up the screen, a negative height dips); each hop is a parabola over an equal share of
+    // the way and of the time. Linear unless eased otherwise: an ease bends the hops and the way
+    // together. The end of the tween is `end`, exactly; `end` at the start position hops in place.
+    static Tween Jump(Core::Transform& t, Core::Vec3 end, float height, int count, float duration);
 
     static Tween Shake(std::function<float()> get, std::function<void(float)> set, float duration, float strength,
                        int vibrato = 10, float randomness = 90, bool fadeOut = true,

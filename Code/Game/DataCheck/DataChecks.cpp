@@ -20,6 +20,7 @@
 #include "Game/Station/UI/StationMenuChecks.h"
 #include "Game/Station/Visuals/ClassroomVisualChecks.h"
 #include "Game/Station/Visuals/SeatAddOnChecks.h"
+#include "Game/Station/Visuals/GenerationVisualChecks.h"
 #include "Game/Station/Visuals/StationVisualChecks.h"
 #include "Game/Store/UI/StoreChecks.h"
 #include "Game/Student/StudentChecks.h"
@@ -37,6 +38,7 @@ void RegisterGameRules(DataChecker& checker) {
     Station::Visuals::RegisterStationVisualChecks(checker);
     Station::Visuals::RegisterClassroomVisualChecks(checker);
     Station::Visuals::RegisterSeatAddOnChecks(checker);
+    Station::Visuals::RegisterGenerationVisualChecks(checker);
     Station::UI::RegisterStationMenuChecks(checker);
     Ads::RegisterAdChecks(checker);
     Components::RegisterServiceChecks(checker);

@@ -2,7 +2,9 @@
 // What the shipped academy's seat bars must show, checked over a whole game scene: each seat of
 // a pictured station in a lesson has one shown bar of the three bar pools over it (the seat plus
 // the seat picture's offset, 1.2 up), as full as the lesson; and no bar is out without such a
-// seat. Used by the game-loop tests and the headless scenarios alike.
+// seat. Bars riding on students (the wandering rooms' wanderers and the grooming station's seated
+// students) are counted apart: no more of them than such students. Used by the game-loop tests
+// and the headless scenarios alike.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 
 #include "Engine/Core/Scene.h"
 #include "Game/Abstraction/Station/IStudentSeatInfo.h"
+#include "Game/Station/AdvancedGenerationStudentStation.h"
 #include "Game/Station/Visuals/SeatProgressionVisual.h"
 #include "Game/Station/Visuals/StudentStationVisual.h"
 
@@ -30,8 +33,26 @@ inline Counts ExpectEverySeatInALessonShowsItsBar(Engine::Core::Scene& scene, co
     std::vector<Game::Station::Visuals::SeatProgressionVisualPool*> pools;
     scene.FindAll(pools);
     std::vector<Game::Station::Visuals::SeatProgressionVisual*> bars;
-    for (auto* pool : pools) bars.insert(bars.end(), pool->ActiveVisuals().begin(), pool->ActiveVisuals().end());
-    std::vector<Game::Station::Visuals::StudentStationVisual*> visuals;
+    int riding = 0;
+    for (auto* pool : pools)
+        for (auto* bar : pool->ActiveVisuals()) {
+            auto* parent = bar->Object().Parent();
+            if (parent && !parent->GetComponent<Game::Station::Visuals::SeatProgressionVisualPool>())
+                ++riding;
+            else
+                bars.push_back(bar);
+        }
+    std::vector<Game::Station::AdvancedGenerationStudentStation*> wandering;
+    scene.FindAll(wandering);
+    int riders = 0;
+    for (auto* room : wandering) {
+        riders += static_cast<int>(room->WanderingStudents().size());
+        for (auto* seat : room->StationState()->SeatInfo())
+            riders += seat->State() == Game::Abstraction::Station::SeatState::Occupied ? 1 : 0;
+    }
+    EXPECT_LE(riding, riders) << when << ": a bar rides on a student who neither wanders nor sits in a wandering room";
+    // Every picture over a plain station, the generation room's included.
+    std::vector<Game::Station::Visuals::StudentStationVisualBase<Game::Station::StudentStationBase>*> visuals;
     scene.FindAll(visuals);
     EXPECT_FALSE(visuals.empty()) << when;
     Counts counts;

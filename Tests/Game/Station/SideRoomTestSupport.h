@@ -151,24 +151,31 @@ inline bool RegisterSideRoomFakes() {
     return true;
 }
 
+// Runs the map manager's initialisation (its cells), as the game does before the stations start.
+inline void InitializeMap(MapTests::World& world) {
+    bool done = false;
+    auto* driver = &world.app.CurrentScene()->CreateObject("Driver").AddComponent<Framework::Core::BaseComponent<>>();
+    driver->StartRoutine([](MapTests::World* w, bool* d) -> Engine::Core::Routine {
+        co_await w->manager->Initialize();
+        *d = true;
+    }(&world, &done));
+    for (int i = 0; i < 10 && !done; ++i) world.app.StepFrames(1);
+    EXPECT_TRUE(done);
+}
+
 class SideRoomWorld : public MapTests::World {
 public:
-    explicit SideRoomWorld(bool groomingUnlocked = true, bool plainWanderer = false)
-        : World((RegisterSideRoomFakes(), Square()), -2, 12, SideRoomObjects(plainWanderer),
+    // extraObjects: more scene objects after the rooms (a leading comma included).
+    explicit SideRoomWorld(bool groomingUnlocked = true, bool plainWanderer = false,
+                           const std::string& extraObjects = {})
+        : World((RegisterSideRoomFakes(), Square()), -2, 12, SideRoomObjects(plainWanderer) + extraObjects,
                 SideRoomAssets(groomingUnlocked)) {
         auto* scene = app.CurrentScene();
         bank = scene->FindFirst<BalanceBank>();
         save = scene->FindFirst<StudentTests::FakeSaveGame>();
         game = scene->FindFirst<StudentTests::FakeGameManager>();
         stations = scene->FindFirst<StudentTests::FakeStationManager>();
-        bool done = false;
-        auto* driver = &scene->CreateObject("Driver").AddComponent<Framework::Core::BaseComponent<>>();
-        driver->StartRoutine([](SideRoomWorld* w, bool* d) -> Engine::Core::Routine {
-            co_await w->manager->Initialize();
-            *d = true;
-        }(this, &done));
-        for (int i = 0; i < 10 && !done; ++i) app.StepFrames(1);
-        EXPECT_TRUE(done);
+        InitializeMap(*this);
     }
 
     template <class T>

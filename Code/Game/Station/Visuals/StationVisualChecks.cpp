@@ -19,7 +19,8 @@ namespace Game::Station::Visuals {
 std::vector<std::string> CheckStationVisuals(const Engine::Core::Scene& scene) {
     std::vector<std::string> out;
     std::vector<StudentStation*> stations;
-    std::vector<StudentStationVisual*> visuals;
+    // Every picture over a plain station: the plain one and the rooms' own (a generation room's).
+    std::vector<StudentStationVisualBase<StudentStationBase>*> visuals;
     std::vector<StationUnderConstruction*> sites;
     std::vector<StationConstructionSign*> signs;
     std::vector<SeatProgressionVisualPool*> pools;

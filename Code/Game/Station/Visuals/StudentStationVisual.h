@@ -46,6 +46,7 @@ public:
     const std::vector<StudentSeatVisual*>& SeatVisuals() const { return seatVisuals; }
     QueueCarpet* Carpet() const { return carpet; }
     T* Station() const { return parent; }
+    StudentSeatVisual* SeatTemplate() const { return seatVisual; }
 
 protected:
     void OnCreated() override {

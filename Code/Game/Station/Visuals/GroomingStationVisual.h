@@ -1,0 +1,52 @@
+#pragma once
+// The grooming station's picture: an entrant puts its dog down, the dog walks off and
+// vanishes while its student wanders, and it reappears groomed at the student's seat (each
+// seat's spot is `dogAppearPosition` shifted by the seat's offset from seat 0). Afterwards the
+// dog follows its student again, also when its student is released before that. The station
+// has no seat pictures: its seat step shows the bar.
+#include <set>
+#include <vector>
+
+#include "Engine/Core/Math.h"
+#include "Engine/Core/Routine.h"
+#include "Game/Station/GroomingStation.h"
+#include "Game/Station/Visuals/WanderingStationVisualBase.h"
+
+namespace Game::Station::Visuals {
+
+class GroomingStationVisual : public WanderingStationVisualBase<GroomingStation> {
+public:
+    static constexpr float DogSpeed = 0.5f;
+
+    template <class V>
+    void Fields(V& v) {
+        WanderingStationVisualBase::Fields(v);
+        v("putDogPosition", putDogPosition)("dogGonePosition", dogGonePosition)("dogAppearPosition",
+                                                                                dogAppearPosition);
+    }
+
+protected:
+    void Initialize() override;
+    void OnDestroyed() override;
+    void StudentStartedWandering(Abstraction::Student::IStudent* student, float processingTime, float endTime) override;
+
+private:
+    void StudentPutDog(Abstraction::Student::IStudent* student, Engine::Core::Vec3 dogPosition);
+    void SeatStudentStarted(Abstraction::Student::IStudent* student, float processingTime, float endTime,
+                            Abstraction::Station::IStudentSeatInfo* seat);
+    void SeatStudentFinished(Abstraction::Student::IStudent* student);
+    Engine::Core::Routine WalkDogAway(Abstraction::Student::IStudent* student, Engine::Core::Vec3 from);
+    Engine::Core::Transform* Container();
+    // The dog follows its student again.
+    void GiveBack(Abstraction::Student::IStudent* student);
+
+    Engine::Core::Vec3 putDogPosition{};
+    Engine::Core::Vec3 dogGonePosition{};
+    Engine::Core::Vec3 dogAppearPosition{};
+    Abstraction::Station::IStudentSeatInfo* seat = nullptr;
+    // The students whose dogs are under the room's container, by id.
+    std::set<int32_t> dogsAway;
+    Engine::Core::Connections groomingSubscriptions;
+};
+
+}  // namespace Game::Station::Visuals
