@@ -12,7 +12,7 @@ TweenHandle::TweenHandle(TweenManager* manager, uint32_t slot) : manager(manager
 }
 
 TweenCore* TweenHandle::Core() const {
-    return manager ? manager->Find(slot, generation) : nullptr;
+    return manager && TweenManager::Alive(manager) ? manager->Find(slot, generation) : nullptr;
 }
 
 bool TweenHandle::IsPlaying() const {

@@ -42,6 +42,23 @@ struct TweenManager::Busy {
     TweenManager& m;
 };
 
+namespace {
+// Every manager alive; one per application, so the list stays tiny.
+std::vector<const TweenManager*>& LiveManagers() {
+    static std::vector<const TweenManager*> live;
+    return live;
+}
+}  // namespace
+
+TweenManager::TweenManager() { LiveManagers().push_back(this); }
+
+TweenManager::~TweenManager() { std::erase(LiveManagers(), this); }
+
+bool TweenManager::Alive(const TweenManager* manager) {
+    const auto& live = LiveManagers();
+    return std::find(live.begin(), live.end(), manager) != live.end();
+}
+
 TweenManager& TweenManager::Current() {
     auto& app = Core::Application::Current();
     auto& m = app.Global<TweenManager>();

@@ -27,12 +27,17 @@ class TweenRunner;
 
 class TweenManager {
 public:
-    TweenManager() = default;
+    TweenManager();
+    ~TweenManager();
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
     // The manager of Application::Current().
     static TweenManager& Current();
+    // Whether `manager` still exists. A process that runs two applications (tests stepping two
+    // academies side by side) can leave a component of one holding a handle made by the other's
+    // manager; once that manager is gone the handle must read as finished, not dangle.
+    static bool Alive(const TweenManager* manager);
 
     // One frame: game-time tweens advance by gameDelta, real-time ones by realDelta. Tweens
     // made during the update first move in the next one.

@@ -206,3 +206,26 @@ TEST(TweenFrame, TweensMadeInANewSceneKeepPlayingAfterTheOldOneEnds) {
     app.StepFrames(15);
     EXPECT_NEAR(v, 0.5f, 1e-4f);  // a quarter second of a half-second tween
 }
+
+namespace {
+
+// Two applications in one process (tests stepping two academies): a component of one can hold a
+// handle made by the other's manager. Once that application is gone the handle reads as finished
+// and its calls do nothing, rather than reaching into a destroyed manager.
+TEST(TweenHandleLifetime, AHandleOutlivingItsManagerReadsFinishedAndIgnoresCalls) {
+    Application outer;
+    float value = 0;
+    Tween kept;
+    {
+        Application inner;
+        kept = Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1, 1);
+        ASSERT_TRUE(kept.IsActive());
+    }
+    EXPECT_FALSE(kept.IsActive());
+    EXPECT_FALSE(kept.IsPlaying());
+    kept.Kill();
+    kept.Complete();
+    EXPECT_EQ(value, 0);
+}
+
+}  // namespace
