@@ -130,6 +130,10 @@
 #include "Game/Station/UI/ProcessingStationMenu.h"
 #include "Game/Station/UI/StationUiHandler.h"
 #include "Game/Station/UI/StationsUiManager.h"
+#include "Game/Station/Visuals/FinalExamJudge.h"
+#include "Game/Station/Visuals/FinalExamLane.h"
+#include "Game/Station/Visuals/FinalExamVisual.h"
+#include "Game/Station/Visuals/HallOfFameCrowd.h"
 #include "Game/Station/Visuals/QueueCarpet.h"
 #include "Game/Station/Visuals/SeatProgressionVisual.h"
 #include "Game/Station/Visuals/StationConstructionSign.h"
@@ -225,6 +229,11 @@ void RegisterTypes() {
     r.RegisterComponent<Station::Visuals::StationConstructionSign>("StationConstructionSign");
     r.RegisterComponent<Station::Visuals::TeacherVisual>("TeacherVisual");
     r.RegisterComponent<Station::Visuals::TeacherVisualInactive>("TeacherVisualInactive");
+    r.RegisterComponent<Station::Visuals::FinalExamVisual>("FinalExamVisual");
+    r.RegisterComponent<Station::Visuals::FinalExamStudentSeatVisual>("FinalExamStudentSeatVisual");
+    r.RegisterComponent<Station::Visuals::FinalExamPhasesController>("FinalExamPhasesController");
+    r.RegisterComponent<Station::Visuals::FinalExamJudge>("FinalExamJudge");
+    r.RegisterComponent<Station::Visuals::HallOfFameCrowd>("HallOfFameCrowd");
     r.RegisterComponent<Station::UI::StationUiHandler>("StationUiHandler");
     r.RegisterComponent<Station::UI::StationsUiManager>("StationsUiManager");
     r.RegisterComponent<Station::StudentStationManager>("StudentStationManager");

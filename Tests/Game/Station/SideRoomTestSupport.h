@@ -151,6 +151,13 @@ inline bool RegisterSideRoomFakes() {
     return true;
 }
 
+// The student stands on the map's cell, its path finished there.
+inline void PlaceOnCell(Game::Map::MapManager& map, Game::Abstraction::Student::IStudent& s, Vec3Int cell) {
+    const auto& c = map.MapCells().at(cell);
+    s.SetPosition(c.cellCenter);
+    s.Path()->LoadState(c, c, {}, {}, 0, true);
+}
+
 class SideRoomWorld : public MapTests::World {
 public:
     explicit SideRoomWorld(bool groomingUnlocked = true, bool plainWanderer = false)
@@ -186,11 +193,7 @@ public:
         Place(s.get(), cell);
         return s.get();
     }
-    void Place(Game::Student::Student* s, Vec3Int cell) {
-        const auto& c = manager->MapCells().at(cell);
-        s->SetPosition(c.cellCenter);
-        s->Path()->LoadState(c, c, {}, {}, 0, true);
-    }
+    void Place(Game::Student::Student* s, Vec3Int cell) { PlaceOnCell(*manager, *s, cell); }
     // Every student walks to its last destination at once.
     void Walk() {
         for (auto& s : students)
