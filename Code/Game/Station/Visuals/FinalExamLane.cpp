@@ -159,15 +159,17 @@ void FinalExamStudentSeatVisual::SetStudentShown(IStudent* student, bool shown) 
     if (auto* t = student->Transform()) t->Object().SetActive(shown);
 }
 
-void FinalExamStudentSeatVisual::SeatStartedInternal(IStudent* student, float, float endTime, IStudentSeatInfo* seat) {
+void FinalExamStudentSeatVisual::SeatStartedInternal(IStudent* student, float processingTime, float endTime,
+                                                     IStudentSeatInfo* seat) {
     if (!student) return;
     // A restored student sits with its time partly spent: its dog takes the lane's place at once.
     if (student->RemainingTime() > 0)
         if (auto* dog = DogOf(student)) dog->SetCustomLocalPosition(FinalExamDogCustomPosition);
-    StartRoutine(StudentPath(student, endTime, seat));
+    StartRoutine(StudentPath(student, processingTime, endTime, seat));
 }
 
-Engine::Core::Routine FinalExamStudentSeatVisual::StudentPath(IStudent* student, float endTime, IStudentSeatInfo* seat) {
+Engine::Core::Routine FinalExamStudentSeatVisual::StudentPath(IStudent* student, float processingTime, float endTime,
+                                                              IStudentSeatInfo* seat) {
     StudentReleaseWatch::Scope watch(releases, student);
     const int32_t x = CurrentCell(student).x;
     const int32_t n = static_cast<int32_t>(examPhaseYPositions.size());
@@ -177,6 +179,9 @@ Engine::Core::Routine FinalExamStudentSeatVisual::StudentPath(IStudent* student,
     walking = true;
     played.clear();
     seat->SetIsPaused(true);
+    // The bar shows from the seat's start, as full as the lesson is, also while the student
+    // steps into the lane.
+    StudentSeatVisual::SeatStartedInternal(student, processingTime, endTime, seat);
     const Vec3Int seatCell = seat->GridPosition();
     student->DestinationQueue()->Enqueue({x, seatCell.y - 1, 0});
     auto arrived = [&] { return watch.Released() || Arrived(student); };
@@ -186,8 +191,6 @@ Engine::Core::Routine FinalExamStudentSeatVisual::StudentPath(IStudent* student,
         co_return;
     }
     CloseDoors();
-    // The bar fills from empty over the rest of the exam time.
-    StudentSeatVisual::SeatStartedInternal(student, endTime - Now(), endTime, seat);
     auto examTimeOver = [&] { return watch.Released() || Now() >= endTime; };
     co_await Engine::Core::WaitUntil{examTimeOver};
     auto animationOver = [&] { return watch.Released() || !shouldWaitForAnimation; };

@@ -148,7 +148,7 @@ protected:
                              Abstraction::Station::IStudentSeatInfo* seat) override;
 
 private:
-    Engine::Core::Routine StudentPath(Abstraction::Student::IStudent* student, float endTime,
+    Engine::Core::Routine StudentPath(Abstraction::Student::IStudent* student, float processingTime, float endTime,
                                       Abstraction::Station::IStudentSeatInfo* seat);
     Engine::Core::Vec3 CellCenter(Engine::Core::Vec3Int cell) const;
     void SetDogShown(Abstraction::Student::IStudent* student, bool shown);
