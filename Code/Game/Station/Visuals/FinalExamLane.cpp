@@ -230,7 +230,7 @@ Engine::Core::Routine FinalExamStudentSeatVisual::StudentPath(IStudent* student,
     seat->SetIsPaused(false);
     // The station now sends the student out; its dog keeps the lane's place until the student
     // passes two cells beyond the exit spot or leaves the lane's column, whichever comes first
-    // (the way out turns off the column at once for all lanes but one).
+    // (the shipped way out, diagonal first, leaves the column at its first step).
     const Vec3Int beyond{x, phaseY(n - 1) - 2, 0};
     auto leftLane = [&] {
         if (watch.Released()) return true;
