@@ -32,6 +32,8 @@ SPAWN_PER_MINUTE = 6  # GameplayData studentSpawnInterval (students per minute)
 STARTING_GOLD = 100   # Economy.StartingResources
 REWARD_FEEDBACK_OFFSET = [0, 1, 0]  # where a passing student's tuition popup starts, from the student
 
+FINAL_EXAM_TIME = 2
+
 # ---- Shared rules of each family of stations ----------------------------------------------------
 SETTINGS = [
     {"type": "StudentStationSettings", "name": "StationSettings.Desk", "kickStudentOnFail": False,
@@ -43,6 +45,11 @@ SETTINGS = [
     {"type": "StudentStationSettings", "name": "StationSettings.Exam", "kickStudentOnFail": True,
      "progressStudentRankOnSuccess": True, "startSuccessRate": 40, "maxSeatCount": 6, "queueType": "Single",
      "maxQueueLength": 4, "processingTime": [{"time": 12}], "processingTimePerSeat": False},
+    # The final exam's lanes hold each student some 10 s more for its five phases and their walks:
+    # a shorter exam, so a seat takes its students as fast as the plain exam's 12 s did.
+    {"type": "StudentStationSettings", "name": "StationSettings.FinalExam", "kickStudentOnFail": True,
+     "progressStudentRankOnSuccess": True, "startSuccessRate": 40, "maxSeatCount": 6, "queueType": "Single",
+     "maxQueueLength": 4, "processingTime": [{"time": FINAL_EXAM_TIME}], "processingTimePerSeat": False},
     # The wandering rooms and the generation room: one shared processing time, a single queue.
     {"type": "StudentStationSettings", "name": "StationSettings.Generation", "kickStudentOnFail": False,
      "progressStudentRankOnSuccess": False, "startSuccessRate": 100, "maxSeatCount": 9, "queueType": "Single",
@@ -108,10 +115,12 @@ MAIN_ROOMS = [
     classroom(7, "Classroom 7", 17, 25, 22, 28, (21, 20), (0, 1), (21, 19), 350000, 400, 2),
     classroom(8, "Classroom 8", 7, 15, 22, 28, (11, 20), (0, 1), (11, 19), 900000, 650, 2),
     classroom(9, "Classroom 9", 37, 45, 22, 28, (41, 20), (0, 1), (41, 19), 2200000, 1000, 2),
+    # Six lanes (see final_exam_visual), their seats in a row at the room's top and the queue up
+    # the free column by the door.
     {"kind": "exam", "index": 10, "name": "Final Exam", "rect": (49, 56, 15, 24), "price": 5000000, "reward": 1600,
-     "floor": 2, "queue": {"type": "Single", "orientation": "Horizontal", "start": (51, 19), "reverse": False,
+     "floor": 2, "queue": {"type": "Single", "orientation": "Vertical", "start": (49, 23), "reverse": True,
                            "length": 4},
-     "seats": [(54, 19), (54, 21), (54, 17), (56, 19), (56, 21), (56, 17)], "exit": [(46, 19)],
+     "seats": [(x, 23) for x in range(50, 56)], "exit": [(46, 19)],
      "studentType": "StudentType.Trainer", "related": [6, 7, 8, 9], "baseChance": 35},
 ]
 
@@ -339,6 +348,8 @@ def station_data(room):
     settings = {"desk": "StationSettings.Desk", "classroom": "StationSettings.Classroom", "exam": "StationSettings.Exam",
                 "side": "StationSettings.SideRoom", "generation": "StationSettings.Generation",
                 "grooming": "StationSettings.Wandering", "yard": "StationSettings.Wandering"}[kind]
+    if room["name"] == "Final Exam":
+        settings = "StationSettings.FinalExam"
     type_ = {"desk": "ProcessingStationData", "classroom": "ClassroomData", "exam": "ExamStationData",
              "side": "ProcessingStationData", "generation": "GenerationStationData",
              "grooming": "AdvancedGenerationStationData", "yard": "AdvancedGenerationStationData"}[kind]
@@ -393,7 +404,9 @@ def station_data(room):
         d["academyRankUpgrade"] = {"bonusRewardPerLevel": max(1, room["reward"] // 10)}
     elif kind == "exam":
         d["seatUnlock"] = seat_table(price, 6, False, price * 0.2)
-        d["processingTimeUpgrades"] = [time_table(price * 0.7, -0.5, 10)]
+        # The final exam's short exam loses less a level (its lanes' phases take the same time).
+        step = -0.15 if room["name"] == "Final Exam" else -0.5
+        d["processingTimeUpgrades"] = [time_table(price * 0.7, step, 10)]
         d["examUpgrade"] = {"costResource": GOLD, "initialExp": 1,
                             "levels": [{"upgradeCost": rounded(price * 0.7 * 1.2 ** i), "experienceBonus": 1}
                                        for i in range(10)]}
@@ -470,6 +483,8 @@ def has_station_visual(room):
 def station_visual(room):
     if room["kind"] == "classroom":
         return classroom_visual(room)
+    if room["name"] == "Final Exam":
+        return final_exam_visual(room)
     if room["kind"] in SIDE_ROOM_VISUALS:
         return SIDE_ROOM_VISUALS[room["kind"]](room)
     return plain_station_visual(room)
@@ -840,6 +855,83 @@ def yard_visual(room):
 SIDE_ROOM_VISUALS = {"generation": generation_visual, "grooming": grooming_visual, "yard": yard_visual}
 
 
+# ---- The final exam's lanes ----------------------------------------------------------------------
+# Each seat is a lane running down the room along y: the seat at y 23, the lane's start one cell
+# on (the student walks there when seated, and the doors close behind it), the five phase cells
+# and the exit spot; the judge stands one cell beyond, at the lane's far end. The phase player
+# is moved to each phase cell in turn; the bubbles rise from it.
+FINAL_EXAM_PHASE_YS = [21, 20, 19, 18, 17, 16]
+FINAL_EXAM_JUDGE_Y = 15
+FINAL_EXAM_LANE = "FinalExamLane"
+FINAL_EXAM_JUDGE = "FinalExamJudge"
+# One cell down the lane (toward smaller y) in world units: ((dx - dy) / 2, (dx + dy) / 4).
+LANE_STEP = (0.5, -0.25)
+# The hall of fame's crowd: figures beside the graduates' walk, facing up the map, shown while
+# the final exam is open.
+HALL_OF_FAME_CROWD = [(40, -18), (42, -18), (44, -18), (46, -18), (48, -18)]
+
+
+def final_exam_visual(room):
+    v = plain_station_visual(room)
+    v.update({"type": "FinalExamVisual",
+              "seatVisual": f"{VISUALS}/Templates/{FINAL_EXAM_LANE}#FinalExamStudentSeatVisual",
+              "judges": [f"{VISUALS}/Templates/{FINAL_EXAM_JUDGE}#FinalExamJudge"] * len(room["seats"]),
+              # The hall of fame's crowd shows with the room: the graduates' walk starts with it.
+              "crowd": "HallOfFameCrowd"})
+    return v
+
+
+def final_exam_templates():
+    room = next(r for r in MAIN_ROOMS if r["name"] == "Final Exam")
+    order = floor_order(room)
+    lane = f"{VISUALS}/Templates/{FINAL_EXAM_LANE}"
+    seat_y = room["seats"][0][1]
+    sprite = lambda path, pivot, **kw: dict({"type": "SpriteRenderer", "sprite": path, "pivot": pivot,  # noqa: E731
+                                             "pixelsPerUnit": PIXELS_PER_UNIT, "sortingOrder": order}, **kw)
+    at = lambda k: [round(LANE_STEP[0] * k, 4), round(LANE_STEP[1] * k, 4), 0]  # noqa: E731
+    floor = [{"name": f"Floor{k}", "position": at(k), "components": [
+        sprite("Art/World/FinalExam/lane/floor_00.svg", [0.5, 0.5], depthOffset=0.3)]}
+        for k in range(1, seat_y - FINAL_EXAM_PHASE_YS[-1] + 1)]
+    doors = [{"name": name, "position": at(0.5), "components": [
+        sprite(f"Art/World/FinalExam/lane/doors_{look}_00.svg", [0.5, 0.25])]}
+        for name, look in (("DoorsOpen", "open"), ("DoorsClosed", "closed"))]
+    phases = {"name": "Phases", "components": [
+        sprite("Art/World/FinalExam/lane/idle_00.svg", [0.34375, 0.0625]),
+        {"type": "Animator", "controller": "Animator.Prop.FinalExamLane", "spriteRenderer": f"{lane}/Phases#SpriteRenderer"},
+        {"type": "FinalExamPhasesController", "seatVisual": f"{lane}#FinalExamStudentSeatVisual",
+         "animator": f"{lane}/Phases#Animator"}],
+        "children": [{"name": "Bubble", "position": [0, 1.3, 0]}]}
+    lane_object = {"name": FINAL_EXAM_LANE, "components": [
+        sprite(f"Art/World/Seats/{seat_family(room)}/idle_00.svg", [0.5, 0.2]),
+        {"type": "FinalExamStudentSeatVisual", "takeDog": False, "progressionVisualOffset": [0, 1.2, 0],
+         "examPhases": f"{lane}/Phases#FinalExamPhasesController", "studentTransform": f"{lane}/Phases/Bubble",
+         "doorsOpen": f"{lane}/DoorsOpen", "doorsClosed": f"{lane}/DoorsClosed",
+         "judgeXOffset": 0, "judgeYOffset": FINAL_EXAM_JUDGE_Y - seat_y, "examPhaseYPositions": FINAL_EXAM_PHASE_YS}],
+        "children": floor + doors + [phases]}
+    judge = f"{VISUALS}/Templates/{FINAL_EXAM_JUDGE}"
+    judge_object = {"name": FINAL_EXAM_JUDGE, "components": [
+        sprite("Art/World/FinalExam/judge/wait_00.svg", [0.5, round(6 / 112, 4)]),
+        {"type": "Animator", "controller": "Animator.Prop.FinalExamJudge", "spriteRenderer": f"{judge}#SpriteRenderer"},
+        {"type": "FinalExamJudge", "animator": f"{judge}#Animator"}]}
+    return [lane_object, judge_object]
+
+
+def final_exam_fragment():
+    """The hall of fame's crowd (Data/Scenes/Parts/FinalExam.Game.json)."""
+    (ox, oy, _), (w, h, _) = world_grid()
+    figures = []
+    for i, (x, y) in enumerate(HALL_OF_FAME_CROWD):
+        name = f"HallOfFameCrowd/Figure{i}"
+        figures.append({"name": f"Figure{i}", "position": [ox + (x - y) * 0.5 * w, oy + (x + y + 1) * 0.5 * h, 0],
+                        "components": [
+                            {"type": "SpriteRenderer", "sprite": "Art/World/Students/trainer/idle_back_00.svg",
+                             "pivot": [0.5, 0.075], "pixelsPerUnit": PIXELS_PER_UNIT, "sortingOrder": 0},
+                            {"type": "Animator", "controller": "Animator.Prop.HallOfFameCrowd",
+                             "spriteRenderer": f"{name}#SpriteRenderer"},
+                            {"type": "HallOfFameCrowd", "animator": f"{name}#Animator"}]})
+    return [{"name": "HallOfFameCrowd", "children": figures}]
+
+
 def construction_sign(room):
     """The board on a post beside the site, its price on the board and the resource's icon."""
     sign = f"Stations/{object_name(room)}/Site/Sign"
@@ -862,9 +954,12 @@ def construction_sign(room):
 def visuals_fragment():
     """The bar pools and the templates the station pictures copy."""
     templates = []
+    templates += final_exam_templates()
     for room in MAIN_ROOMS + SIDE_ROOMS:
         if not has_station_visual(room) or room["kind"] in SIDE_ROOM_VISUALS or any(
                 t["name"] == seat_template_name(room) for t in templates):
+            continue
+        if room["name"] == "Final Exam":
             continue
         template = {"name": seat_template_name(room), "components": [
             {"type": "SpriteRenderer", "sprite": f"Art/World/Seats/{seat_family(room)}/idle_00.svg", "pivot": [0.5, 0.2],
@@ -1137,6 +1232,7 @@ def main():
     write(os.path.join(DATA, "Scenes", "Parts", "Stations.Game.json"), scene_fragment())
     write(os.path.join(DATA, "Scenes", "Parts", "StationVisuals.Game.json"), visuals_fragment())
     write_classroom_templates()
+    write(os.path.join(DATA, "Scenes", "Parts", "FinalExam.Game.json"), final_exam_fragment())
     return 0
 
 

@@ -2196,6 +2196,191 @@ def build_side_room_props(w, families):
 # ---------------------------------------------------------------------------------------------
 # Writing.
 
+
+# ---------------------------------------------------------------------------------------------
+# The final exam (Art/World/FinalExam): the phase scenes a lane plays while its student and dog
+# are hidden (a Trainer and a tan dog), 12 frames over 1.5 s each, on a 128 x 96 canvas whose
+# pivot is the handler's foot point (44, 90); the empty idle picture; the judge with its sign
+# (waiting, pass, fail: 4 frames over 0.6 s); the lane's floor strip and its doors (open, closed).
+
+EXAM_W, EXAM_H, EXAM_FOOT = 128, 96, (44, 90)
+EXAM_FRAMES, EXAM_LENGTH = 12, 1.5
+JUDGE_FRAMES, JUDGE_LENGTH, JUDGE_HOLD = 4, 0.6, 1.2
+FRISBEE = "#E5534B"
+
+
+def exam_frame(comment, handler, dog, frisbee=None):
+    """handler: (dx, dy, pose) from the foot point; dog: (dx, dy, pose) or None; frisbee: (x, y)."""
+    svg = Svg(EXAM_W, EXAM_H, comment)
+    fx, fy = EXAM_FOOT
+    trainer = LOOKS[4]
+    figures = [(handler[1], "student", handler), (dog[1], "dog", dog)] if dog else [(handler[1], "student", handler)]
+    # What stands further down the picture is nearer: drawn last.
+    for _, kind, (dx, dy, pose) in sorted(figures, key=lambda f: f[0]):
+        if kind == "student":
+            embed(svg, student_svg(trainer, "front", "", **pose), fx + dx - 24, fy + dy - FOOT_Y, 1)
+        else:
+            pose = dict(pose)
+            facing = pose.pop("facing", "front")
+            embed(svg, dog_svg(facing, "", **pose), fx + dx - 20, fy + dy - DOG_FOOT, 1)
+    if frisbee:
+        x, y = frisbee
+        svg.add("ellipse", cx=x, cy=y, rx=6, ry=2.5, fill=FRISBEE, stroke=INK, stroke_width=2)
+    return svg
+
+
+def lerp(a, b, t):
+    return a + (b - a) * t
+
+
+def exam_phase(phase, success):
+    """The twelve frames of one phase: the dog's place and pose, the handler's, the frisbee."""
+    frames = []
+    n = EXAM_FRAMES
+    for i in range(n):
+        t = i / (n - 1)
+        run = math.sin(2 * math.pi * i / 6)
+        legs_run = (2.5 * run, -2.5 * run, -2.5 * run, 2.5 * run)
+        handler = (0, 0, dict(bob=abs(math.cos(math.pi * t)) * 0.8))
+        dog = (24, 0, dict(tail=run))
+        frisbee = None
+        if phase == "sit":
+            if success:
+                dog = (24, 0, dict(squat=min(1.0, t * 2), tail=run * (1 - t)))
+            else:
+                dog = (24 + 30 * t, -8 * t, dict(legs=legs_run, tail=run))
+            handler = (0, 0, dict(swing=0.6 if t < 0.5 else 0, bob=0))
+        elif phase == "come":
+            if success:
+                dog = (lerp(60, 24, min(1.0, t * 1.3)), lerp(-30, 0, min(1.0, t * 1.3)), dict(legs=legs_run, tail=run))
+            else:
+                dog = (lerp(50, 62, t), lerp(-22, -34, t), dict(legs=legs_run, tail=run, facing="back"))
+        elif phase == "stay":
+            handler = (lerp(0, 18, t), lerp(0, 9, t), dict(step=run, swing=run, bob=abs(run) * 1.2))
+            if success:
+                dog = (24, 0, dict(squat=1.0, tail=0))
+            else:
+                dog = (lerp(24, 40, t), lerp(0, 8, t), dict(legs=legs_run, tail=run))
+        elif phase == "throw":
+            handler = (0, 0, dict(swing=1.0 if t < 0.25 else -0.6))
+            fx, fy = lerp(50, 106, t), lerp(40, 48, t) - 18 * math.sin(math.pi * t)
+            if success:
+                dog = (lerp(24, 62, t), lerp(0, -26, t), dict(legs=legs_run, tail=run, facing="back"))
+                frisbee = (fx, fy) if t < 0.8 else (EXAM_FOOT[0] + 62, EXAM_FOOT[1] - 26 - 16)
+            else:
+                dog = (24, 0, dict(squat=1.0, tail=run))
+                frisbee = (fx, min(fy + 40 * t * t, 84))
+        frames.append(exam_frame("Final exam: %s %s, frame %d of %d" % (phase, "passed" if success else "failed", i + 1, n),
+                                 handler, dog, frisbee))
+    return frames
+
+
+def judge_svg(sign, comment):
+    """The judge (the teacher's build in a slate coat) holding its sign: None lowered, True a
+    green board with a tick, False a red board with a cross."""
+    look = dict(TEACHER, coat=SLATE)
+    svg = Svg(48, 112, comment)
+    embed(svg, teacher_svg(look, "front", "", raise_=1.0 if sign is not None else 0.0), 0, 24, 1)
+    if sign is None:
+        svg.add("rect", x=28, y=78, width=16, height=12, rx=2, fill=CREAM, stroke=INK, stroke_width=2)
+        return svg
+    colour = GREEN if sign else RED
+    svg.add("path", d="M30 40 V20", stroke=BROWN, stroke_width=3, fill="none")
+    svg.add("rect", x=16, y=2, width=28, height=20, rx=4, fill=colour, stroke=INK, stroke_width=2)
+    if sign:
+        svg.add("path", d="M23 12 L28 17 L37 7", fill="none", stroke=WHITE, stroke_width=3.5, stroke_linecap="round",
+                stroke_linejoin="round")
+    else:
+        svg.add("path", d="M24 6 L36 18 M36 6 L24 18", fill="none", stroke=WHITE, stroke_width=3.5, stroke_linecap="round")
+    return svg
+
+
+def judge_frames(sign):
+    frames = []
+    for i in range(JUDGE_FRAMES):
+        svg = judge_svg(sign, "Final exam judge: %s, frame %d of %d" % (
+            {None: "waiting", True: "pass sign", False: "fail sign"}[sign], i + 1, JUDGE_FRAMES))
+        frames.append(svg)
+    return frames
+
+
+def lane_floor():
+    svg = Svg(64, 32, "Final exam lane: one cell of the lane's floor strip; pivot at the cell's centre")
+    svg.add("polygon", points=pts([(32, 2), (62, 16), (32, 30), (2, 16)]), fill=light(GREEN, 3), stroke=shade(GREEN),
+            stroke_width=1)
+    svg.add("path", d="M12 12 L44 28 M20 4 L52 20", stroke=WHITE, stroke_width=1.2, fill="none")
+    return svg
+
+
+def lane_doors(open_):
+    svg = Svg(64, 64, "Final exam lane doors, %s; pivot at the cell edge's middle (32, 48)" % ("open" if open_ else "closed"))
+    posts = [Limb([(14, 42), (14, 14)], 4, BROWN), Limb([(50, 58), (50, 30)], 4, shade(BROWN))]
+    if open_:
+        leaves = [Limb([(14, 24), (6, 36)], 3, light(GOLD, 1)), Limb([(50, 40), (58, 52)], 3, light(GOLD, 1))]
+    else:
+        leaves = [Limb([(14, 24), (32, 33)], 3, light(GOLD, 1)), Limb([(32, 33), (50, 42)], 3, light(GOLD, 1))]
+    render(svg, posts + leaves)
+    return svg
+
+
+def exam_controllers(w):
+    """The lane's player: a state per phase and result, and the empty idle (which the follow phase
+    restarts: it ends the wait too). The judge: waiting, and the signs on "Pass" and "Fail"."""
+    states = [{"name": "idle", "clip": {"length": EXAM_LENGTH, "events": [{"time": EXAM_LENGTH, "function": "AnimationEnded"}],
+                                        "frames": ["Art/World/FinalExam/lane/idle_00.svg"]}}]
+    for phase in ("sit", "come", "stay", "throw"):
+        for success in (True, False):
+            state = "%s_%s" % (phase, "success" if success else "fail")
+            states.append({"name": state, "clip": {"length": EXAM_LENGTH, "events": [
+                {"time": 0.6, "function": "TriggerJudgeSuccess" if success else "TriggerJudgeFail"},
+                {"time": 0.7, "function": "ShowStudentEmotion", "argument": "Happy" if success else "Sad"},
+                {"time": EXAM_LENGTH, "function": "AnimationEnded"}],
+                "frames": ["Art/World/FinalExam/lane/%s_%02d.svg" % (state, i) for i in range(EXAM_FRAMES)]}})
+    w.json(os.path.join(ANIMATORS, "Props", "FinalExamLane.json"), {
+        "type": "AnimatorController", "name": "Animator.Prop.FinalExamLane", "defaultState": "idle", "states": states})
+    judge = lambda name: ["Art/World/FinalExam/judge/%s_%02d.svg" % (name, i) for i in range(JUDGE_FRAMES)]  # noqa: E731
+    w.json(os.path.join(ANIMATORS, "Props", "FinalExamJudge.json"), {
+        "type": "AnimatorController", "name": "Animator.Prop.FinalExamJudge", "defaultState": "Wait",
+        "parameters": [{"name": "Pass", "type": "Trigger"}, {"name": "Fail", "type": "Trigger"}],
+        "states": [{"name": "Wait", "clip": {"length": JUDGE_LENGTH, "loop": True, "frames": judge("wait")}},
+                   {"name": "Pass", "clip": {"length": JUDGE_LENGTH, "frames": judge("pass")}},
+                   {"name": "Fail", "clip": {"length": JUDGE_LENGTH, "frames": judge("fail")}},
+                   # The sign stays up a while (its last picture), then goes down.
+                   {"name": "PassHold", "clip": {"length": JUDGE_HOLD, "frames": judge("pass")[-1:]}},
+                   {"name": "FailHold", "clip": {"length": JUDGE_HOLD, "frames": judge("fail")[-1:]}}],
+        "transitions": [{"to": "Pass", "conditions": [{"parameter": "Pass"}]},
+                        {"to": "Fail", "conditions": [{"parameter": "Fail"}]},
+                        {"from": "Pass", "to": "PassHold", "hasExitTime": True, "exitTime": 1},
+                        {"from": "Fail", "to": "FailHold", "hasExitTime": True, "exitTime": 1},
+                        {"from": "PassHold", "to": "Wait", "hasExitTime": True, "exitTime": 1},
+                        {"from": "FailHold", "to": "Wait", "hasExitTime": True, "exitTime": 1}]})
+    # The hall of fame's crowd: the students' idle looks, turned by "Direction".
+    w.json(os.path.join(ANIMATORS, "Props", "HallOfFameCrowd.json"), {
+        "type": "AnimatorController", "name": "Animator.Prop.HallOfFameCrowd", "defaultState": "Cheer",
+        "parameters": [{"name": "Direction", "type": "Float", "defaultFloat": 0}],
+        "states": [{"name": "Cheer", "blendParameter": "Direction",
+                    "clips": facing_clips("Students/%s" % look, "idle", 1.2, True, 4)}
+                   for look in ("trainer",)]})
+
+
+def build_final_exam(w, families):
+    rows = []
+    rows.append(("idle", write_all(w, [("FinalExam/lane/idle_00.svg", Svg(EXAM_W, EXAM_H, "Final exam: the empty scene"))])))
+    for phase in ("sit", "come", "stay", "throw"):
+        for success in (True, False):
+            state = "%s_%s" % (phase, "success" if success else "fail")
+            rows.append((state.replace("_", " "), write_all(w, [("FinalExam/lane/%s_%02d.svg" % (state, i), svg)
+                                                             for i, svg in enumerate(exam_phase(phase, success))])))
+    for name, sign in (("wait", None), ("pass", True), ("fail", False)):
+        rows.append(("judge " + name, write_all(w, [("FinalExam/judge/%s_%02d.svg" % (name, i), svg)
+                                                    for i, svg in enumerate(judge_frames(sign))])))
+    rows.append(("floor, doors", write_all(w, [("FinalExam/lane/floor_00.svg", lane_floor()),
+                                                ("FinalExam/lane/doors_open_00.svg", lane_doors(True)),
+                                                ("FinalExam/lane/doors_closed_00.svg", lane_doors(False))])))
+    exam_controllers(w)
+    families["FinalExam"] = rows
+
+
 class Writer:
     def __init__(self):
         self.files = {}  # absolute path -> text
@@ -2301,6 +2486,7 @@ def build():
     build_classrooms(w, families)
     build_seat_addons(w, families)
     build_side_room_props(w, families)
+    build_final_exam(w, families)
     return w, families
 
 

@@ -141,6 +141,10 @@
 #include "Game/Station/Visuals/GenerationStationVisual.h"
 #include "Game/Station/Visuals/GroomingStationVisual.h"
 #include "Game/Station/Visuals/PropDogVisual.h"
+#include "Game/Station/Visuals/FinalExamJudge.h"
+#include "Game/Station/Visuals/FinalExamLane.h"
+#include "Game/Station/Visuals/FinalExamVisual.h"
+#include "Game/Station/Visuals/HallOfFameCrowd.h"
 #include "Game/Station/Visuals/QueueCarpet.h"
 #include "Game/Station/Visuals/SpecializedTraningLabSeat.h"
 #include "Engine/Tween/PathTween.h"
@@ -260,6 +264,11 @@ void RegisterTypes() {
     r.RegisterComponent<Station::Visuals::ClassroomSeatVisual>("ClassroomSeatVisual");
     r.RegisterComponent<Station::Visuals::ClassroomPropVisual>("ClassroomPropVisual");
     r.RegisterComponent<Station::Visuals::BoosterVisual>("BoosterVisual");
+    r.RegisterComponent<Station::Visuals::FinalExamVisual>("FinalExamVisual");
+    r.RegisterComponent<Station::Visuals::FinalExamStudentSeatVisual>("FinalExamStudentSeatVisual");
+    r.RegisterComponent<Station::Visuals::FinalExamPhasesController>("FinalExamPhasesController");
+    r.RegisterComponent<Station::Visuals::FinalExamJudge>("FinalExamJudge");
+    r.RegisterComponent<Station::Visuals::HallOfFameCrowd>("HallOfFameCrowd");
     r.RegisterComponent<Station::UI::StationUiHandler>("StationUiHandler");
     r.RegisterComponent<Station::UI::StationsUiManager>("StationsUiManager");
     r.RegisterComponent<Station::StudentStationManager>("StudentStationManager");

@@ -9,7 +9,11 @@
 //       Base::Methods(v);
 //       v("InvokeOnFinished", &Listener::InvokeOnFinished);   // void()
 //       v("ShowEmotion", &Listener::ShowEmotion);             // void(const std::string&)
+//       v("ShowMood", &Listener::ShowMood);                   // void(Mood), Mood an enumeration
 //   }
+// An enumeration argument is read from the text as a number or, with ACADEMY_ENUM_NAMES, as a
+// value's name; a text that is neither skips the call with an error (Accepts tells beforehand).
+#include <charconv>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -20,17 +24,40 @@
 #include <vector>
 
 #include "Engine/Assets/Fields.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/TypeNames.h"
 
 namespace Engine::Assets {
 
 // A method data may call on a component: without an argument, or with one text (methods that
-// take none ignore it).
+// take none ignore it) or one enumeration value spelt in the text.
 struct BoundMethod {
     std::string name;
     bool takesText = false;
     std::function<void(Core::Component&, const std::string&)> invoke;
+    // Null: any text will do.
+    bool (*accepts)(const std::string&) = nullptr;
+    bool Accepts(const std::string& argument) const { return !accepts || accepts(argument); }
 };
+
+// An enumeration value from a number or (with ACADEMY_ENUM_NAMES) a name; false for other texts.
+template <class E>
+bool ParseEnumArgument(const std::string& text, E& out) {
+    if constexpr (EnumNames<E>::Defined)
+        for (const auto& [value, name] : EnumNames<E>::Values)
+            if (text == name) {
+                out = value;
+                return true;
+            }
+    using U = std::underlying_type_t<E>;
+    if (text.empty()) return false;
+    U v{};
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, v);
+    if (error != std::errc{} || at != end) return false;
+    out = static_cast<E>(v);
+    return true;
+}
 
 // Collects the methods a component type T declares.
 template <class T>
@@ -47,6 +74,24 @@ public:
         static_assert(std::is_base_of_v<C, T>);
         return Add(name, true,
                    [method](Core::Component& c, const std::string& text) { (static_cast<T&>(c).*method)(text); });
+    }
+    template <class C, class E>
+        requires std::is_enum_v<E>
+    MethodCollector& operator()(const char* name, void (C::*method)(E)) {
+        static_assert(std::is_base_of_v<C, T>);
+        Add(name, true, [method, name](Core::Component& c, const std::string& text) {
+            E value{};
+            if (!ParseEnumArgument(text, value)) {
+                Core::Log::Error("The call {} was given \"{}\", which names no value it takes: skipped", name, text);
+                return;
+            }
+            (static_cast<T&>(c).*method)(value);
+        });
+        out.back().accepts = [](const std::string& text) {
+            E value{};
+            return ParseEnumArgument(text, value);
+        };
+        return *this;
     }
 
 private:

@@ -55,7 +55,9 @@ void Animator::OnFrame() {
 }
 
 bool Animator::Play(int32_t stateHash, float at) {
-    const AnimatorState* state = controller ? controller->FindState(stateHash) : nullptr;
+    const AnimatorState* state = !controller                      ? nullptr
+                                 : stateHash == CurrentStateHash ? current
+                                                                 : controller->FindState(stateHash);
     if (!state) return false;
     Enter(state, std::max(0.0f, at));
     return true;

@@ -66,9 +66,11 @@ public:
     void SetSpeed(float value) { speed = value; }
 
     // Enters a state at a point of its clip (seconds; events before it do not fire). False
-    // when the controller has no such state.
+    // when the controller has no such state. The hash 0 names the state that plays: it starts
+    // again from that point (false when none plays).
     bool Play(std::string_view stateName, float time = 0) { return Play(AnimatorHash(stateName), time); }
     bool Play(int32_t stateHash, float time = 0);
+    static constexpr int32_t CurrentStateHash = 0;
     // Back to the default state and the parameters' defaults.
     void Rebind();
 

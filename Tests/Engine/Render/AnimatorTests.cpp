@@ -10,6 +10,7 @@
 #include "Engine/Assets/LoadError.h"
 #include "Engine/Assets/TypeRegistry.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Render/Animator.h"
 #include "Engine/Render/AnimatorController.h"
 #include "Engine/Render/NullRenderBackend.h"
@@ -219,6 +220,27 @@ TEST_F(AnimatorTest, EnablingTheObjectStartsTheDefaultStateAgain) {
     EXPECT_EQ(animator->CurrentState().time, 0);
 }
 
+TEST_F(AnimatorTest, PlayingTheHashZeroRestartsTheStateThatPlays) {
+    // Nothing plays yet: there is no state to restart.
+    EXPECT_FALSE(animator->Play(Animator::CurrentStateHash));
+    animator->SetController(controller);
+    animator->Step(0.3f);
+    ASSERT_EQ(Take(), (std::vector<std::string>{"OnStart", "OnSlap"}));
+    // Slap again from its start: its events fire again, from the one at 0.
+    ASSERT_TRUE(animator->Play(Animator::CurrentStateHash));
+    EXPECT_TRUE(animator->CurrentState().IsName("Slap"));
+    EXPECT_EQ(animator->CurrentState().time, 0);
+    animator->Step(0.6f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"OnStart", "OnSlap", "OnFinished"}));
+    // A looping state starts its count of passes again, and a point into the clip is kept.
+    animator->Play("Spin");
+    for (int i = 0; i < 6; ++i) animator->Step(0.1f);
+    ASSERT_GT(animator->CurrentState().normalizedTime, 2.0f);
+    ASSERT_TRUE(animator->Play(Animator::CurrentStateHash, 0.25f));
+    EXPECT_TRUE(animator->CurrentState().IsName("Spin"));
+    EXPECT_FLOAT_EQ(animator->CurrentState().normalizedTime, 0.5f);
+}
+
 // Listens to the slap's clip by declaring methods of its events' names.
 class SlapListener : public Engine::Core::Component {
 public:
@@ -249,6 +271,59 @@ TEST_F(AnimatorTest, AClipEventCallsTheDeclaredMethodOnItsObjectsComponents) {
     // The event listeners still hear every event, declared or not; other objects hear nothing.
     EXPECT_EQ(Take(), (std::vector<std::string>{"OnStart", "OnSlap", "Undeclared", "OnFinished"}));
     EXPECT_TRUE(elsewhere.calls.empty());
+}
+
+enum class TestMood : int32_t { Calm = 0, Sad = 1, Cross = 2 };
+
+}  // namespace
+
+ACADEMY_ENUM_NAMES(TestMood, {TestMood::Calm, "Calm"}, {TestMood::Sad, "Sad"}, {TestMood::Cross, "Cross"});
+
+namespace {
+
+// Takes its event's argument as a value of an enumeration.
+class MoodListener : public Engine::Core::Component {
+public:
+    std::vector<TestMood> moods;
+    void Show(TestMood m) { moods.push_back(m); }
+    template <class V>
+    static void Methods(V& v) {
+        v("ShowMood", &MoodListener::Show);
+    }
+};
+
+TEST_F(AnimatorTest, AClipEventArgumentNamesAnEnumerationValueByNameOrNumber) {
+    auto& registry = Engine::Assets::TypeRegistry::Instance();
+    registry.RegisterComponent<MoodListener>("TestMoodListener");
+    assets.LoadText(R"({"type": "AnimatorController", "name": "Moods", "states": [{"name": "Show", "clip": {"length": 1,
+        "events": [{"time": 0.1, "function": "ShowMood", "argument": "Sad"},
+                   {"time": 0.2, "function": "ShowMood", "argument": "2"},
+                   {"time": 0.3, "function": "ShowMood", "argument": "Gloomy"},
+                   {"time": 0.4, "function": "ShowMood", "argument": ""},
+                   {"time": 0.5, "function": "ShowMood", "argument": "1x"},
+                   {"time": 0.6, "function": "ShowMood", "argument": "Calm"}]}}]})",
+                    "Animators/Moods.json");
+    assets.Resolve();
+    auto& listener = scene.Find("slap")->AddComponent<MoodListener>();
+    Engine::Core::LogCapture log;
+    animator->SetController(assets.Find<AnimatorController>("Moods"));
+    animator->Step(1.0f);
+    // The texts that name no value skip the call, each with an error naming it.
+    EXPECT_EQ(listener.moods, (std::vector<TestMood>{TestMood::Sad, TestMood::Cross, TestMood::Calm}));
+    EXPECT_EQ(log.CountLevel(Engine::Core::LogLevel::Error), 3) << log.Dump();
+    EXPECT_TRUE(log.Contains(Engine::Core::LogLevel::Error, "\"Gloomy\""));
+    // A data check can ask beforehand.
+    const auto* method = registry.FindMethod(listener, "ShowMood");
+    ASSERT_NE(method, nullptr);
+    EXPECT_TRUE(method->takesText);
+    EXPECT_TRUE(method->Accepts("Cross"));
+    EXPECT_TRUE(method->Accepts("0"));
+    EXPECT_FALSE(method->Accepts("Gloomy"));
+    EXPECT_FALSE(method->Accepts(""));
+    // A text argument takes any text.
+    registry.RegisterComponent<SlapListener>("TestSlapListener");
+    auto& slap = scene.CreateObject("said").AddComponent<SlapListener>();
+    EXPECT_TRUE(registry.FindMethod(slap, "OnStart")->Accepts("anything"));
 }
 
 TEST_F(AnimatorTest, AClipShowsItsPicturesInTurn) {

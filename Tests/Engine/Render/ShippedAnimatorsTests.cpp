@@ -108,7 +108,18 @@ TEST_F(ShippedAnimatorsTest, ClipsKeepTheArtNotesLengthsAndFrameCounts) {
                                             {"Exit", {0.4f, 4, false}}};
     const std::map<std::string, Clip> teacher{
         {"Idle", {1.6f, 4, true}}, {"Walk", {0.8f, 8, true}}, {"Gesture", {0.9f, 6, false}}};
+    // The final exam's lane plays each phase once; its empty idle (which the follow phase
+    // restarts) lasts as long. The judge's signs go up once and stay a while.
+    std::map<std::string, Clip> lane{{"idle", {1.5f, 1, false}}};
+    for (const char* phase : {"sit", "come", "stay", "throw"})
+        for (const char* result : {"_success", "_fail"}) lane[std::string(phase) + result] = {1.5f, 12, false};
+    const std::map<std::string, Clip> judge{{"Wait", {0.6f, 4, true}},     {"Pass", {0.6f, 4, false}},
+                                            {"Fail", {0.6f, 4, false}},    {"PassHold", {1.2f, 1, false}},
+                                            {"FailHold", {1.2f, 1, false}}};
+    const std::map<std::string, Clip> crowd{{"Cheer", {1.2f, 4, true}}};
     const std::map<std::string, const std::map<std::string, Clip>*> table{
+        {"Animator.Prop.FinalExamLane", &lane}, {"Animator.Prop.FinalExamJudge", &judge},
+        {"Animator.Prop.HallOfFameCrowd", &crowd},
         {"Animator.Student.Applicant", &student}, {"Animator.Student.Rookie", &student},
         {"Animator.Student.Cadet", &student},     {"Animator.Student.Handler", &student},
         {"Animator.Student.Trainer", &student},   {"Animator.Dog.StudentDog", &dog},

@@ -116,14 +116,17 @@ TEST_F(SideRoomScenario, ASaveWhileStudentsWanderBringsTheWanderersBack) {
     {
         HeadlessAcademy academy(ACADEMY_SOURCE_DATA, mine->Path());
         ASSERT_TRUE(academy.StartGame());
-        // Until both rooms have wanderers at once.
+        // Until both rooms have wanderers at once. With one seat a room, nobody buying, each room
+        // holds one wanderer now and then, so this waits for the two to meet by chance: the time
+        // that takes moves with any change to the exams' timing (the final exam's lanes moved it
+        // from 27 to 58 game minutes).
         ASSERT_TRUE(academy.StepUntil(
             [&] {
                 for (auto* room : WanderingRooms(academy))
                     if (room->WanderingStudents().empty()) return false;
                 return true;
             },
-            40 * FramesPerMinute));
+            90 * FramesPerMinute));
         academy.App().SetTimeScale(0);
         for (int i = 0; i < 5; ++i) academy.Step();
         for (auto* room : WanderingRooms(academy)) before[room->Name()] = room->WanderingStudents().size();

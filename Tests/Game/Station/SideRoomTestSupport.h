@@ -163,6 +163,13 @@ inline void InitializeMap(MapTests::World& world) {
     EXPECT_TRUE(done);
 }
 
+// The student stands on the map's cell, its path finished there.
+inline void PlaceOnCell(Game::Map::MapManager& map, Game::Abstraction::Student::IStudent& s, Vec3Int cell) {
+    const auto& c = map.MapCells().at(cell);
+    s.SetPosition(c.cellCenter);
+    s.Path()->LoadState(c, c, {}, {}, 0, true);
+}
+
 class SideRoomWorld : public MapTests::World {
 public:
     // extraObjects: more scene objects after the rooms (a leading comma included).
@@ -193,11 +200,7 @@ public:
         Place(s.get(), cell);
         return s.get();
     }
-    void Place(Game::Student::Student* s, Vec3Int cell) {
-        const auto& c = manager->MapCells().at(cell);
-        s->SetPosition(c.cellCenter);
-        s->Path()->LoadState(c, c, {}, {}, 0, true);
-    }
+    void Place(Game::Student::Student* s, Vec3Int cell) { PlaceOnCell(*manager, *s, cell); }
     // Every student walks to its last destination at once.
     void Walk() {
         for (auto& s : students)

@@ -44,7 +44,7 @@ std::string SceneText(bool shippedStations) {
   {"name": "Ads", "components": [{"type": "AdManager"}]},
   {"include": "Parts/World.json"},
   )" + (shippedStations ? R"({"include": "Parts/Stations.Game.json"}, {"include": "Parts/StationVisuals.Game.json"},
-  {"include": "Parts/Effects.Game.json"},
+  {"include": "Parts/FinalExam.Game.json"}, {"include": "Parts/Effects.Game.json"},
   {"name": "PoolManager", "components": [{"type": "PoolManager"}]},)" : "") + R"(
   {"name": "GameManager", "components": [{"type": "GameManager"}]}
 ]})";
