@@ -130,6 +130,8 @@
 #include "Game/Station/UI/ProcessingStationMenu.h"
 #include "Game/Station/UI/StationUiHandler.h"
 #include "Game/Station/UI/StationsUiManager.h"
+#include "Game/Station/Visuals/MidExamSeatVisual.h"
+#include "Game/Station/Visuals/MidExamVisuals.h"
 #include "Game/Station/Visuals/PropDogVisual.h"
 #include "Game/Station/Visuals/QueueCarpet.h"
 #include "Game/Station/Visuals/SeatProgressionVisual.h"
@@ -226,6 +228,8 @@ void RegisterTypes() {
     r.RegisterComponent<Station::Visuals::StationConstructionSign>("StationConstructionSign");
     r.RegisterComponent<Station::Visuals::TeacherVisual>("TeacherVisual");
     r.RegisterComponent<Station::Visuals::PropDogVisual>("PropDogVisual");
+    r.RegisterComponent<Station::Visuals::MidExamSeatVisual>("MidExamSeatVisual");
+    r.RegisterComponent<Station::Visuals::MidExamVisuals>("MidExamVisuals");
     r.RegisterComponent<Station::Visuals::TeacherVisualInactive>("TeacherVisualInactive");
     r.RegisterComponent<Station::UI::StationUiHandler>("StationUiHandler");
     r.RegisterComponent<Station::UI::StationsUiManager>("StationsUiManager");
