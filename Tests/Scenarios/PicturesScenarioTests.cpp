@@ -33,6 +33,7 @@
 #include "Game/Feedback/ResourcesUiFeedbackManager.h"
 #include "Game/Station/AdvancedGenerationStudentStation.h"
 #include "Game/Station/SeatBarChecks.h"
+#include "Game/Station/Visuals/MidExamSeatVisual.h"
 #include "Game/Station/Visuals/StationConstructionSign.h"
 #include "Game/Student/Dog/DogVisual.h"
 #include "Game/Student/Visuals/StudentVisualsPool.h"
@@ -104,6 +105,13 @@ void ExpectAPicturePerStudent(HeadlessAcademy& academy, const std::string& when)
     ASSERT_NE(pool, nullptr);
     const auto& students = academy.Game()->Students();
     EXPECT_EQ(pool->ActiveCount(), students.size()) << when;
+    // A mid exam booth hides the student its dog leads out while the booth's figure stands in.
+    std::vector<Game::Station::Visuals::MidExamSeatVisual*> booths;
+    scene.FindAll(booths);
+    const auto inABooth = [&](IStudent* s) {
+        return std::any_of(booths.begin(), booths.end(),
+                           [s](auto* b) { return b->IsPlaying() && b->CurrentStudent() == s; });
+    };
     std::set<const Game::Student::Dog::DogVisual*> dogs;
     size_t drawnDogs = 0;
     for (IStudent* s : students) {
@@ -111,7 +119,7 @@ void ExpectAPicturePerStudent(HeadlessAcademy& academy, const std::string& when)
         ASSERT_NE(picture, nullptr) << when << ", student " << s->StudentId();
         EXPECT_EQ(s->Transform(), &picture->GetTransform()) << when;
         EXPECT_EQ(picture->Actor(), s) << when;
-        EXPECT_TRUE(picture->Object().ActiveInHierarchy()) << when;
+        EXPECT_TRUE(picture->Object().ActiveInHierarchy() || inABooth(s)) << when;
         auto* dog = picture->DogPicture();
         ASSERT_NE(dog, nullptr) << when;
         EXPECT_EQ(s->Dog()->Visual(), dog) << when;
@@ -142,7 +150,13 @@ void ExpectThePoolsMatchTheMap(HeadlessAcademy& academy, const Player& player, c
     auto& scene = academy.Game()->GetScene();
     ExpectAPicturePerStudent(academy, when);
     const auto bars = SeatBarChecks::ExpectEverySeatInALessonShowsItsBar(scene, when);
-    EXPECT_GT(bars.seatsInLesson, 30) << when << ": the bought academy is busy";
+    // A mid exam seat whose booth plays its sequence is busy too, past its lesson and its bar.
+    std::vector<Game::Station::Visuals::MidExamSeatVisual*> booths;
+    scene.FindAll(booths);
+    const auto held = std::count_if(booths.begin(), booths.end(), [](auto* b) {
+        return b->IsPlaying() && b->SeatInfo()->State() == Game::Abstraction::Station::SeatState::Occupied;
+    });
+    EXPECT_GT(bars.seatsInLesson + held, 30) << when << ": the bought academy is busy";
 
     auto& popups = Popups(academy);
     ASSERT_NE(popups.Pool(), nullptr);

@@ -18,6 +18,7 @@
 #include "Game/Station/UI/GenerationMenuChecks.h"
 #include "Game/Station/UI/ProcessingMenuChecks.h"
 #include "Game/Station/UI/StationMenuChecks.h"
+#include "Game/Station/Visuals/MidExamChecks.h"
 #include "Game/Station/Visuals/StationVisualChecks.h"
 #include "Game/Store/UI/StoreChecks.h"
 #include "Game/Student/StudentChecks.h"
@@ -33,6 +34,7 @@ void RegisterGameRules(DataChecker& checker) {
     Station::UI::RegisterGenerationMenuChecks(checker);
     Station::UI::RegisterProcessingMenuChecks(checker);
     Station::Visuals::RegisterStationVisualChecks(checker);
+    Station::Visuals::RegisterMidExamChecks(checker);
     Station::UI::RegisterStationMenuChecks(checker);
     Ads::RegisterAdChecks(checker);
     Components::RegisterServiceChecks(checker);

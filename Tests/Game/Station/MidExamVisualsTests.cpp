@@ -13,6 +13,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Tween/Tweens.h"
+#include "Game/Station/Visuals/MidExamChecks.h"
 #include "Game/Station/Visuals/MidExamSeatVisual.h"
 #include "Game/Station/Visuals/MidExamVisuals.h"
 #include "Game/Support/FakeMapManager.h"
@@ -335,4 +336,31 @@ TEST_F(MidExamVisualsTest, ADogAskingWhileNoCellIsFreeKeepsItsOwnAndAnAreaTooSma
         }
         EXPECT_TRUE(exam.visuals->DogsAreaCells().empty());
     }
+}
+
+TEST_F(MidExamVisualsTest, TheDataCheckWantsTheAreaOnTheMapLargerThanItsDogsAndWhatTheSequencePlays) {
+    MidExam exam({}, {{1, 20, 0}, {3, 21, 0}}, 2);
+    const auto found = Game::Station::Visuals::CheckMidExamVisuals(*exam.world.scene, exam.map->cells);
+    const auto has = [&](const std::string& text) {
+        return std::any_of(found.begin(), found.end(), [&](const std::string& v) { return v.find(text) != v.npos; });
+    };
+    EXPECT_TRUE(has("cell (3, 21) is not on the map"));
+    EXPECT_TRUE(has("1 cells on the map for 2 dogs"));
+    EXPECT_EQ(found.size(), 2u) << "the fixture's booth is complete";
+
+    // Controllers lacking what the sequence plays: a door without "Open", a dog without "Poop"
+    // and with "IsWalking" of the wrong type.
+    auto assets = CoreTests::LoadAssets(R"({"assets": [
+      {"type": "AnimatorController", "name": "Door", "states": [{"name": "Close", "clip": {"length": 0.25}}]},
+      {"type": "AnimatorController", "name": "Dog",
+       "parameters": [{"name": "Direction", "type": "Float"}, {"name": "IsWalking", "type": "Float"}],
+       "states": [{"name": "Idle", "clip": {"length": 1}}, {"name": "Sniff", "clip": {"length": 1}},
+                  {"name": "Smile", "clip": {"length": 1}}, {"name": "Hop", "clip": {"length": 1}}]}]})");
+    const auto* door = assets->Find<Engine::Render::AnimatorController>("Door");
+    const auto* dog = assets->Find<Engine::Render::AnimatorController>("Dog");
+    EXPECT_EQ(Game::Station::Visuals::CheckBoothControllers("B", door, dog),
+              (std::vector<std::string>{"B's door (Door) has no state \"Open\"", "B's dog (Dog) has no state \"Poop\"",
+                                        "B's dog (Dog) has no Bool parameter \"IsWalking\""}));
+    EXPECT_EQ(Game::Station::Visuals::CheckBoothControllers("B", nullptr, nullptr),
+              (std::vector<std::string>{"B's door has no animator controller", "B's dog has no animator controller"}));
 }

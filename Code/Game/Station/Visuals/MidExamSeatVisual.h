@@ -72,6 +72,10 @@ public:
     void Initialize(Abstraction::Station::IStudentSeatInfo* seat, Framework::Core::BaseComponent<>* parent) override;
 
     Engine::Render::Animator* DogAnimator() const { return dogAnimator; }
+    Engine::Render::Animator* DoorAnimator() const { return doorAnimator; }
+    Engine::Core::Transform* DogVisual() const { return dogVisual; }
+    // The parts the sequence moves and shows; a missing one leaves its step out.
+    bool HasParts() const { return targetTransform && shitVisual && studentVisual && dogVisual; }
     Engine::Core::Vec3 DogStartingPosition() const { return dogStartingPosition; }
     // The booth's sequence is playing.
     bool IsPlaying() const { return sequence.IsActive(); }

@@ -14,6 +14,7 @@
 
 #include "Engine/Core/Math.h"
 #include "Game/Abstraction/MapCell.h"
+#include "Game/Station/Visuals/MidExamSeatVisual.h"
 #include "Game/Station/Visuals/PropDogVisual.h"
 #include "Game/Station/Visuals/StudentStationVisual.h"
 
@@ -37,6 +38,7 @@ public:
     void CalculateDogsArea();
     void CreateDogVisuals();
 
+    MidExamSeatVisual* SeatTemplate() const { return dynamic_cast<MidExamSeatVisual*>(seatVisual); }
     const std::vector<Engine::Core::Vec3Int>& DogsArea() const { return dogsArea; }
     const std::vector<PropDogVisual*>& DogVisuals() const { return dogVisuals; }
     // The area's cells no dog holds now.
