@@ -1712,8 +1712,8 @@ def build_crate_opening(w, families):
 # The mid exam: the booth with an open doorway and its door (closed, half, open; 64 x 80 on the
 # seat's canvas, so the door lies on the booth's front-left face), the decorative dog (the
 # student dog's shapes in cream with a red collar: idle and walk for the roaming prop dogs, and
-# the booth dog's Hop, Sniff, Smile and Poop). The booth dog's controller faces by "Direction"
-# -1 (front) and 1 (back); the prop dogs' by 0 and 1 as every actor's.
+# the booth dog's Hop, Sniff, Smile and Poop). Both controllers face by "Direction" thresholds 0
+# (front) and 1 (back) as every actor's; the booth's −1 for front falls nearest 0.
 
 DECO_COAT = CREAM
 DECO_PATCH = light(TAN, 2)
@@ -1792,9 +1792,8 @@ def build_mid_exam(w, families):
                                       lambda facing, comment, pose: deco_dog_svg(facing, comment, **pose))
     roaming = controller("Animator.Dog.PropDog", folder, clips[:2], [])
     w.json(os.path.join(ANIMATORS, "Dogs", "PropDog.json"), roaming)
+    # The booth sets "Direction" −1 for its front: the nearer threshold, 0, picks the front clips.
     booth_dog = controller("Animator.Dog.BoothDog", folder, clips, ["Smile", "Poop"])
-    for state in booth_dog["states"]:
-        state["clips"][0]["threshold"] = -1
     w.json(os.path.join(ANIMATORS, "Dogs", "BoothDog.json"), booth_dog)
     body = write_all(w, [("Seats/mid_exam_booth/booth_00.svg", booth_body())])
     steps = (0, 0.5, 1)

@@ -7,12 +7,15 @@
 // dogs: a dog takes its next cell before it gives back the one it leaves.
 //
 // The dogs live under the visuals container, which hides them while the room is locked; they
-// are placed and set going the first time the container is shown or hidden.
+// are placed and set going the first time the container is shown or hidden. They draw their
+// cells and waits from a source of their own (a fixed seed), so decorations never shift the
+// draws that decide what the students do.
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Random.h"
 #include "Game/Abstraction/MapCell.h"
 #include "Game/Station/Visuals/MidExamSeatVisual.h"
 #include "Game/Station/Visuals/PropDogVisual.h"
@@ -31,6 +34,11 @@ public:
         v("dogTemplate", dogTemplate)("dogCount", dogCount)("startPosition", startPosition)("width", width)(
             "height", height)("dogsArea", dogsArea)("dogVisuals", dogVisuals);
     }
+
+    static constexpr uint64_t DogSeed = 0xD06u;
+
+    // The dogs' source instead of their own (tests); before the station's initialisation.
+    void SetDogRandom(Engine::Core::IRandom* source) { dogRandom = source; }
 
     // Tools for whoever lays out the room (no caller at run time): the area becomes the
     // width x height rectangle from startPosition, and the dogs become dogCount inactive copies
@@ -66,6 +74,8 @@ private:
     std::vector<Abstraction::MapCell> dogsAreaCells;
     bool initializedDogs = false;
     bool areaBuilt = false;
+    Engine::Core::Random ownRandom{DogSeed};
+    Engine::Core::IRandom* dogRandom = &ownRandom;
 };
 
 }  // namespace Game::Station::Visuals

@@ -14,6 +14,8 @@ using Engine::Core::Vec3;
 
 float PropDogVisual::DeltaTime() const { return GetScene().App().GetTime().deltaTime; }
 
+Engine::Core::IRandom& PropDogVisual::Random() const { return random ? *random : GetScene().App().Random(); }
+
 void PropDogVisual::Initialize(const MapCell& position, RequestTargetCell requestTargetCell, float interval) {
     trans = &GetTransform();
     SetActive(true);
@@ -22,7 +24,7 @@ void PropDogVisual::Initialize(const MapCell& position, RequestTargetCell reques
     CurrentCellChanged(position);
     callback = std::move(requestTargetCell);
     moveCounter = GetMoveInterval();
-    lookDirection = VectorUtils::GetRandomDirection(GetScene().App().Random());
+    lookDirection = VectorUtils::GetRandomDirection(Random());
     reachedTarget = true;
     initialized = true;
     moveInterval = interval;
@@ -40,7 +42,7 @@ void PropDogVisual::SetZPosition(float z) {
 
 float PropDogVisual::GetMoveInterval() {
     if (moveInterval != 0) return moveInterval;
-    return GetScene().App().Random().Range(MinRandomInterval, MaxRandomInterval);
+    return Random().Range(MinRandomInterval, MaxRandomInterval);
 }
 
 void PropDogVisual::SetPosition(const MapCell& cell, Vec3 look, float interval) {

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Random.h"
 #include "Game/Abstraction/MapCell.h"
 #include "Game/Core/Visuals/ActorVisualBase.h"
 
@@ -51,6 +52,10 @@ public:
     // The interval, or a random 3 to 30 s when it is 0.
     float GetMoveInterval();
 
+    // Where its waits and first look are drawn from: the application's source unless its owner
+    // gives one (null: back to the application's).
+    void SetRandom(Engine::Core::IRandom* source) { random = source; }
+
     bool UpdateMovement() const { return updateMovement; }
     void SetUpdateMovement(bool value) { updateMovement = value; }
 
@@ -72,6 +77,7 @@ private:
     void Stand(const Abstraction::MapCell& cell);
     // Frame time of the game clock.
     float DeltaTime() const;
+    Engine::Core::IRandom& Random() const;
 
     Abstraction::MapCell currentCell;
     Abstraction::MapCell targetCell;
@@ -83,6 +89,7 @@ private:
     float moveInterval = 0;
     RequestTargetCell callback;
     bool updateMovement = true;
+    Engine::Core::IRandom* random = nullptr;
 };
 
 }  // namespace Game::Station::Visuals
