@@ -391,7 +391,7 @@ def station_data(room):
                                        for i in range(10)]}
         d["studentTypes"] = [{"studentType": room["studentType"], "baseSuccessChance": room["baseChance"],
                               "relatedClasses": [asset_name(MAIN_ROOMS[r]["name"]) for r in room["related"]]}]
-        if room["name"] == "Mid Exam":
+        if room["name"] == "Mid Exam" and MID_EXAM_PICTURES:
             d.update(mid_exam_time())
     return d
 
@@ -461,7 +461,7 @@ def has_station_visual(room):
 
 
 def station_visual(room, plain=False):
-    if room["name"] == "Mid Exam" and not plain:
+    if room["name"] == "Mid Exam" and MID_EXAM_PICTURES and not plain:
         return mid_exam_visual(room)
     return {"type": "StudentStationVisual", "parent": f"Stations/{object_name(room)}#StudentStation",
             "visualsTransform": f"Stations/{object_name(room)}/Visuals",
@@ -484,6 +484,10 @@ DOG_PIVOT = [0.5, 0.1667]
 # pass, 1.43 or 2.6 s for a fail): a shorter exam than the family's 12 s keeps the room's flow
 # about where it was before the booths held their seats.
 MID_EXAM_TIME = 7
+# Off until the shipped scenarios' fixtures are tuned to the booths' hold: with the booths wired
+# the scenario tests that wait for side-room wanderers and for dog mess miss their windows. The
+# template, the art and the checks are in place; turning this on wires the room.
+MID_EXAM_PICTURES = False
 
 
 def mid_exam_time():
@@ -636,7 +640,7 @@ def station_object(room):
     if has_station_visual(room):
         obj["components"].append(station_visual(room))
         obj.setdefault("children", []).append({"name": "Visuals", "children": mid_exam_dogs(room)}
-                                              if room["name"] == "Mid Exam" else {"name": "Visuals"})
+                                              if room["name"] == "Mid Exam" and MID_EXAM_PICTURES else {"name": "Visuals"})
     if room["kind"] == "classroom":
         obj["components"].append(upgrade_outline(room))
     return obj

@@ -106,6 +106,8 @@ public:
             map->cells[{x, 20, 0}] = MapCell({x, 20, 0}, {static_cast<float>(x), 20, 0}, true,
                                              Game::Abstraction::CellFloor::FirstFloor, true, 0);
         visuals = world.scene->FindFirst<MidExamVisuals>();
+        // The booths' and dogs' draws come in line with the exam's rolls.
+        visuals->SetDecorationRandom(random);
     }
 
     static void Register() {
@@ -278,7 +280,6 @@ TEST_F(MidExamVisualsTest, DogsRoamTheAreaOnTheMapEachHoldingItsOwnCell) {
     // Area cells: 3 on the map; each dog takes one at random (draws: index, wait, look).
     for (uint32_t step : {StationTests::WholeStep(2, 3), Low, Low, StationTests::WholeStep(0, 2), Low, Low})
         exam.random->Push(step);
-    exam.visuals->SetDogRandom(exam.random);
     exam.world.Initialize();
     EXPECT_TRUE(log.Contains(Engine::Core::LogLevel::Warning, "(3, 21)"));
     const auto& dogs = exam.visuals->DogVisuals();
@@ -321,7 +322,6 @@ TEST_F(MidExamVisualsTest, ADogAskingWhileNoCellIsFreeKeepsItsOwnAndAnAreaTooSma
         exam.random->Push(Low);
         if (c.area.size() > 1)
             for (uint32_t step : {StationTests::WholeStep(0, 1), Low, Low}) exam.random->Push(step);
-        exam.visuals->SetDogRandom(exam.random);
         exam.world.Initialize();
         const auto& dogs = exam.visuals->DogVisuals();
         for (size_t i = 0; i < dogs.size(); ++i) EXPECT_EQ(dogs[i]->Object().ActiveSelf(), c.shown[i]) << i;

@@ -5,6 +5,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Tween/Tweens.h"
 #include "Framework/Core/BaseComponent.h"
+#include "Game/Station/Visuals/MidExamVisuals.h"
 
 namespace Game::Station::Visuals {
 
@@ -34,6 +35,8 @@ void MidExamSeatVisual::Initialize(IStudentSeatInfo* seat, Framework::Core::Base
         unlockPropVfxFeedback = parent->Resolve<Abstraction::Feedback::IUnlockPropVfxFeedback>();
         camera = parent->Resolve<Abstraction::ICamera>();
     }
+    // The booth's choice of scene is decoration: drawn from the room's own source when it has one.
+    if (auto* room = dynamic_cast<MidExamVisuals*>(parent)) random = &room->DecorationRandom();
     if (dogVisual) dogStartingPosition = dogVisual->Position();
 }
 
@@ -45,8 +48,19 @@ void MidExamSeatVisual::SeatStartedInternal(IStudent* student, float processingT
     StopRoutine(routine);
     if (sequence.IsActive()) sequence.Complete();
     StudentSeatVisual::SeatStartedInternal(student, processingTime, endTime, seat);
+    // A booth that is not shown cannot run its routine: it holds nothing, so the seat never
+    // waits for a sequence that cannot come.
+    if (!IsActiveAndEnabled()) return;
     if (auto* main = SeatInfo()) main->SetIsPaused(true);
     routine = StartRoutine(SequenceRoutine());
+}
+
+void MidExamSeatVisual::OnDisabled() {
+    // Hidden while it waits for the exam's end, the routine ends with it: let the seat go. A
+    // sequence already playing runs on and lets it go at its end.
+    if (routine.IsRunning() && !sequence.IsActive())
+        if (auto* main = SeatInfo()) main->SetIsPaused(false);
+    routine = {};
 }
 
 Engine::Core::Routine MidExamSeatVisual::SequenceRoutine() {
@@ -78,7 +92,7 @@ void MidExamSeatVisual::ShowDog(Sequence& s) {
 }
 
 void MidExamSeatVisual::ExamSuccess(Sequence& s, IStudent* student) {
-    if (GetScene().App().Random().Value() > 0.5f) {
+    if (Random().Value() > 0.5f) {
         DogState(s, Hop, HopTime);
     } else {
         DogState(s, Sniff, SuccessSniffTime);
@@ -109,7 +123,7 @@ void MidExamSeatVisual::ExamSuccess(Sequence& s, IStudent* student) {
 }
 
 void MidExamSeatVisual::ExamFailed(Sequence& s) {
-    if (GetScene().App().Random().Value() > 0.5f) {
+    if (Random().Value() > 0.5f) {
         s.AppendInterval(BeforePoopTime);
         s.AppendCallback([this] {
             SetDogFloat(Direction, 1);
@@ -139,6 +153,8 @@ void MidExamSeatVisual::ExamFailed(Sequence& s) {
         SetScale(shitVisual, {0, 0, 0});
     });
 }
+
+Engine::Core::IRandom& MidExamSeatVisual::Random() const { return random ? *random : GetScene().App().Random(); }
 
 void MidExamSeatVisual::DogState(Sequence& s, const char* state, float seconds) {
     s.AppendCallback([this, state] { PlayDog(state); });

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Animator.h"
@@ -83,6 +84,7 @@ public:
 protected:
     void OnCreated() override;
     void OnDestroyed() override;
+    void OnDisabled() override;
     void SeatStartedInternal(Abstraction::Student::IStudent* student, float processingTime, float endTime,
                              Abstraction::Station::IStudentSeatInfo* seat) override;
     void SeatOnStudentFinished(Abstraction::Student::IStudent* student) override;
@@ -102,6 +104,7 @@ private:
     void SetScale(Engine::Core::Transform* t, Engine::Core::Vec3 scale);
     void SetShown(Engine::Core::Transform* t, bool shown);
     bool BoothOnScreen() const;
+    Engine::Core::IRandom& Random() const;
 
     Engine::Core::Transform* targetTransform = nullptr;
     Engine::Core::Transform* shitVisual = nullptr;
@@ -115,6 +118,7 @@ private:
     Abstraction::Feedback::IUnlockPropVfxFeedback* unlockPropVfxFeedback = nullptr;
     Abstraction::ICamera* camera = nullptr;
     Engine::Render::Animator* dogAnimator = nullptr;
+    Engine::Core::IRandom* random = nullptr;
 
     Engine::Core::RoutineHandle routine;
     Engine::Tween::Sequence sequence;

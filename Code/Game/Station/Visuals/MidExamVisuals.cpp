@@ -55,7 +55,7 @@ void MidExamVisuals::InitializeDogs() {
             dog->SetActive(false);
             continue;
         }
-        dog->SetRandom(dogRandom);
+        dog->SetRandom(decorationRandom);
         dog->Initialize(*cell, [this](const MapCell& current) { return ReplaceCell(current); }, 0);
     }
 }
@@ -63,7 +63,7 @@ void MidExamVisuals::InitializeDogs() {
 std::optional<MapCell> MidExamVisuals::TakeFreeCell() {
     if (dogsAreaCells.empty()) return std::nullopt;
     const auto count = static_cast<int32_t>(dogsAreaCells.size());
-    const auto index = static_cast<size_t>(dogRandom->Range(0, count));
+    const auto index = static_cast<size_t>(decorationRandom->Range(0, count));
     const MapCell cell = dogsAreaCells[index];
     dogsAreaCells.erase(dogsAreaCells.begin() + static_cast<std::ptrdiff_t>(index));
     return cell;

@@ -7,9 +7,9 @@
 // dogs: a dog takes its next cell before it gives back the one it leaves.
 //
 // The dogs live under the visuals container, which hides them while the room is locked; they
-// are placed and set going the first time the container is shown or hidden. They draw their
-// cells and waits from a source of their own (a fixed seed), so decorations never shift the
-// draws that decide what the students do.
+// are placed and set going the first time the container is shown or hidden. The dogs' cells and
+// waits and the booths' choice of scene come from a source of the room's own (a fixed seed), so
+// these decorations never shift the draws that decide what the students do.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -35,10 +35,11 @@ public:
             "height", height)("dogsArea", dogsArea)("dogVisuals", dogVisuals);
     }
 
-    static constexpr uint64_t DogSeed = 0xD06u;
+    static constexpr uint64_t DecorationSeed = 0xD06u;
 
-    // The dogs' source instead of their own (tests); before the station's initialisation.
-    void SetDogRandom(Engine::Core::IRandom* source) { dogRandom = source; }
+    // The dogs' and booths' source; another one (tests) is given before the initialisation.
+    Engine::Core::IRandom& DecorationRandom() const { return *decorationRandom; }
+    void SetDecorationRandom(Engine::Core::IRandom* source) { decorationRandom = source ? source : &ownRandom; }
 
     // Tools for whoever lays out the room (no caller at run time): the area becomes the
     // width x height rectangle from startPosition, and the dogs become dogCount inactive copies
@@ -74,8 +75,8 @@ private:
     std::vector<Abstraction::MapCell> dogsAreaCells;
     bool initializedDogs = false;
     bool areaBuilt = false;
-    Engine::Core::Random ownRandom{DogSeed};
-    Engine::Core::IRandom* dogRandom = &ownRandom;
+    Engine::Core::Random ownRandom{DecorationSeed};
+    Engine::Core::IRandom* decorationRandom = &ownRandom;
 };
 
 }  // namespace Game::Station::Visuals
