@@ -412,6 +412,8 @@ def station_data(room):
                                        for i in range(10)]}
         d["studentTypes"] = [{"studentType": room["studentType"], "baseSuccessChance": room["baseChance"],
                               "relatedClasses": [asset_name(MAIN_ROOMS[r]["name"]) for r in room["related"]]}]
+        if room["name"] == "Mid Exam" and MID_EXAM_PICTURES:
+            d.update(mid_exam_time())
     return d
 
 
@@ -481,6 +483,8 @@ def has_station_visual(room):
 
 
 def station_visual(room):
+    if room["name"] == "Mid Exam" and MID_EXAM_PICTURES:
+        return mid_exam_visual(room)
     if room["kind"] == "classroom":
         return classroom_visual(room)
     if room["name"] == "Final Exam":
@@ -932,6 +936,83 @@ def final_exam_fragment():
     return [{"name": "HallOfFameCrowd", "children": figures}]
 
 
+# ---- The mid exam's pictures ---------------------------------------------------------------------
+# Six booths (MidExamSeatVisual as the seat template): the booth with its doorway, its door, the
+# booth dog that comes out to the spot in front, its mess there, the figure of the student it
+# leads out beside the booth, and the sound of a pass. Two prop dogs roam MID_EXAM_DOGS_AREA, a
+# rectangle (the area tool's width runs along -y, height along +x) right of the queue; the data
+# check wants it on the map and larger than its dogs.
+MID_EXAM_TEMPLATE = "MidExamBooth"
+MID_EXAM_DOGS = 2
+MID_EXAM_DOGS_AREA = {"start": (46, -2), "width": 3, "height": 2}
+DOG_PIVOT = [0.5, 0.1667]
+# The booths hold each seat for 0.99 of the exam and then their sequence (0.6 s and 4.6 s for a
+# pass, 1.43 or 2.6 s for a fail): a shorter exam than the family's 12 s keeps the room's flow
+# about where it was before the booths held their seats.
+MID_EXAM_TIME = 7
+# Off until the shipped scenarios' fixtures are tuned to the booths' hold: with the booths wired
+# the scenario tests that wait for side-room wanderers and for dog mess miss their windows. The
+# template, the art and the checks are in place; turning this on wires the room.
+MID_EXAM_PICTURES = False
+
+
+def mid_exam_time():
+    return {"overrideProcessingTime": True, "processingTime": [{"time": MID_EXAM_TIME}]}
+
+
+def mid_exam_area():
+    x0, y0 = MID_EXAM_DOGS_AREA["start"]
+    return [[x0 + j, y0 - i, 0] for i in range(MID_EXAM_DOGS_AREA["width"]) for j in range(MID_EXAM_DOGS_AREA["height"])]
+
+
+def mid_exam_templates():
+    t = f"{VISUALS}/Templates/{MID_EXAM_TEMPLATE}"
+    art = "Art/World/Seats/mid_exam_booth"
+    sprite = {"type": "SpriteRenderer", "pixelsPerUnit": PIXELS_PER_UNIT}
+    return [{"name": MID_EXAM_TEMPLATE, "components": [
+        # Drawn after whoever stands on its cell (the student inside), the door after the booth.
+        dict(sprite, sprite=f"{art}/booth_00.svg", pivot=[0.5, 0.2], depthOffset=-0.05),
+        {"type": "MidExamSeatVisual", "takeDog": True, "dogPositionOffset": [0.45, -0.05, 0], "lookDirection": [-1, 0, 0],
+         "progressionVisualOffset": [0, 1.2, 0], "targetTransform": f"{t}/Target", "shitVisual": f"{t}/Mess",
+         "studentVisual": f"{t}/Figure", "dogVisual": f"{t}/Dog", "doorAnimator": f"{t}/Door#Animator",
+         "spriteRenderer": f"{t}#SpriteRenderer", "successSfx": "asset:Sound.Effect.ExamPass"}],
+        "children": [
+            {"name": "Door", "components": [dict(sprite, sprite=f"{art}/door_close_02.svg", pivot=[0.5, 0.2],
+                                                 depthOffset=-0.06),
+                                            {"type": "Animator", "controller": "Animator.Prop.BoothDoor"}]},
+            {"name": "Dog", "active": False, "position": [-0.2, -0.08, 0], "components": [
+                dict(sprite, sprite="Art/World/Dogs/deco_dog/idle_front_00.svg", pivot=DOG_PIVOT),
+                {"type": "Animator", "controller": "Animator.Dog.BoothDog"}]},
+            {"name": "Target", "position": [-0.6, -0.36, 0]},
+            {"name": "Mess", "position": [-0.42, -0.5, 0], "components": [
+                dict(sprite, sprite="Art/World/Mess/poop/poop_00.svg", pivot=[0.5, 0.3], depthOffset=0.3)]},
+            {"name": "Figure", "active": False, "position": [-1.0, -0.3, 0], "components": [
+                dict(sprite, sprite="Art/World/Students/cadet/idle_front_00.svg", pivot=[0.5, 0.075])]}]}]
+
+
+def mid_exam_visual(room):
+    name = object_name(room)
+    visual = plain_station_visual(room)
+    visual.update({"type": "MidExamVisuals", "seatVisual": f"{VISUALS}/Templates/{MID_EXAM_TEMPLATE}#MidExamSeatVisual",
+                   "dogCount": MID_EXAM_DOGS, "startPosition": list(MID_EXAM_DOGS_AREA["start"]) + [0],
+                   "width": MID_EXAM_DOGS_AREA["width"], "height": MID_EXAM_DOGS_AREA["height"],
+                   "dogsArea": mid_exam_area(),
+                   "dogVisuals": [f"Stations/{name}/Visuals/PropDog{i}#PropDogVisual" for i in range(MID_EXAM_DOGS)]})
+    return visual
+
+
+def mid_exam_dogs(room):
+    name = object_name(room)
+    return [{"name": f"PropDog{i}", "components": [
+        {"type": "Animator", "controller": "Animator.Dog.PropDog",
+         "spriteRenderer": f"Stations/{name}/Visuals/PropDog{i}/Sprite#SpriteRenderer"},
+        {"type": "PropDogVisual", "spriteRenderer": f"Stations/{name}/Visuals/PropDog{i}/Sprite#SpriteRenderer",
+         "animator": f"Stations/{name}/Visuals/PropDog{i}#Animator"}],
+        "children": [{"name": "Sprite", "components": [
+            {"type": "SpriteRenderer", "sprite": "Art/World/Dogs/deco_dog/idle_front_00.svg", "pivot": DOG_PIVOT,
+             "pixelsPerUnit": PIXELS_PER_UNIT}]}]} for i in range(MID_EXAM_DOGS)]
+
+
 def construction_sign(room):
     """The board on a post beside the site, its price on the board and the resource's icon."""
     sign = f"Stations/{object_name(room)}/Site/Sign"
@@ -971,6 +1052,7 @@ def visuals_fragment():
         add_seat_addon(template, room)
         templates.append(template)
     templates += [feeding_seat_template(), yard_dog_template()]
+    templates += mid_exam_templates()
     for order in (0, 3):
         templates.append({"name": f"Carpet{order}", "components": [
             {"type": "SpriteRenderer", "sprite": "Art/World/Props/queue_carpet/idle_00.svg", "pixelsPerUnit": PIXELS_PER_UNIT,
@@ -1035,6 +1117,8 @@ def station_object(room):
         visuals = side_room_container(room)
         if room["kind"] == "classroom":
             visuals["children"] = visuals.get("children", []) + [classroom_props(room)]
+        if room["name"] == "Mid Exam" and MID_EXAM_PICTURES:
+            visuals["children"] = visuals.get("children", []) + mid_exam_dogs(room)
         obj.setdefault("children", []).append(visuals)
     if room["kind"] == "classroom":
         obj["components"].append(upgrade_outline(room))

@@ -168,6 +168,13 @@ def effect_sounds():
     yield "Unlock", mix_into(rise, chord, 0.25, 0.8)
 
 
+def mid_exam_sounds():
+    """A pass at the mid exam: two happy yaps over a short rising fanfare."""
+    yap = lambda f: tone(f, 0.09, attack=0.004, release=7.0, sweep_to=f * 1.5, harmonics=SOFT)
+    fanfare = arpeggio(["G5", "C6", "E6"], 0.09, 0.35, harmonics=BELL)
+    yield "ExamPass", mix_into(mix_into(fanfare, yap(700), 0.0, 0.5), yap(820), 0.14, 0.5)
+
+
 def music():
     """Four bars at 120 beats a minute (8 s) of C, A minor, F, G that loop seamlessly: every
     note ends before the loop point."""
@@ -195,6 +202,8 @@ def main():
         write(os.path.join(ROOT, "Effects", name + ".wav"), buf)
     for name, buf in crate_sounds():
         write(os.path.join(ROOT, "Store", name + ".wav"), buf)
+    for name, buf in mid_exam_sounds():
+        write(os.path.join(ROOT, "Effects", name + ".wav"), buf)
     write(os.path.join(ROOT, "Music", "Default.wav"), music(), peak=0.6)
     return 0
 

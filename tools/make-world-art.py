@@ -2191,6 +2191,107 @@ def build_side_room_props(w, families):
     toys = write_all(w, [("Props/yard_toys/%s_00.svg" % look, yard_toys(look)) for look in PROP_LOOKS])
     families["SideRoomProps"] = [("feeding stand, bowls", stands + bowls), ("agility course", hurdles),
                                  ("treat shelf", shelves), ("grooming dryer", dryers), ("yard toys", toys)]
+# The mid exam: the booth with an open doorway and its door (closed, half, open; 64 x 80 on the
+# seat's canvas, so the door lies on the booth's front-left face), the decorative dog (the
+# student dog's shapes in cream with a red collar: idle and walk for the roaming prop dogs, and
+# the booth dog's Hop, Sniff, Smile and Poop). Both controllers face by "Direction" thresholds 0
+# (front) and 1 (back) as every actor's; the booth's −1 for front falls nearest 0.
+
+DECO_COAT = CREAM
+DECO_PATCH = light(TAN, 2)
+
+
+def deco_dog_svg(facing, comment, **pose):
+    """The student dog recoloured: a cream coat (a light tan ear and far legs) and a red collar."""
+    text = dog_svg(facing, comment, **pose).text()
+    for old, new in ((shade(TAN), shade(DECO_COAT)), (TAN, DECO_COAT), (BROWN, DECO_PATCH), (DOG_COLLAR, RED)):
+        text = text.replace('"%s"' % old, '"%s"' % new)
+    return Recoloured(text)
+
+
+class Recoloured:
+    """A finished picture's text, written as it is."""
+
+    def __init__(self, text):
+        self.value = text
+
+    def text(self):
+        return self.value
+
+
+def deco_dog_clips():
+    """Idle and walk as the student dog's; the booth dog's hop (a bounce with the legs tucked),
+    sniff (the head low, the tail wagging), smile (a wag standing tall) and a quick poop."""
+    idle, walk = dog_clips()[0], dog_clips()[1]
+    hop = [dict(bob=b, legs=(l, -l, -l, l), tail=t) for b, l, t in ((0, 0, 0), (4, 2, 1), (7, 3, 1), (3, 1.5, 0))]
+    sniff = [dict(bob=-1.5 - k % 2, tail=t, legs=(0.8 * t, 0, 0, 0)) for k, t in enumerate((-1, 1, -1, 1))]
+    smile = [dict(tail=t, breathe=b) for t, b in ((-1.5, 1), (1.5, 1), (-1.5, 1))]
+    poop = [dict(squat=q, tail=0) for q in (0.4, 1, 1, 0.4)]
+    return [idle, walk, ("hop", "Hop", 0.5, True, hop), ("sniff", "Sniff", 0.8, True, sniff),
+            ("smile", "Smile", 0.6, False, smile), ("poop", "Poop", 0.4, False, poop)]
+
+
+BOOTH_BOX = (32, CY, 30, 26, 44)
+BOOTH_DOOR = (0.25, 0.75, 0.18, 1)
+
+
+def booth_body():
+    """The booth with its doorway dark; the door is a picture of its own over it."""
+    svg = Svg(SEAT_W, SEAT_H, "Mid exam booth, its doorway open")
+    ground_shadow(svg, 32, CY + 2, 26, 9)
+    f = box_faces(*BOOTH_BOX)
+    render(svg, iso_box(*BOOTH_BOX, light(SLATE, 2)))
+    svg.add("polygon", points=pts(on_face(f["left"], *BOOTH_DOOR)), fill=shade(SLATE, 3), stroke=INK, stroke_width=1.4,
+            stroke_linejoin="round")
+    svg.add("polygon", points=pts(on_face(f["right"], 0.3, 0.7, 0.15, 0.35)), fill=light("#4A90D9", 3), stroke=INK,
+            stroke_width=1)
+    return svg
+
+
+def booth_door(open_, comment):
+    """The door hinged at the doorway's left edge, swung out by open_ (0 shut .. 1 wide)."""
+    svg = Svg(SEAT_W, SEAT_H, comment)
+    f = box_faces(*BOOTH_BOX)
+    u0, u1, t0, t1 = BOOTH_DOOR
+    (hx, hy), _, _, (bx, by) = on_face(f["left"], u0, u0, t0, t1)
+    (rx, ry), _, _, (sx, sy) = on_face(f["left"], u1, u1, t0, t1)
+    # Seen edge-on as it swings toward the viewer: its free edge comes in and down-left.
+    k = 1 - 0.8 * open_
+    drop = 4 * open_
+    top = (hx + (rx - hx) * k - 3 * open_, hy + (ry - hy) * k + drop)
+    bottom = (bx + (sx - bx) * k - 3 * open_, by + (sy - by) * k + drop)
+    svg.add("polygon", points=pts([(hx, hy), top, bottom, (bx, by)]), fill=light(BROWN, 1 if open_ < 0.5 else 0),
+            stroke=INK, stroke_width=1.4, stroke_linejoin="round")
+    kx, ky = hx + (top[0] - hx) * 0.82, (hy + by) / 2 + (top[1] - hy) * 0.82
+    svg.add("circle", cx=kx, cy=ky, r=1.2, fill=GOLD, stroke=INK, stroke_width=0.8)
+    return svg
+
+
+def build_mid_exam(w, families):
+    folder = "Dogs/deco_dog"
+    clips = deco_dog_clips()
+    families["MidExam"] = write_actor(w, folder, "Decorative dog", "deco dog", clips,
+                                      lambda facing, comment, pose: deco_dog_svg(facing, comment, **pose))
+    roaming = controller("Animator.Dog.PropDog", folder, clips[:2], [])
+    w.json(os.path.join(ANIMATORS, "Dogs", "PropDog.json"), roaming)
+    # The booth sets "Direction" −1 for its front: the nearer threshold, 0, picks the front clips.
+    booth_dog = controller("Animator.Dog.BoothDog", folder, clips, ["Smile", "Poop"])
+    w.json(os.path.join(ANIMATORS, "Dogs", "BoothDog.json"), booth_dog)
+    body = write_all(w, [("Seats/mid_exam_booth/booth_00.svg", booth_body())])
+    steps = (0, 0.5, 1)
+    opening = write_all(w, [("Seats/mid_exam_booth/door_open_%02d.svg" % i, booth_door(o, "Booth door opening, %d of 3"
+                                                                                       % (i + 1)))
+                            for i, o in enumerate(steps)])
+    closing = write_all(w, [("Seats/mid_exam_booth/door_close_%02d.svg" % i, booth_door(o, "Booth door closing, %d of 3"
+                                                                                        % (i + 1)))
+                            for i, o in enumerate(reversed(steps))])
+    families["MidExam"] += [("booth, door open", body + opening), ("door close", closing)]
+    frames = "Art/World/Seats/mid_exam_booth/door_%s_%02d.svg"
+    w.json(os.path.join(ANIMATORS, "Props", "BoothDoor.json"), {
+        "type": "AnimatorController", "name": "Animator.Prop.BoothDoor", "defaultState": "Close",
+        "states": [{"name": name, "clip": {"length": 0.25, "loop": False,
+                                           "frames": [frames % (name.lower(), i) for i in range(3)]}}
+                   for name in ("Close", "Open")]})
 
 
 # ---------------------------------------------------------------------------------------------
@@ -2487,6 +2588,7 @@ def build():
     build_seat_addons(w, families)
     build_side_room_props(w, families)
     build_final_exam(w, families)
+    build_mid_exam(w, families)
     return w, families
 
 

@@ -140,6 +140,8 @@
 #include "Game/Station/Visuals/FeedingStationSeatVisual.h"
 #include "Game/Station/Visuals/GenerationStationVisual.h"
 #include "Game/Station/Visuals/GroomingStationVisual.h"
+#include "Game/Station/Visuals/MidExamSeatVisual.h"
+#include "Game/Station/Visuals/MidExamVisuals.h"
 #include "Game/Station/Visuals/PropDogVisual.h"
 #include "Game/Station/Visuals/FinalExamJudge.h"
 #include "Game/Station/Visuals/FinalExamLane.h"
@@ -259,6 +261,8 @@ void RegisterTypes() {
     r.RegisterComponent<Station::Visuals::GroomingStationVisual>("GroomingStationVisual");
     r.RegisterComponent<Station::Visuals::BondingYardVisual>("BondingYardVisual");
     r.RegisterComponent<Station::Visuals::PropDogVisual>("PropDogVisual");
+    r.RegisterComponent<Station::Visuals::MidExamSeatVisual>("MidExamSeatVisual");
+    r.RegisterComponent<Station::Visuals::MidExamVisuals>("MidExamVisuals");
     r.RegisterComponent<Station::Visuals::TeacherVisualInactive>("TeacherVisualInactive");
     r.RegisterComponent<Station::Visuals::ClassroomVisual>("ClassroomVisual");
     r.RegisterComponent<Station::Visuals::ClassroomSeatVisual>("ClassroomSeatVisual");

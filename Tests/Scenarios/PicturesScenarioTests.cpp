@@ -37,6 +37,7 @@
 #include "Game/Station/Visuals/AgilitySkillSeat.h"
 #include "Game/Station/Visuals/CanineBehaviorSeat.h"
 #include "Game/Station/Visuals/ChangingRoomSeatVisual.h"
+#include "Game/Station/Visuals/MidExamSeatVisual.h"
 #include "Game/Station/Visuals/StationConstructionSign.h"
 #include "Game/Student/Dog/DogVisual.h"
 #include "Game/Student/Visuals/StudentVisualsPool.h"
@@ -138,6 +139,13 @@ void ExpectAPicturePerStudent(HeadlessAcademy& academy, const std::string& when)
     ASSERT_NE(pool, nullptr);
     const auto& students = academy.Game()->Students();
     EXPECT_EQ(pool->ActiveCount(), students.size()) << when;
+    // A mid exam booth hides the student its dog leads out while the booth's figure stands in.
+    std::vector<Game::Station::Visuals::MidExamSeatVisual*> booths;
+    scene.FindAll(booths);
+    const auto inABooth = [&](IStudent* s) {
+        return std::any_of(booths.begin(), booths.end(),
+                           [s](auto* b) { return b->IsPlaying() && b->CurrentStudent() == s; });
+    };
     std::set<const Game::Student::Dog::DogVisual*> dogs;
     size_t drawnDogs = 0;
     for (IStudent* s : students) {
@@ -146,7 +154,8 @@ void ExpectAPicturePerStudent(HeadlessAcademy& academy, const std::string& when)
         EXPECT_EQ(s->Transform(), &picture->GetTransform()) << when;
         EXPECT_EQ(picture->Actor(), s) << when;
         const bool outOfSight = !picture->Object().ActiveInHierarchy();
-        EXPECT_TRUE(!outOfSight || held.hidden.count(s)) << when << ": student " << s->StudentId() << " hidden";
+        EXPECT_TRUE(!outOfSight || held.hidden.count(s) || inABooth(s))
+            << when << ": student " << s->StudentId() << " hidden";
         auto* dog = picture->DogPicture();
         ASSERT_NE(dog, nullptr) << when;
         EXPECT_EQ(s->Dog()->Visual(), dog) << when;
@@ -193,7 +202,7 @@ void ExpectThePoolsMatchTheMap(HeadlessAcademy& academy, const Player& player, c
     auto& scene = academy.Game()->GetScene();
     ExpectAPicturePerStudent(academy, when);
     const auto bars = SeatBarChecks::ExpectEverySeatInALessonShowsItsBar(scene, when);
-    EXPECT_GT(bars.seatsInLesson, 30) << when << ": the bought academy is busy";
+    EXPECT_GT(bars.seatsInLesson + SeatBarChecks::SeatsHeldByBooths(scene), 30) << when << ": the bought academy is busy";
 
     auto& popups = Popups(academy);
     ASSERT_NE(popups.Pool(), nullptr);

@@ -22,6 +22,7 @@
 #include "Game/Station/Visuals/SeatAddOnChecks.h"
 #include "Game/Station/Visuals/GenerationVisualChecks.h"
 #include "Game/Station/Visuals/FinalExamChecks.h"
+#include "Game/Station/Visuals/MidExamChecks.h"
 #include "Game/Station/Visuals/StationVisualChecks.h"
 #include "Game/Store/UI/StoreChecks.h"
 #include "Game/Student/StudentChecks.h"
@@ -41,6 +42,7 @@ void RegisterGameRules(DataChecker& checker) {
     Station::Visuals::RegisterSeatAddOnChecks(checker);
     Station::Visuals::RegisterGenerationVisualChecks(checker);
     Station::Visuals::RegisterFinalExamChecks(checker);
+    Station::Visuals::RegisterMidExamChecks(checker);
     Station::UI::RegisterStationMenuChecks(checker);
     Ads::RegisterAdChecks(checker);
     Components::RegisterServiceChecks(checker);

@@ -15,6 +15,7 @@
 #include "Engine/Core/Scene.h"
 #include "Game/Abstraction/Station/IStudentSeatInfo.h"
 #include "Game/Station/AdvancedGenerationStudentStation.h"
+#include "Game/Station/Visuals/MidExamSeatVisual.h"
 #include "Game/Station/Visuals/SeatProgressionVisual.h"
 #include "Game/Station/Visuals/StudentStationVisual.h"
 
@@ -28,6 +29,15 @@ struct Counts {
 // A student still seated after its lesson's end (leaving, or waiting for a way out) has no bar:
 // the bar ends by itself at the end time. Seats this close to the end are left out either way.
 constexpr float NearTheEnd = 0.98f;
+
+// The mid exam seats whose booth plays its sequence: busy past their lesson and its bar.
+inline int SeatsHeldByBooths(Engine::Core::Scene& scene) {
+    std::vector<Game::Station::Visuals::MidExamSeatVisual*> booths;
+    scene.FindAll(booths);
+    return static_cast<int>(std::count_if(booths.begin(), booths.end(), [](auto* b) {
+        return b->IsPlaying() && b->SeatInfo()->State() == Game::Abstraction::Station::SeatState::Occupied;
+    }));
+}
 
 inline Counts ExpectEverySeatInALessonShowsItsBar(Engine::Core::Scene& scene, const std::string& when) {
     std::vector<Game::Station::Visuals::SeatProgressionVisualPool*> pools;

@@ -191,7 +191,7 @@ TEST(ShippedStationPictures, EveryOccupiedSeatOfAPicturedStationShowsItsLessonsB
     academy.Seconds(1);
     auto* scene = academy.app.CurrentScene();
     const auto counts = SeatBarChecks::ExpectEverySeatInALessonShowsItsBar(*scene, "a second after the restore");
-    EXPECT_GT(counts.seatsInLesson, 10) << "the bought academy is busy";
+    EXPECT_GT(counts.seatsInLesson + SeatBarChecks::SeatsHeldByBooths(*scene), 10) << "the bought academy is busy";
     EXPECT_TRUE(Game::Station::Visuals::CheckStationVisuals(*scene).empty());
 
     // The shipped slap lands on its clip's "OnSlap" and hides at "OnFinished".

@@ -53,7 +53,7 @@ void BondingYardVisual::Initialize() {
         if (!propDogTemplate) return nullptr;
         auto* dog = GetScene().Instantiate(propDogTemplate->Object(), &Object()).GetComponent<PropDogVisual>();
         if (!dog) return nullptr;
-        dog->SetRandomSource(&cellDraws);
+        dog->SetRandom(&cellDraws);
         dog->Initialize(
             dogStartCell,
             [this](const MapCell& current) {

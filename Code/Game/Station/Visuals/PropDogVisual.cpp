@@ -14,9 +14,7 @@ using Engine::Core::Vec3;
 
 float PropDogVisual::DeltaTime() const { return GetScene().App().GetTime().deltaTime; }
 
-Engine::Core::IRandom& PropDogVisual::RandomSource() const {
-    return randomSource ? *randomSource : GetScene().App().Random();
-}
+Engine::Core::IRandom& PropDogVisual::Random() const { return random ? *random : GetScene().App().Random(); }
 
 void PropDogVisual::Initialize(const MapCell& position, RequestTargetCell requestTargetCell, float interval) {
     trans = &GetTransform();
@@ -26,7 +24,7 @@ void PropDogVisual::Initialize(const MapCell& position, RequestTargetCell reques
     CurrentCellChanged(position);
     callback = std::move(requestTargetCell);
     moveCounter = GetMoveInterval();
-    lookDirection = VectorUtils::GetRandomDirection(RandomSource());
+    lookDirection = VectorUtils::GetRandomDirection(Random());
     reachedTarget = true;
     initialized = true;
     moveInterval = interval;
@@ -44,7 +42,7 @@ void PropDogVisual::SetZPosition(float z) {
 
 float PropDogVisual::GetMoveInterval() {
     if (moveInterval != 0) return moveInterval;
-    return RandomSource().Range(MinRandomInterval, MaxRandomInterval);
+    return Random().Range(MinRandomInterval, MaxRandomInterval);
 }
 
 void PropDogVisual::SetPosition(const MapCell& cell, Vec3 look, float interval) {

@@ -51,10 +51,9 @@ public:
     void SetTargetPosition(const Abstraction::MapCell& cell);
     // The interval, or a random 3 to 30 s when it is 0.
     float GetMoveInterval();
-    // Where its random facing and waits are drawn: the application's source unless its owner
-    // gives one of its own (set before Initialize), so decorative dogs need not change what the
-    // academy decides.
-    void SetRandomSource(Engine::Core::IRandom* source) { randomSource = source; }
+    // Where its waits and first look are drawn from: the application's source unless its owner
+    // gives one (null: back to the application's).
+    void SetRandom(Engine::Core::IRandom* source) { random = source; }
 
     bool UpdateMovement() const { return updateMovement; }
     void SetUpdateMovement(bool value) { updateMovement = value; }
@@ -77,7 +76,7 @@ private:
     void Stand(const Abstraction::MapCell& cell);
     // Frame time of the game clock.
     float DeltaTime() const;
-    Engine::Core::IRandom& RandomSource() const;
+    Engine::Core::IRandom& Random() const;
 
     Abstraction::MapCell currentCell;
     Abstraction::MapCell targetCell;
@@ -89,7 +88,7 @@ private:
     float moveInterval = 0;
     RequestTargetCell callback;
     bool updateMovement = true;
-    Engine::Core::IRandom* randomSource = nullptr;
+    Engine::Core::IRandom* random = nullptr;
 };
 
 }  // namespace Game::Station::Visuals
