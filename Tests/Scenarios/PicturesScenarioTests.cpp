@@ -37,6 +37,7 @@
 #include "Game/Station/Visuals/AgilitySkillSeat.h"
 #include "Game/Station/Visuals/CanineBehaviorSeat.h"
 #include "Game/Station/Visuals/ChangingRoomSeatVisual.h"
+#include "Game/Station/Visuals/FinalExamLane.h"
 #include "Game/Station/Visuals/MidExamSeatVisual.h"
 #include "Game/Station/Visuals/StationConstructionSign.h"
 #include "Game/Student/Dog/DogVisual.h"
@@ -101,8 +102,8 @@ private:
     std::deque<uint64_t> shown;
 };
 
-// The students a seat picture keeps out of sight (in a changing booth, or seated as a canine
-// figure), and those whose dog a seat add-on's own dog stands in for (an agility course, a
+// The students a seat picture keeps out of sight (in a changing booth, seated as a canine
+// figure, or in a final exam lane's phase), and those whose dog a seat add-on's own dog stands in for (an agility course, a
 // training ground).
 struct HeldBySeats {
     std::set<const IStudent*> hidden;
@@ -118,6 +119,9 @@ HeldBySeats HeldBySeatPictures(Engine::Core::Scene& scene) {
     std::vector<V::CanineBehaviorSeat*> canine;
     scene.FindAll(canine);
     for (auto* c : canine) held.hidden.insert(c->Student());
+    std::vector<V::FinalExamStudentSeatVisual*> lanes;
+    scene.FindAll(lanes);
+    for (auto* l : lanes) held.hidden.insert(l->HiddenStudents().begin(), l->HiddenStudents().end());
     std::vector<V::AgilitySkillSeat*> courses;
     scene.FindAll(courses);
     for (auto* a : courses) held.dogsStoodInFor.insert(a->StudentDog());

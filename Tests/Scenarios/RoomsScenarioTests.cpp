@@ -221,7 +221,9 @@ Placements SeatedAndWandering(HeadlessAcademy& academy) {
         }
         if (auto* w = dynamic_cast<Game::Station::AdvancedGenerationStudentStation*>(station))
             for (const auto& wanderer : w->WanderingStudents()) {
-                const auto cell = wanderer.targetPosition.cellId;
+                // The cell it stands on, which the station saves (one walking to its next cell
+                // comes back where it stood, and wanders on from there).
+                const auto cell = wanderer.student->Path()->CurrentCell().cellId;
                 out[station->Name() + " cell " + std::to_string(cell.x) + "," + std::to_string(cell.y)] = {
                     FingerprintOf(wanderer.student), wanderer.endTime - now};
             }

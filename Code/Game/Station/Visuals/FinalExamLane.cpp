@@ -157,6 +157,8 @@ void FinalExamStudentSeatVisual::SetDogShown(IStudent* student, bool shown) {
 
 void FinalExamStudentSeatVisual::SetStudentShown(IStudent* student, bool shown) {
     if (auto* t = student->Transform()) t->Object().SetActive(shown);
+    std::erase(hidden, student);
+    if (!shown) hidden.push_back(student);
 }
 
 void FinalExamStudentSeatVisual::SeatStartedInternal(IStudent* student, float processingTime, float endTime,

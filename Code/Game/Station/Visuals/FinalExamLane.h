@@ -140,6 +140,8 @@ public:
     const std::vector<std::pair<FinalExamPhases, bool>>& PlayedPhases() const { return played; }
     // Whether a walk is under way (from the seat's start until the dog leaves the lane).
     bool IsWalking() const { return walking; }
+    // The students the lane keeps out of sight now (a phase's clip draws student and dog).
+    const std::vector<Abstraction::Student::IStudent*>& HiddenStudents() const { return hidden; }
 
 protected:
     void OnCreated() override;
@@ -168,6 +170,7 @@ private:
     bool doorsOpenNow = true;
     bool walking = false;
     std::vector<std::pair<FinalExamPhases, bool>> played;
+    std::vector<Abstraction::Student::IStudent*> hidden;
     StudentReleaseWatch releases;
 };
 
