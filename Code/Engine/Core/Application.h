@@ -38,6 +38,19 @@ public:
         return *currentApp;
     }
     static Application* TryCurrent() { return currentApp; }
+    // Makes `app` the current application until the scope ends: for a test that drives two
+    // applications and calls into one outside its own steps (what a component makes then, a
+    // tween or a registration, must belong to its own application).
+    class CurrentScope {
+    public:
+        explicit CurrentScope(Application& app) : outer(currentApp) { currentApp = &app; }
+        ~CurrentScope() { currentApp = outer; }
+        CurrentScope(const CurrentScope&) = delete;
+        CurrentScope& operator=(const CurrentScope&) = delete;
+
+    private:
+        Application* outer;
+    };
 
     const Time& GetTime() const { return time; }
     IClock& Clock() const { return *clock; }

@@ -865,6 +865,10 @@ TEST(StationMenuScenario, EveryListedOfferShowsOnItsRowAndATapLeavesWhatTheLists
         a.Frames(1);
         twin.Step();
         a.lockstep = &twin;
+        // Calls into either academy outside its steps run with it current, so what they make
+        // (camera tweens, click registrations) belongs to the academy it is made in.
+        using Engine::Core::Application;
+        Application::CurrentScope useA(a.academy.App());
         ASSERT_EQ(Balances(a.academy), Balances(twin));
         auto* station = StationNamed(a.academy, name);
         auto* other = StationNamed(twin, name);
@@ -872,10 +876,16 @@ TEST(StationMenuScenario, EveryListedOfferShowsOnItsRowAndATapLeavesWhatTheLists
         auto& state = *station->StationState();
         StationOffer offer, same;
         ASSERT_TRUE(StationOffers::Next(state, kind, index, offer));
-        ASSERT_TRUE(StationOffers::Next(*other->StationState(), kind, index, same));
+        {
+            Application::CurrentScope useTwin(twin.App());
+            ASSERT_TRUE(StationOffers::Next(*other->StationState(), kind, index, same));
+        }
         SCOPED_TRACE("level " + std::to_string(offer.level));
         Hold(a.academy, offer);
-        Hold(twin, same);
+        {
+            Application::CurrentScope useTwin(twin.App());
+            Hold(twin, same);
+        }
         ASSERT_NE(a.OpenByTap(name), nullptr);
         const Row row = rowOf(a, state, offer);
         if (!row.button) {
@@ -905,7 +915,10 @@ TEST(StationMenuScenario, EveryListedOfferShowsOnItsRowAndATapLeavesWhatTheLists
         finger.Release();
         a.academy.Step();  // the click
         twin.Step();
-        EXPECT_TRUE(StationOffers::Buy(same));
+        {
+            Application::CurrentScope useTwin(twin.App());
+            EXPECT_TRUE(StationOffers::Buy(same));
+        }
         a.Frames(2);
         const auto after = StationRecords(a.academy);
         EXPECT_NE(after.at(name), before.at(name)) << "the tap bought nothing";
