@@ -412,7 +412,7 @@ def station_data(room):
                                        for i in range(10)]}
         d["studentTypes"] = [{"studentType": room["studentType"], "baseSuccessChance": room["baseChance"],
                               "relatedClasses": [asset_name(MAIN_ROOMS[r]["name"]) for r in room["related"]]}]
-        if room["name"] == "Mid Exam" and MID_EXAM_PICTURES:
+        if room["name"] == "Mid Exam":
             d.update(mid_exam_time())
     return d
 
@@ -483,7 +483,7 @@ def has_station_visual(room):
 
 
 def station_visual(room):
-    if room["name"] == "Mid Exam" and MID_EXAM_PICTURES:
+    if room["name"] == "Mid Exam":
         return mid_exam_visual(room)
     if room["kind"] == "classroom":
         return classroom_visual(room)
@@ -950,10 +950,6 @@ DOG_PIVOT = [0.5, 0.1667]
 # pass, 1.43 or 2.6 s for a fail): a shorter exam than the family's 12 s keeps the room's flow
 # about where it was before the booths held their seats.
 MID_EXAM_TIME = 7
-# Off until the shipped scenarios' fixtures are tuned to the booths' hold: with the booths wired
-# the scenario tests that wait for side-room wanderers and for dog mess miss their windows. The
-# template, the art and the checks are in place; turning this on wires the room.
-MID_EXAM_PICTURES = False
 
 
 def mid_exam_time():
@@ -1117,7 +1113,7 @@ def station_object(room):
         visuals = side_room_container(room)
         if room["kind"] == "classroom":
             visuals["children"] = visuals.get("children", []) + [classroom_props(room)]
-        if room["name"] == "Mid Exam" and MID_EXAM_PICTURES:
+        if room["name"] == "Mid Exam":
             visuals["children"] = visuals.get("children", []) + mid_exam_dogs(room)
         obj.setdefault("children", []).append(visuals)
     if room["kind"] == "classroom":

@@ -355,3 +355,56 @@ TEST_F(PicturesScenario, ASaveAndRestoreMidPlayBringsBackPicturesPartFilledBarsA
 }
 
 }  // namespace
+
+// The mid exam's booths gate its seats: a student leaves a booth only after its exam and its
+// booth's whole sequence (at least the shortest branch), and no seat is held longer than its
+// exam and the longest sequence.
+TEST_F(PicturesScenario, MidExamStudentsLeaveOnlyAfterTheirBoothsSequence) {
+    using Game::Station::Visuals::MidExamSeatVisual;
+    Scratch mine;
+    CopyFixture(mine);
+    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, mine.Path());
+    ASSERT_TRUE(academy.StartGame());
+    std::vector<MidExamSeatVisual*> booths;
+    academy.Game()->GetScene().FindAll(booths);
+    ASSERT_EQ(booths.size(), 6u);
+    const auto now = [&] { return static_cast<float>(academy.App().GetTime().time); };
+    // Per booth: the exam's end and time of the student seated now, and when its hold began.
+    struct Watch {
+        float end = -1, time = 0, heldSince = -1;
+    };
+    std::vector<Watch> watches(booths.size());
+    int finished = 0;
+    Engine::Core::Connections connections;
+    for (size_t i = 0; i < booths.size(); ++i) {
+        auto* seat = booths[i]->SeatInfo();
+        connections += seat->StudentStarted().Connect([&, i](IStudent*, float time, float end) {
+            watches[i].end = end;
+            watches[i].time = time;
+            watches[i].heldSince = now();  // a new hold, also when the booth ended one for a released student
+        });
+        connections += seat->StudentFinished().Connect([&, i](IStudent*) {
+            auto& w = watches[i];
+            if (w.end < 0) return;  // started before the watch began
+            const float after = now() - (w.end - (1 - MidExamSeatVisual::ProgressToShow) * w.time);
+            EXPECT_GE(after, 0.6f + 1.43f - 0.05f) << "booth " << i << ": left before the sequence ended";
+            w.end = -1;
+            ++finished;
+        });
+    }
+    Player player(academy);
+    for (int frame = 0; frame < 5 * FramesPerMinute; ++frame) {
+        player.Frames(1);
+        for (size_t i = 0; i < booths.size(); ++i) {
+            auto& w = watches[i];
+            const bool held = booths[i]->SeatInfo()->IsPaused();
+            if (!held && w.heldSince >= 0) {
+                const float hold = now() - w.heldSince;
+                EXPECT_LE(hold, w.time + 0.6f + 4.6f + 0.1f) << "booth " << i;
+                w.heldSince = -1;
+            }
+        }
+    }
+    connections.Clear();
+    EXPECT_GT(finished, 30) << "the mid exam is busy";
+}

@@ -265,12 +265,14 @@ TEST(RoomsScenario, ASeatPausedForGoodIsNamed) {
     ASSERT_TRUE(academy.StartGame());
     RoomWatch watch(academy);
     auto& stations = academy.Service<Game::Abstraction::Station::IStudentStationManager>();
-    auto* midExam = stations.MainStations().at(5);
-    ASSERT_EQ(midExam->Name(), "Mid Exam");
-    auto* seat = midExam->State()->SeatInfo().at(0);
+    // The desk's plain seats: no picture there pauses or resumes a seat of its own accord (the
+    // booths and lanes resume theirs at their scene's end).
+    auto* desk = stations.MainStations().at(0);
+    ASSERT_EQ(desk->Name(), "Registration Desk");
+    auto* seat = desk->State()->SeatInfo().at(0);
     seat->SetIsPaused(true);
-    const long frames = static_cast<long>((midExam->State()->GetProcessingTime(0, true) + LongestRoomSequence) * 60) + 120;
-    EXPECT_NONFATAL_FAILURE(watch.Frames(frames), "Mid Exam seat 0");
+    const long frames = static_cast<long>((desk->State()->GetProcessingTime(0, true) + LongestRoomSequence) * 60) + 120;
+    EXPECT_NONFATAL_FAILURE(watch.Frames(frames), "Registration Desk seat 0");
 }
 
 TEST(RoomsScenario, AnHourFromTheRoomsSaveKeepsEverySeatMovingAndSaveAndRestoreResumesEveryStudent) {

@@ -110,50 +110,55 @@ TEST_F(SideRoomScenario, StudentsVisitEverySideRoomAndLeaveTheAcademy) {
     }
 }
 
+// One round per wandering room: from the fixture, play until that room has wanderers, save, and
+// restore. With one seat a room and nobody buying, each room holds a wanderer now and then; the two
+// rooms holding some at the same moment is a coincidence whose time moves with any change to the
+// exams' timing, so each round waits only for its own room (the other room's count, whatever it
+// is, must come back as well).
 TEST_F(SideRoomScenario, ASaveWhileStudentsWanderBringsTheWanderersBack) {
-    auto mine = Copy();
-    std::map<std::string, size_t> before;
-    {
-        HeadlessAcademy academy(ACADEMY_SOURCE_DATA, mine->Path());
-        ASSERT_TRUE(academy.StartGame());
-        // Until both rooms have wanderers at once. With one seat a room, nobody buying, each room
-        // holds one wanderer now and then, so this waits for the two to meet by chance: the time
-        // that takes moves with any change to the exams' timing (the final exam's lanes moved it
-        // from 27 to 58 game minutes).
-        ASSERT_TRUE(academy.StepUntil(
-            [&] {
-                for (auto* room : WanderingRooms(academy))
-                    if (room->WanderingStudents().empty()) return false;
-                return true;
-            },
-            90 * FramesPerMinute));
-        academy.App().SetTimeScale(0);
-        for (int i = 0; i < 5; ++i) academy.Step();
-        for (auto* room : WanderingRooms(academy)) before[room->Name()] = room->WanderingStudents().size();
-        ShippedAcademy::SaveNow(academy);
-        for (auto* room : WanderingRooms(academy))
-            ASSERT_EQ(room->WanderingStudents().size(), before[room->Name()]) << "the room moved while it was saved";
-    }
-    HeadlessAcademy academy(ACADEMY_SOURCE_DATA, mine->Path());
-    std::map<std::string, size_t> after, pending;
-    std::set<IStudent*> restored;
-    // After the rooms have dropped the wanderers left without a student.
-    ASSERT_TRUE(ShippedAcademy::StepUntilInitialized(academy, [&] {
-        for (auto* room : WanderingRooms(academy)) {
-            after[room->Name()] = room->WanderingStudents().size();
-            pending[room->Name()] = room->PendingWanderingStudents().size();
-            for (const auto& w : room->WanderingStudents()) restored.insert(w.student);
+    for (size_t round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        auto mine = Copy();
+        std::map<std::string, size_t> before;
+        std::string room;
+        {
+            HeadlessAcademy academy(ACADEMY_SOURCE_DATA, mine->Path());
+            ASSERT_TRUE(academy.StartGame());
+            auto rooms = WanderingRooms(academy);
+            ASSERT_EQ(rooms.size(), 2u);
+            auto* waitedFor = rooms[round];
+            room = waitedFor->Name();
+            ASSERT_TRUE(academy.StepUntil([&] { return !waitedFor->WanderingStudents().empty(); }, 90 * FramesPerMinute))
+                << room << ": nobody wandered";
+            academy.App().SetTimeScale(0);
+            for (int i = 0; i < 5; ++i) academy.Step();
+            for (auto* r : rooms) before[r->Name()] = r->WanderingStudents().size();
+            ASSERT_GT(before[room], 0u) << room << ": the wanderers left while time stood still";
+            ShippedAcademy::SaveNow(academy);
+            for (auto* r : rooms)
+                ASSERT_EQ(r->WanderingStudents().size(), before[r->Name()]) << "the room moved while it was saved";
         }
-    }));
-    for (const auto& [name, count] : before) {
-        EXPECT_EQ(after[name], count) << name;
-        EXPECT_EQ(pending[name], 0u) << name;
+        HeadlessAcademy academy(ACADEMY_SOURCE_DATA, mine->Path());
+        std::map<std::string, size_t> after, pending;
+        std::set<IStudent*> restored;
+        // After the rooms have dropped the wanderers left without a student.
+        ASSERT_TRUE(ShippedAcademy::StepUntilInitialized(academy, [&] {
+            for (auto* r : WanderingRooms(academy)) {
+                after[r->Name()] = r->WanderingStudents().size();
+                pending[r->Name()] = r->PendingWanderingStudents().size();
+                for (const auto& w : r->WanderingStudents()) restored.insert(w.student);
+            }
+        }));
+        for (const auto& [name, count] : before) {
+            EXPECT_EQ(after[name], count) << name;
+            EXPECT_EQ(pending[name], 0u) << name;
+        }
+        // They wander on from where they were and leave for the seats.
+        for (long i = 0; i < 2 * FramesPerMinute; ++i) academy.Step();
+        for (auto* r : WanderingRooms(academy))
+            for (const auto& w : r->WanderingStudents())
+                EXPECT_FALSE(restored.count(w.student)) << r->Name() << ": a restored wanderer never finished";
     }
-    // They wander on from where they were and leave for the seats.
-    for (long i = 0; i < 2 * FramesPerMinute; ++i) academy.Step();
-    for (auto* room : WanderingRooms(academy))
-        for (const auto& w : room->WanderingStudents())
-            EXPECT_FALSE(restored.count(w.student)) << room->Name() << ": a restored wanderer never finished";
 }
 
 }  // namespace
