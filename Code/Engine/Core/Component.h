@@ -59,6 +59,9 @@ public:
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
 
+    // Its place in its scene's creation order: what the scene's own walks follow.
+    uint64_t CreationNumber() const { return creationNumber; }
+
     // Lower values are created first when a scene is created (the scene controller uses -100).
     virtual int CreationOrder() const { return 0; }
 

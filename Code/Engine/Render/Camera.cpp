@@ -1,9 +1,28 @@
 #include "Engine/Render/Camera.h"
 
+#include <algorithm>
+
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/RenderTexture.h"
 
 namespace Engine::Render {
+
+void CameraList::Add(Camera* camera) {
+    if (std::find(cameras.begin(), cameras.end(), camera) == cameras.end()) cameras.push_back(camera);
+}
+
+void CameraList::Remove(Camera* camera) {
+    std::erase(cameras, camera);
+}
+
+void Camera::OnEnabled() {
+    GetScene().App().Global<CameraList>().Add(this);
+}
+
+void Camera::OnDisabled() {
+    GetScene().App().Global<CameraList>().Remove(this);
+}
 
 int Camera::PixelWidth() const {
     return target ? target->Width() : pixelWidth;

@@ -10,6 +10,7 @@
 //   viewport  0..1 across the view from the bottom-left; z as for screen.
 // Draw lists use pixels from the top-left with y down; WorldToDrawPoint gives those.
 #include <cstdint>
+#include <vector>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
@@ -17,6 +18,20 @@
 namespace Engine::Render {
 
 class RenderTexture;
+class Camera;
+
+// The application's enabled cameras, kept by the cameras themselves as they are enabled and
+// disabled, so finding the frame's cameras walks a handful of entries, not the whole scene.
+class CameraList {
+public:
+    void Add(Camera* camera);
+    void Remove(Camera* camera);
+    // Enabled cameras of every scene, in no particular order.
+    const std::vector<Camera*>& All() const { return cameras; }
+
+private:
+    std::vector<Camera*> cameras;
+};
 
 class Camera : public Core::Component {
 public:
@@ -60,6 +75,10 @@ public:
     Core::Vec2 WorldToDrawPoint(Core::Vec3 world) const;
     // The world rectangle the camera sees, as its minimum and maximum corners.
     void VisibleWorldRect(Core::Vec2& min, Core::Vec2& max) const;
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     float orthographicSize = 5;

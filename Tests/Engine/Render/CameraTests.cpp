@@ -1,8 +1,12 @@
 // The orthographic camera's conversions between world, screen, viewport and draw-list pixels.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "Engine/Core/Application.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/MainCamera.h"
 #include "Engine/Render/NullRenderBackend.h"
 #include "Engine/Render/RenderTexture.h"
 
@@ -76,4 +80,46 @@ TEST_F(CameraTest, ATargetTextureGivesThePixelSizeAndTheBackendDecidesItsFormats
     texture.Release();
     EXPECT_TRUE(texture.SetSize(10, 10));
     EXPECT_EQ(backend.TextureCount(), 0u);
+}
+
+// The frame's cameras: the first active screen camera of the current scene in creation order
+// (whatever order they were enabled in), the texture cameras in creation order; disabled,
+// destroyed and other scenes' cameras are not found.
+TEST(FrameCameras, AreTheCurrentScenesActiveCamerasInCreationOrder) {
+    Application app;
+    Scene& first = app.CreateScene("first");
+    RenderTexture texture;
+    auto& a = first.CreateObject("a").AddComponent<Camera>();
+    auto& b = first.CreateObject("b").AddComponent<Camera>();
+    auto& t1 = first.CreateObject("t1").AddComponent<Camera>();
+    auto& t2 = first.CreateObject("t2").AddComponent<Camera>();
+    t1.SetTargetTexture(&texture);
+    t2.SetTargetTexture(&texture);
+    const auto found = [&] {
+        Camera* main = nullptr;
+        std::vector<Camera*> textures;
+        FindCameras(app, main, textures);
+        EXPECT_EQ(FindMainCamera(app), main);
+        return std::pair{main, textures};
+    };
+    EXPECT_EQ(found(), std::pair(&a, std::vector<Camera*>{&t1, &t2}));
+    // Re-enabled later, still first in the scene's order.
+    a.SetEnabled(false);
+    t1.SetEnabled(false);
+    EXPECT_EQ(found(), std::pair(&b, std::vector<Camera*>{&t2}));
+    t1.SetEnabled(true);
+    a.SetEnabled(true);
+    EXPECT_EQ(found(), std::pair(&a, std::vector<Camera*>{&t1, &t2}));
+    a.Object().SetActive(false);
+    EXPECT_EQ(found().first, &b);
+    first.Destroy(b);
+    EXPECT_EQ(found().first, nullptr) << "a destroyed camera is not drawn through";
+    a.Object().SetActive(true);
+    EXPECT_EQ(found().first, &a);
+    // Another scene made current: its own cameras only.
+    Scene& second = app.CreateScene("second");
+    using Found = std::pair<Camera*, std::vector<Camera*>>;
+    EXPECT_EQ(found(), Found(nullptr, {}));
+    auto& c = second.CreateObject("c").AddComponent<Camera>();
+    EXPECT_EQ(found().first, &c);
 }
