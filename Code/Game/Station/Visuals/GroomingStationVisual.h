@@ -1,9 +1,12 @@
 #pragma once
 // The grooming station's picture: an entrant puts its dog down, the dog walks off and
 // vanishes while its student wanders, and it reappears groomed at the student's seat (each
-// seat's spot is `dogAppearPosition` shifted by the seat's offset from seat 0). Afterwards the
-// dog follows its student again, also when its student is released before that. The station
-// has no seat pictures: its seat step shows the bar.
+// seat's spot is `dogAppearPosition` shifted by the seat's offset from seat 0). The dog is
+// drawn through all of this whatever its student's rank (the room's visitors come from the mid
+// exam, below the rank from which dogs are drawn elsewhere). Afterwards the dog follows its
+// student again, shown as its rank has it: when its student leaves its seat, leaves the room
+// without one (a full seat queue sends it away) or is released. The station has no seat
+// pictures: its seat step shows the bar.
 #include <set>
 #include <vector>
 
@@ -34,10 +37,11 @@ private:
     void StudentPutDog(Abstraction::Student::IStudent* student, Engine::Core::Vec3 dogPosition);
     void SeatStudentStarted(Abstraction::Student::IStudent* student, float processingTime, float endTime,
                             Abstraction::Station::IStudentSeatInfo* seat);
-    void SeatStudentFinished(Abstraction::Student::IStudent* student);
     Engine::Core::Routine WalkDogAway(Abstraction::Student::IStudent* student, Engine::Core::Vec3 from);
     Engine::Core::Transform* Container();
-    // The dog follows its student again.
+    // The room's dog picture (under the container, drawn at any rank) or none.
+    Abstraction::Student::IStudentDogVisual* TakeDog(Abstraction::Student::IStudent* student);
+    // The dog follows its student again, shown, drawn by its rank's rule; only a dog the room holds.
     void GiveBack(Abstraction::Student::IStudent* student);
 
     Engine::Core::Vec3 putDogPosition{};
