@@ -184,6 +184,34 @@ TEST(GroomingStationVisual, ARestoredWanderersDogIsAwayAndComesBackGroomedAtItsS
     EXPECT_FALSE(s.picture.atAnyRank) << "drawn by its rank's rule again";
 }
 
+// A restored seat occupant's dog picture comes a few frames after its seat starts: the groomed
+// dog shows at the seat's spot once it exists, unless the student left the seat before.
+TEST(GroomingStationVisual, ARestoredOccupantsDogShowsAtItsSeatOnceItsPictureExists) {
+    for (const bool leavesFirst : {false, true}) {
+        Grooming w(false);
+        auto& s = w.Student(false);
+        auto* seat = w.room->StationState()->SeatInfo()[0];
+        seat->StudentStarted().Raise(&s, 4, w.Now() + 2);
+        w.Run(0.2f);
+        if (leavesFirst) seat->StudentFinished().Raise(&s);
+        s.Bind();
+        w.Run(0.1f);
+        if (leavesFirst) {
+            EXPECT_EQ(s.picture.placements, 0);
+            EXPECT_EQ(s.picture.parent, nullptr);
+            EXPECT_FALSE(s.picture.atAnyRank);
+            continue;
+        }
+        EXPECT_EQ(s.picture.parent, w.Container());
+        EXPECT_EQ(s.picture.position, (Vec3{4, 4, 0}));
+        EXPECT_TRUE(s.picture.active);
+        EXPECT_TRUE(s.picture.atAnyRank);
+        seat->StudentFinished().Raise(&s);
+        EXPECT_EQ(s.picture.parent, nullptr);
+        EXPECT_TRUE(s.picture.following);
+    }
+}
+
 // A student the room sends away without a seat (its seat queue full, or too many wanderers)
 // leaves with its dog: the dog comes back shown and following, whether it was already away (a
 // restored wanderer) or still walking off (it must not walk on and vanish after). A student of

@@ -94,15 +94,25 @@ Engine::Core::Routine GroomingStationVisual::WalkDogAway(IStudent* student, Vec3
 void GroomingStationVisual::SeatStudentStarted(IStudent* student, float processingTime, float endTime,
                                                Abstraction::Station::IStudentSeatInfo* at) {
     ShowBar(student, processingTime, endTime);
-    if (!at || !seat) return;
+    if (!student || !at || !seat) return;
+    seated.insert(student->StudentId());
+    StartRoutine(ShowGroomed(student, dogAppearPosition + (at->WorldPosition() - seat->WorldPosition())));
+}
+
+Engine::Core::Routine GroomingStationVisual::ShowGroomed(IStudent* student, Vec3 at) {
+    const int32_t id = student->StudentId();
+    while (!DogPictureOf(student)) {
+        if (IsReleased(student) || !seated.contains(id)) co_return;
+        co_await Engine::Core::NextFrame{};
+    }
+    if (!seated.contains(id)) co_return;
     auto* dog = TakeDog(student);
-    if (!dog) return;
-    dog->SetPosition(dogAppearPosition + (at->WorldPosition() - seat->WorldPosition()), Constants::DirectionSouth,
-                     false);
+    dog->SetPosition(at, Constants::DirectionSouth, false);
     dog->SetVisualActive(true);
 }
 
 void GroomingStationVisual::GiveBack(IStudent* student) {
+    if (student) seated.erase(student->StudentId());
     if (!student || dogsAway.erase(student->StudentId()) == 0) return;
     if (auto* dog = DogPictureOf(student)) {
         dog->ClearParent();

@@ -28,6 +28,9 @@ public:
                                                                                 dogAppearPosition);
     }
 
+    // Whether the room holds the student's dog (away, or groomed at a seat).
+    bool HoldsDogOf(int32_t studentId) const { return dogsAway.contains(studentId); }
+
 protected:
     void Initialize() override;
     void OnDestroyed() override;
@@ -38,6 +41,9 @@ private:
     void SeatStudentStarted(Abstraction::Student::IStudent* student, float processingTime, float endTime,
                             Abstraction::Station::IStudentSeatInfo* seat);
     Engine::Core::Routine WalkDogAway(Abstraction::Student::IStudent* student, Engine::Core::Vec3 from);
+    // The groomed dog at its seat's spot, once its picture exists (a restored occupant's comes
+    // a few frames late), unless the student left the seat first.
+    Engine::Core::Routine ShowGroomed(Abstraction::Student::IStudent* student, Engine::Core::Vec3 at);
     Engine::Core::Transform* Container();
     // The room's dog picture (under the container, drawn at any rank) or none.
     Abstraction::Student::IStudentDogVisual* TakeDog(Abstraction::Student::IStudent* student);
@@ -50,6 +56,8 @@ private:
     Abstraction::Station::IStudentSeatInfo* seat = nullptr;
     // The students whose dogs are under the room's container, by id.
     std::set<int32_t> dogsAway;
+    // The students on a seat of the room, by id.
+    std::set<int32_t> seated;
     Engine::Core::Connections groomingSubscriptions;
 };
 

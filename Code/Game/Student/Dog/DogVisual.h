@@ -43,6 +43,7 @@ public:
     const std::vector<uint32_t>& Progression() const { return progression; }
     uint32_t RankIndex() const { return rankIndex; }
     bool IsFollowing() const { return isFollow; }
+    bool ShownAtAnyRank() const { return shownAtAnyRank; }
     // Drawn (and moved each frame) once the rank has reached the first threshold, or while a
     // station shows it at any rank.
     bool IsShown() const { return rankIndex > 0 || shownAtAnyRank; }
