@@ -840,11 +840,11 @@ def grooming_visual(room):
 
 
 def yard_dog_template():
-    """The yard dog: a prop dog drawn as the students' dogs, over the yard's floor."""
+    """The yard dog: a prop dog in its own brown coat (the students' dog frames and clips), over the yard's floor."""
     root = f"{VISUALS}/Templates/YardDog"
     return {"name": "YardDog", "components": [
         {"type": "SpriteRenderer", "pivot": [0.5, 0.1667], "pixelsPerUnit": PIXELS_PER_UNIT},
-        {"type": "Animator", "controller": "Animator.Dog.StudentDog", "spriteRenderer": f"{root}#SpriteRenderer"},
+        {"type": "Animator", "controller": "Animator.Dog.YardDog", "spriteRenderer": f"{root}#SpriteRenderer"},
         {"type": "PropDogVisual", "spriteRenderer": f"{root}#SpriteRenderer", "animator": f"{root}#Animator"}]}
 
 
@@ -900,7 +900,7 @@ def final_exam_templates():
         sprite(f"Art/World/FinalExam/lane/doors_{look}_00.svg", [0.5, 0.25])]}
         for name, look in (("DoorsOpen", "open"), ("DoorsClosed", "closed"))]
     phases = {"name": "Phases", "components": [
-        sprite("Art/World/FinalExam/lane/idle_00.svg", [0.34375, 0.0625]),
+        sprite("Art/World/FinalExam/lane/follow_00.svg", [0.34375, 0.0625]),
         {"type": "Animator", "controller": "Animator.Prop.FinalExamLane", "spriteRenderer": f"{lane}/Phases#SpriteRenderer"},
         {"type": "FinalExamPhasesController", "seatVisual": f"{lane}#FinalExamStudentSeatVisual",
          "animator": f"{lane}/Phases#Animator"}],

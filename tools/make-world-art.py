@@ -5,6 +5,7 @@ Run from anywhere:  python3 tools/make-world-art.py [--sheets DIR | --sheets-onl
 Writes, following the art note (look, palette, canvases, pivots, clips):
   Data/Art/World/Students/<look>/<state>_<facing>_<nn>.svg   48 x 80, idle 4, walk 8, sit 2
   Data/Art/World/Dogs/student_dog/<state>_<facing>_<nn>.svg  40 x 36, idle 4, walk 6, poop 8, pee 6
+  Data/Art/World/Dogs/yard_dog/<state>_<facing>_<nn>.svg     the bonding yard's dog: idle 4, walk 6
   Data/Art/World/Emotions/<Name>.svg                          48 x 48, one per StudentEmotion
   Data/Art/World/Effects/...                                  bar, popup, tap ring, slap
   Data/Art/World/Construction/...                             sign, site barrier and cone
@@ -2295,13 +2296,36 @@ def build_mid_exam(w, families):
 
 
 # ---------------------------------------------------------------------------------------------
+# The bonding yard's dog: the student dog's shapes, frames and canvas (so the students' idle and
+# walk clips serve it by the same names and "Direction" thresholds) in a brown coat with darker
+# ears and a red collar, told apart at a glance from the tan dogs the students bring in.
+
+YARD_DOG_COAT = light(BROWN, 1)
+YARD_DOG_EAR = shade(BROWN, 1)
+
+
+def yard_dog_svg(facing, comment, **pose):
+    return dog_svg(facing, comment, coat=YARD_DOG_COAT, ear=YARD_DOG_EAR, collar=RED, **pose)
+
+
+def build_yard_dog(w, families):
+    folder = "Dogs/yard_dog"
+    clips = dog_clips()[:2]
+    families["YardDog"] = write_actor(w, folder, "Yard dog", "yard dog", clips,
+                                      lambda facing, comment, pose: yard_dog_svg(facing, comment, **pose))
+    w.json(os.path.join(ANIMATORS, "Dogs", "YardDog.json"), controller("Animator.Dog.YardDog", folder, clips, []))
+
+
+# ---------------------------------------------------------------------------------------------
 # Writing.
 
 
 # ---------------------------------------------------------------------------------------------
 # The final exam (Art/World/FinalExam): the phase scenes a lane plays while its student and dog
 # are hidden (a Trainer and a tan dog), 12 frames over 1.5 s each, on a 128 x 96 canvas whose
-# pivot is the handler's foot point (44, 90); the empty idle picture; the judge with its sign
+# pivot is the handler's foot point (44, 90); the follow (the handler walking the lane with the
+# dog at heel), which is also the lane's idle state: the follow phase restarts it, and the lane
+# draws its player only while a phase plays; the judge with its sign
 # (waiting, pass, fail: 4 frames over 0.6 s); the lane's floor strip and its doors (open, closed).
 
 EXAM_W, EXAM_H, EXAM_FOOT = 128, 96, (44, 90)
@@ -2310,20 +2334,30 @@ JUDGE_FRAMES, JUDGE_LENGTH, JUDGE_HOLD = 4, 0.6, 1.2
 FRISBEE = "#E5534B"
 
 
+def mirrored(svg, width):
+    """The picture turned to face the other way (down-right for a front figure)."""
+    svg.body = ['<g transform="translate(%d 0) scale(-1 1)">' % width] + svg.body + ["</g>"]
+    return svg
+
+
 def exam_frame(comment, handler, dog, frisbee=None):
-    """handler: (dx, dy, pose) from the foot point; dog: (dx, dy, pose) or None; frisbee: (x, y)."""
+    """handler: (dx, dy, pose) from the foot point; dog: (dx, dy, pose) or None; frisbee: (x, y).
+    A pose may name its "facing" (the dog's) and ask to be "mirror"ed."""
     svg = Svg(EXAM_W, EXAM_H, comment)
     fx, fy = EXAM_FOOT
     trainer = LOOKS[4]
     figures = [(handler[1], "student", handler), (dog[1], "dog", dog)] if dog else [(handler[1], "student", handler)]
     # What stands further down the picture is nearer: drawn last.
     for _, kind, (dx, dy, pose) in sorted(figures, key=lambda f: f[0]):
+        pose = dict(pose)
+        mirror = pose.pop("mirror", False)
         if kind == "student":
-            embed(svg, student_svg(trainer, "front", "", **pose), fx + dx - 24, fy + dy - FOOT_Y, 1)
+            figure = student_svg(trainer, "front", "", **pose)
+            embed(svg, mirrored(figure, STUDENT_W) if mirror else figure, fx + dx - 24, fy + dy - FOOT_Y, 1)
         else:
-            pose = dict(pose)
             facing = pose.pop("facing", "front")
-            embed(svg, dog_svg(facing, "", **pose), fx + dx - 20, fy + dy - DOG_FOOT, 1)
+            figure = dog_svg(facing, "", **pose)
+            embed(svg, mirrored(figure, DOG_W) if mirror else figure, fx + dx - 20, fy + dy - DOG_FOOT, 1)
     if frisbee:
         x, y = frisbee
         svg.add("ellipse", cx=x, cy=y, rx=6, ry=2.5, fill=FRISBEE, stroke=INK, stroke_width=2)
@@ -2376,6 +2410,21 @@ def exam_phase(phase, success):
     return frames
 
 
+def exam_follow():
+    """The follow: the handler walks on toward the lane's end (down-right) with the dog trotting
+    at heel on its near side, on the spot, so the student shown after it stands where it was:
+    three steps of four frames over the clip."""
+    frames = []
+    for i in range(EXAM_FRAMES):
+        a = 2 * math.pi * i / 4
+        run = math.sin(a)
+        handler = (0, 0, dict(step=run, swing=run, bob=abs(math.cos(a)) * 1.2, mirror=True))
+        dog = (16, 2, dict(legs=(2.5 * run, -2.5 * run, -2.5 * run, 2.5 * run), bob=abs(run) * 0.8, tail=run,
+                           mirror=True))
+        frames.append(exam_frame("Final exam: follow, frame %d of %d" % (i + 1, EXAM_FRAMES), handler, dog))
+    return frames
+
+
 def judge_svg(sign, comment):
     """The judge (the teacher's build in a slate coat) holding its sign: None lowered, True a
     green board with a tick, False a red board with a cross."""
@@ -2425,10 +2474,11 @@ def lane_doors(open_):
 
 
 def exam_controllers(w):
-    """The lane's player: a state per phase and result, and the empty idle (which the follow phase
-    restarts: it ends the wait too). The judge: waiting, and the signs on "Pass" and "Fail"."""
+    """The lane's player: a state per phase and result, and the idle, the follow's picture (which the
+    follow phase restarts: it ends the wait too). The judge: waiting, and the signs on "Pass" and "Fail"."""
     states = [{"name": "idle", "clip": {"length": EXAM_LENGTH, "events": [{"time": EXAM_LENGTH, "function": "AnimationEnded"}],
-                                        "frames": ["Art/World/FinalExam/lane/idle_00.svg"]}}]
+                                        "frames": ["Art/World/FinalExam/lane/follow_%02d.svg" % i
+                                                   for i in range(EXAM_FRAMES)]}}]
     for phase in ("sit", "come", "stay", "throw"):
         for success in (True, False):
             state = "%s_%s" % (phase, "success" if success else "fail")
@@ -2466,7 +2516,8 @@ def exam_controllers(w):
 
 def build_final_exam(w, families):
     rows = []
-    rows.append(("idle", write_all(w, [("FinalExam/lane/idle_00.svg", Svg(EXAM_W, EXAM_H, "Final exam: the empty scene"))])))
+    rows.append(("idle, follow", write_all(w, [("FinalExam/lane/follow_%02d.svg" % i, svg)
+                                                for i, svg in enumerate(exam_follow())])))
     for phase in ("sit", "come", "stay", "throw"):
         for success in (True, False):
             state = "%s_%s" % (phase, "success" if success else "fail")
@@ -2589,6 +2640,7 @@ def build():
     build_side_room_props(w, families)
     build_final_exam(w, families)
     build_mid_exam(w, families)
+    build_yard_dog(w, families)
     return w, families
 
 

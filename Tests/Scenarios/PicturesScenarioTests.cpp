@@ -38,6 +38,7 @@
 #include "Game/Station/Visuals/CanineBehaviorSeat.h"
 #include "Game/Station/Visuals/ChangingRoomSeatVisual.h"
 #include "Game/Station/Visuals/FinalExamLane.h"
+#include "Game/Station/Visuals/GroomingStationVisual.h"
 #include "Game/Station/Visuals/MidExamSeatVisual.h"
 #include "Game/Station/Visuals/StationConstructionSign.h"
 #include "Game/Student/Dog/DogVisual.h"
@@ -108,6 +109,10 @@ private:
 struct HeldBySeats {
     std::set<const IStudent*> hidden;
     std::set<const Game::Abstraction::Student::IStudentDogVisual*> dogsStoodInFor;
+    std::vector<const Game::Station::Visuals::GroomingStationVisual*> groomers;
+    bool Groomed(const IStudent* s) const {
+        return std::any_of(groomers.begin(), groomers.end(), [s](auto* g) { return g->HoldsDogOf(s->StudentId()); });
+    }
 };
 
 HeldBySeats HeldBySeatPictures(Engine::Core::Scene& scene) {
@@ -129,12 +134,16 @@ HeldBySeats HeldBySeatPictures(Engine::Core::Scene& scene) {
     scene.FindAll(grounds);
     for (auto* g : grounds)
         if (g->Student()) held.dogsStoodInFor.insert(g->Student()->Dog()->Visual());
+    std::vector<V::GroomingStationVisual*> groomers;
+    scene.FindAll(groomers);
+    held.groomers.assign(groomers.begin(), groomers.end());
     return held;
 }
 
 // Each student has its own bound picture, shown unless a seat picture keeps it out of sight,
-// and its dog is drawn exactly from rank 7 unless a seat add-on's dog stands in for it, its
-// student is out of sight or a side room holds it away while the student is in its care; no
+// and its dog is drawn exactly from rank 7 (or at any rank while the grooming station holds it)
+// unless a seat add-on's dog stands in for it, its student is out of sight or a side room holds
+// it away while the student is in its care; no
 // picture or drawn dog is left over from a student who has gone.
 void ExpectAPicturePerStudent(HeadlessAcademy& academy, const std::string& when) {
     auto& scene = academy.Game()->GetScene();
@@ -163,7 +172,10 @@ void ExpectAPicturePerStudent(HeadlessAcademy& academy, const std::string& when)
         auto* dog = picture->DogPicture();
         ASSERT_NE(dog, nullptr) << when;
         EXPECT_EQ(s->Dog()->Visual(), dog) << when;
-        EXPECT_EQ(dog->Sprite()->Enabled(), s->Rank() >= 7) << when << ", rank " << s->Rank();
+        // The grooming station draws the dogs it holds at any rank (its visitors are rank 6).
+        const bool atAnyRank = dog->ShownAtAnyRank();
+        EXPECT_TRUE(!atAnyRank || held.Groomed(s)) << when << ": drawn at any rank outside the grooming station";
+        EXPECT_EQ(dog->Sprite()->Enabled(), s->Rank() >= 7 || atAnyRank) << when << ", rank " << s->Rank();
         const bool dogAway = !dog->Object().ActiveSelf();
         const auto care = s->State();
         EXPECT_TRUE(!dogAway || held.dogsStoodInFor.count(dog) ||
@@ -181,7 +193,7 @@ void ExpectAPicturePerStudent(HeadlessAcademy& academy, const std::string& when)
                 << when << ": a walking student without its dog, state " << static_cast<int>(state);
             continue;
         }
-        drawnDogs += s->Rank() >= 7 && !outOfSight && !dogAway ? 1 : 0;
+        drawnDogs += (s->Rank() >= 7 || atAnyRank) && !outOfSight && !dogAway ? 1 : 0;
     }
     std::vector<Game::Student::Visuals::StudentVisuals*> pictures;
     scene.FindAll(pictures, true);

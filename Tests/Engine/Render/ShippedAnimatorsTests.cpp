@@ -108,9 +108,9 @@ TEST_F(ShippedAnimatorsTest, ClipsKeepTheArtNotesLengthsAndFrameCounts) {
                                             {"Exit", {0.4f, 4, false}}};
     const std::map<std::string, Clip> teacher{
         {"Idle", {1.6f, 4, true}}, {"Walk", {0.8f, 8, true}}, {"Gesture", {0.9f, 6, false}}};
-    // The final exam's lane plays each phase once; its empty idle (which the follow phase
-    // restarts) lasts as long. The judge's signs go up once and stay a while.
-    std::map<std::string, Clip> lane{{"idle", {1.5f, 1, false}}};
+    // The final exam's lane plays each phase once; its idle, the follow's picture (which the
+    // follow phase restarts), is a phase like the others. The judge's signs go up once and stay a while.
+    std::map<std::string, Clip> lane{{"idle", {1.5f, 12, false}}};
     for (const char* phase : {"sit", "come", "stay", "throw"})
         for (const char* result : {"_success", "_fail"}) lane[std::string(phase) + result] = {1.5f, 12, false};
     const std::map<std::string, Clip> judge{{"Wait", {0.6f, 4, true}},     {"Pass", {0.6f, 4, false}},

@@ -166,4 +166,22 @@ TEST(BondingYardVisual, YardDogsRoamSitAndGoBackToThePoolKeepingEveryCellOnce) {
     EXPECT_EQ(w.visual->ActiveDogs().size(), 4u);
 }
 
+// A wanderer the yard sends away without a seat (its seat queue full) leaves with its own dog,
+// and its yard dog goes back to the pool with its cell.
+TEST(BondingYardVisual, AStudentSentAwayWithoutASeatGetsItsOwnDogBack) {
+    Yard w;
+    auto& s = w.Student();
+    w.yard->StudentStartedWandering().Raise(&s, 30, w.Now() + 20);
+    auto* dog = w.visual->YardDog(s.StudentId());
+    ASSERT_NE(dog, nullptr);
+    ASSERT_FALSE(s.picture.active);
+    w.yard->StudentFinished().Raise(w.yard, &s);
+    EXPECT_TRUE(s.picture.active);
+    EXPECT_EQ(w.visual->YardDog(s.StudentId()), nullptr);
+    EXPECT_FALSE(dog->Object().ActiveSelf());
+    w.Run(1);
+    EXPECT_EQ(w.faults, 0);
+    EXPECT_EQ(w.visual->FreeCells().size(), 5u);
+}
+
 }  // namespace

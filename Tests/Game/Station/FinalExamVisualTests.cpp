@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/World/Grid.h"
 #include "Game/Abstraction/Feedback/IStudentEmotionFeedback.h"
 #include "Game/Station/Seats/StudentSeat.h"
@@ -331,6 +332,45 @@ TEST(FinalExamLane, AStayEndsWithTheStudentOnTheNextPhasesCellAndPassedSitAndSta
     // At the walk's end the dog is back and the student shown.
     EXPECT_TRUE(dog->active);
     EXPECT_TRUE(s->Transform()->Object().ActiveSelf());
+}
+
+// The lane's player draws its picture over the hidden student and dog during every phase, the
+// follow included (it restarts the idle), and never while the student is shown again (a second
+// figure), nor in an empty lane. Only a passed sit's or stay's last picture stays up while the
+// student walks on (it holds the dog).
+TEST(FinalExamLane, ThePhasePictureShowsDuringEveryPhaseAndNowhereElse) {
+    std::string objects = LaneObjects();
+    const std::string animator = R"({"type": "Animator", "controller": "Lane"})";
+    ASSERT_NE(objects.find(animator), std::string::npos);
+    objects.replace(objects.find(animator), animator.size(), R"({"type": "SpriteRenderer"}, )" + animator);
+    Exam exam(true, objects);
+    for (const bool pass : {true, false, false, false}) {
+        auto* lane = exam.Lane(0);
+        auto* picture = lane->ExamPhases()->GetComponent<Engine::Render::SpriteRenderer>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(picture->Enabled()) << "an empty lane draws no one";
+        auto* s = exam.SeatStudent(0, pass);
+        std::set<FinalExamPhases> drawnIn;
+        exam.afterStep = [&] {
+            const auto& played = lane->PlayedPhases();
+            if (lane->WaitsForAnimation()) {
+                EXPECT_TRUE(picture->Enabled()) << "phase " << static_cast<int>(played.back().first);
+                if (picture->Enabled()) drawnIn.insert(played.back().first);
+                return;
+            }
+            if (!s->Transform()->Object().ActiveSelf()) return;
+            const bool holdsDog = !played.empty() && played.back().second &&
+                                  (played.back().first == FinalExamPhases::Sit ||
+                                   played.back().first == FinalExamPhases::Stay);
+            EXPECT_TRUE(holdsDog || !picture->Enabled()) << "over a shown student, " << played.size() << " phases in";
+        };
+        exam.RunUntilFinished(s, 0);
+        exam.afterStep = nullptr;
+        EXPECT_EQ(drawnIn.size(), lane->PlayedPhases().size());
+        EXPECT_TRUE(!pass || drawnIn.count(FinalExamPhases::Follow)) << "the follow shows the handler and dog";
+        for (int i = 0; i < 10; ++i) exam.Tick(0.1f);
+        EXPECT_FALSE(picture->Enabled()) << "after the walk";
+    }
 }
 
 TEST(FinalExamLane, ARestoredStudentGetsItsDogOffsetAtOnceAndWalksFromItsSeat) {

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the room-picture tests: a dog picture that records where it is put, under
-// which parent and whether it is shown, and a student that owns such a dog.
+// which parent, whether it is shown and whether a station draws it at any rank, and a student
+// that owns such a dog.
 #include "Game/Abstraction/Student/IStudentDog.h"
 #include "Game/Abstraction/Student/IStudentDogVisual.h"
 #include "Game/Support/FakeStudent.h"
@@ -19,6 +20,7 @@ struct RecordingDogPicture final : Game::Abstraction::Student::IStudentDogVisual
     }
     void ClearPosition() override { following = true; }
     void SetVisualActive(bool a) override { active = a; }
+    void SetShownAtAnyRank(bool shown) override { atAnyRank = shown; }
     void SetParent(Engine::Core::Transform* p) override { parent = p; }
     void ClearParent() override { parent = nullptr; }
     void SetCustomLocalPosition(Vec3) override {}
@@ -32,6 +34,7 @@ struct RecordingDogPicture final : Game::Abstraction::Student::IStudentDogVisual
     Vec3 position{}, looking{};
     Engine::Core::Transform* parent = nullptr;
     bool active = true;
+    bool atAnyRank = false;
     bool following = true;
     int placements = 0;
 };

@@ -1,7 +1,8 @@
 // The wandering rooms' pictures on the side-room square: a bar riding on every wanderer, the
 // carpet at the entrance queue, and the grooming station's dog: put down (at the station's
 // spot, or the picture's own when the station names none), walked off and hidden, shown
-// groomed at whichever seat its student takes, and following its student again after.
+// groomed at whichever seat its student takes (drawn at any rank all along), and following its
+// student again after, also when the student leaves the room without a seat.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -131,6 +132,7 @@ TEST(GroomingStationVisual, TheDogIsPutDownWalksToItsGoneSpotAndVanishes) {
         EXPECT_NEAR(s.picture.position.x, c.expectedStart.x, 0.02f);
         EXPECT_FLOAT_EQ(s.picture.position.y, 2);
         EXPECT_TRUE(s.picture.active);
+        EXPECT_TRUE(s.picture.atAnyRank) << "the room's visitors are below the rank dogs are drawn from";
         const float distance = 3 - c.expectedStart.x;
         w.Run(distance / 0.5f - 0.2f);
         EXPECT_TRUE(s.picture.active) << "walking at half a unit a second";
@@ -172,12 +174,75 @@ TEST(GroomingStationVisual, ARestoredWanderersDogIsAwayAndComesBackGroomedAtItsS
     s.picture.position.z = -2;
     seat->StudentStarted().Raise(&s, 4, 0);
     EXPECT_TRUE(s.picture.active);
+    EXPECT_TRUE(s.picture.atAnyRank);
     EXPECT_EQ(s.picture.position, (Vec3{4, 4, -2})) << "at the appear spot, its own z kept";
     EXPECT_EQ(s.picture.looking, Game::Core::Constants::DirectionSouth);
     EXPECT_EQ(w.pool->ActiveVisuals().size(), 3u) << "the seat step shows a bar too";
     seat->StudentFinished().Raise(&s);
     EXPECT_EQ(s.picture.parent, nullptr) << "back with its student";
     EXPECT_TRUE(s.picture.following);
+    EXPECT_FALSE(s.picture.atAnyRank) << "drawn by its rank's rule again";
+}
+
+// A restored seat occupant's dog picture comes a few frames after its seat starts: the groomed
+// dog shows at the seat's spot once it exists, unless the student left the seat before.
+TEST(GroomingStationVisual, ARestoredOccupantsDogShowsAtItsSeatOnceItsPictureExists) {
+    for (const bool leavesFirst : {false, true}) {
+        Grooming w(false);
+        auto& s = w.Student(false);
+        auto* seat = w.room->StationState()->SeatInfo()[0];
+        seat->StudentStarted().Raise(&s, 4, w.Now() + 2);
+        w.Run(0.2f);
+        if (leavesFirst) seat->StudentFinished().Raise(&s);
+        s.Bind();
+        w.Run(0.1f);
+        if (leavesFirst) {
+            EXPECT_EQ(s.picture.placements, 0);
+            EXPECT_EQ(s.picture.parent, nullptr);
+            EXPECT_FALSE(s.picture.atAnyRank);
+            continue;
+        }
+        EXPECT_EQ(s.picture.parent, w.Container());
+        EXPECT_EQ(s.picture.position, (Vec3{4, 4, 0}));
+        EXPECT_TRUE(s.picture.active);
+        EXPECT_TRUE(s.picture.atAnyRank);
+        seat->StudentFinished().Raise(&s);
+        EXPECT_EQ(s.picture.parent, nullptr);
+        EXPECT_TRUE(s.picture.following);
+    }
+}
+
+// A student the room sends away without a seat (its seat queue full, or too many wanderers)
+// leaves with its dog: the dog comes back shown and following, whether it was already away (a
+// restored wanderer) or still walking off (it must not walk on and vanish after). A student of
+// another room finishing is no business of this one.
+TEST(GroomingStationVisual, AStudentSentAwayWithoutASeatLeavesWithItsDog) {
+    for (const bool walkingOff : {false, true}) {
+        Grooming w(false);
+        auto& s = w.Student();
+        if (walkingOff) {
+            Groomer(w)->StudentPutDog().Raise(&s, Vec3{});
+            w.Run(0.5f);
+            ASSERT_TRUE(s.picture.active);
+        } else {
+            w.room->StudentStartedWandering().Raise(&s, 9, w.Now() + 4);
+            ASSERT_FALSE(s.picture.active);
+        }
+        ASSERT_EQ(s.picture.parent, w.Container());
+        auto& stranger = w.Student();
+        stranger.picture.active = false;
+        w.room->StudentFinished().Raise(w.room, &stranger);
+        EXPECT_FALSE(stranger.picture.active);
+
+        w.room->StudentFinished().Raise(w.room, &s);
+        const int placements = s.picture.placements;
+        w.Run(8);
+        EXPECT_TRUE(s.picture.active) << (walkingOff ? "walking off" : "away");
+        EXPECT_EQ(s.picture.parent, nullptr);
+        EXPECT_TRUE(s.picture.following);
+        EXPECT_FALSE(s.picture.atAnyRank);
+        EXPECT_EQ(s.picture.placements, placements) << "no longer walked by the room";
+    }
 }
 
 TEST(GroomingStationVisual, AReleasedWanderersDogFollowsItsStudentAgain) {

@@ -344,6 +344,32 @@ TEST(DogVisuals, ShowTheDogFromTheFirstThresholdAndCountThresholdsReached) {
     EXPECT_EQ(s.PictureOf(*restored)->DogPicture()->RankIndex(), 2u);
 }
 
+// A station showing the dog at any rank draws it below the first threshold until it lets go;
+// above the threshold letting go changes nothing, and the next student's dog starts by the rule.
+TEST(DogVisuals, AStationShowsTheDogAtAnyRankUntilItLetsGo) {
+    PicturesScene s;
+    auto student = s.Spawn(1, 0);
+    auto* dog = s.PictureOf(*student)->DogPicture();
+    dog->SetShownAtAnyRank(true);
+    EXPECT_TRUE(dog->Sprite()->Enabled());
+    student->SetRank(1);
+    EXPECT_TRUE(dog->Sprite()->Enabled()) << "a rank below the threshold keeps it";
+    dog->SetShownAtAnyRank(false);
+    EXPECT_FALSE(dog->Sprite()->Enabled());
+    student->SetRank(3);
+    dog->SetShownAtAnyRank(true);
+    dog->SetShownAtAnyRank(false);
+    EXPECT_TRUE(dog->Sprite()->Enabled()) << "the rank's own rule";
+
+    auto low = s.Spawn(2, 0);
+    auto* other = s.PictureOf(*low)->DogPicture();
+    other->SetShownAtAnyRank(true);
+    s.students->released.Raise(low.get());
+    auto next = s.Spawn(3, 0);
+    ASSERT_EQ(s.PictureOf(*next)->DogPicture(), other);
+    EXPECT_FALSE(other->Sprite()->Enabled()) << "released with its student";
+}
+
 TEST(DogVisuals, FollowAtTheOffsetOfItsFacingUnlessParkedOrHeld) {
     PicturesScene s;
     auto student = s.Spawn(1, 5);

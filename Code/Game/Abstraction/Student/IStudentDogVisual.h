@@ -15,6 +15,10 @@ public:
     virtual void SetPosition(Engine::Core::Vec3 worldPosition, Engine::Core::Vec3 lookDirection, bool overrideZ) = 0;
     virtual void ClearPosition() = 0;
     virtual void SetVisualActive(bool active) = 0;
+    // On: drawn whatever its student's rank, for a station whose own scene is about the dog (the
+    // grooming station's); off: drawn by the rank's rule again. Pictures without a rank rule
+    // need not care.
+    virtual void SetShownAtAnyRank(bool) {}
     virtual void SetParent(Engine::Core::Transform* parent) = 0;
     virtual void ClearParent() = 0;
     virtual void SetCustomLocalPosition(Engine::Core::Vec3 localPosition) = 0;

@@ -41,6 +41,9 @@ void BondingYardVisual::Initialize() {
         yardSubscriptions += each->StudentStarted().Connect([this](IStudent* s, float, float) { SeatStudentStarted(s); });
         yardSubscriptions += each->StudentFinished().Connect([this](IStudent* s) { SeatStudentFinished(s); });
     }
+    // Sent away without a seat (its seat queue full) the student leaves with its own dog too.
+    yardSubscriptions += parent->StudentFinished().Connect(
+        [this](Abstraction::Station::IStudentStation*, IStudent* s) { SeatStudentFinished(s); });
     if (auto* queue = state->StudentQueue())
         yardSubscriptions += queue->StudentEntered().Connect([this](IStudent* s) { StudentEnteredSeatQueue(s); });
     if (auto* students = Resolve<Abstraction::Student::IStudentManager>())

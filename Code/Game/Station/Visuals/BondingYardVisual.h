@@ -1,8 +1,9 @@
 #pragma once
 // The bonding yard's picture: while a student walks the yard's trail its own dog is hidden and
 // a yard dog (a prop dog from the template) roams the yard's area in its place; when the student
-// sits the yard dog walks to the exit cell beside the first one, and at the finish the student's
-// own dog is back and the yard dog goes to its pool.
+// sits the yard dog walks to the exit cell beside the first one, and at the finish (or when the
+// yard sends the student away without a seat) the student's own dog is back and the yard dog
+// goes to its pool.
 //
 // The yard dogs share the area's free cells: a dog takes its next cell before it gives its old
 // one back, so the area needs more cells than there are dogs; asked with none free, a dog is

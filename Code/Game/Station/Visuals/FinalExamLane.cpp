@@ -8,6 +8,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/World/Grid.h"
 #include "Game/Abstraction/IActorDestinations.h"
 #include "Game/Abstraction/IPath.h"
@@ -59,6 +60,11 @@ StudentReleaseWatch::Scope::~Scope() {
 // ---- FinalExamPhasesController ------------------------------------------------------------------
 void FinalExamPhasesController::OnCreated() {
     if (!animator) animator = GetComponent<Engine::Render::Animator>();
+    ShowPicture(false);
+}
+
+void FinalExamPhasesController::ShowPicture(bool shown) {
+    if (auto* picture = GetComponent<Engine::Render::SpriteRenderer>()) picture->SetEnabled(shown);
 }
 
 int32_t FinalExamPhasesController::PhaseState(FinalExamPhases phase, bool success) {
@@ -75,10 +81,12 @@ int32_t FinalExamPhasesController::PhaseState(FinalExamPhases phase, bool succes
 void FinalExamPhasesController::PlayAnimation(FinalExamPhases phase, bool success, Vec3 position) {
     const int32_t state = PhaseState(phase, success);
     GetTransform().SetPosition(position);
+    ShowPicture(true);
     if (animator) animator->Play(state);
 }
 
 void FinalExamPhasesController::PlayIdleAnimation() {
+    ShowPicture(false);
     if (animator) animator->Play(Idle);
 }
 

@@ -85,10 +85,14 @@ public:
     }
 
     // The state a phase plays: Follow restarts the state that plays (the animator's hash 0),
-    // which is the throw the student just passed. A phase outside the enum throws.
+    // the idle that a passed throw leaves playing, whose picture is the follow. A phase outside
+    // the enum throws.
     static int32_t PhaseState(FinalExamPhases phase, bool success);
 
+    // Plays the phase's state at the position, drawn over the hidden student and dog.
     void PlayAnimation(FinalExamPhases phase, bool success, Engine::Core::Vec3 position);
+    // Back to the idle, undrawn: the student and dog are shown again (and an empty lane shows
+    // no one). The idle's picture is drawn only when Follow restarts it.
     void PlayIdleAnimation();
     void TriggerJudgeSuccess();
     void TriggerJudgeFail();
@@ -104,6 +108,9 @@ protected:
     void OnCreated() override;
 
 private:
+    // The object's own sprite, which the animator draws into.
+    void ShowPicture(bool shown);
+
     FinalExamStudentSeatVisual* seatVisual = nullptr;
     Engine::Render::Animator* animator = nullptr;
 };

@@ -21,6 +21,9 @@ void GroomingStationVisual::Initialize() {
     WanderingStationVisualBase::Initialize();
     if (!parent || !state) return;
     groomingSubscriptions += parent->StudentPutDog().Connect([this](IStudent* s, Vec3 at) { StudentPutDog(s, at); });
+    // A student done with the room, through a seat or sent away without one.
+    groomingSubscriptions += parent->StudentFinished().Connect(
+        [this](Abstraction::Station::IStudentStation*, IStudent* s) { GiveBack(s); });
     if (auto* students = Resolve<Abstraction::Student::IStudentManager>())
         groomingSubscriptions += students->StudentReleased().Connect([this](IStudent* s) { GiveBack(s); });
     // Every seat, not seat 0 only: with three seats each student must get its own dog back.
@@ -29,7 +32,7 @@ void GroomingStationVisual::Initialize() {
     for (auto* each : seats) {
         groomingSubscriptions += each->StudentStarted().Connect(
             [this, each](IStudent* s, float time, float end) { SeatStudentStarted(s, time, end, each); });
-        groomingSubscriptions += each->StudentFinished().Connect([this](IStudent* s) { SeatStudentFinished(s); });
+        groomingSubscriptions += each->StudentFinished().Connect([this](IStudent* s) { GiveBack(s); });
     }
 }
 
@@ -42,15 +45,20 @@ Engine::Core::Transform* GroomingStationVisual::Container() {
     return visualsTransform ? visualsTransform : &GetTransform();
 }
 
+Abstraction::Student::IStudentDogVisual* GroomingStationVisual::TakeDog(IStudent* student) {
+    auto* dog = DogPictureOf(student);
+    if (!dog) return nullptr;
+    dog->SetParent(Container());
+    dog->SetShownAtAnyRank(true);
+    dogsAway.insert(student->StudentId());
+    return dog;
+}
+
 void GroomingStationVisual::StudentStartedWandering(IStudent* student, float processingTime, float endTime) {
     WanderingStationVisualBase::StudentStartedWandering(student, processingTime, endTime);
     if (endTime == 0) return;
     // A restored wanderer's dog is away being groomed.
-    if (auto* dog = DogPictureOf(student)) {
-        dog->SetParent(Container());
-        dog->SetVisualActive(false);
-        dogsAway.insert(student->StudentId());
-    }
+    if (auto* dog = TakeDog(student)) dog->SetVisualActive(false);
 }
 
 void GroomingStationVisual::StudentPutDog(IStudent* student, Vec3 dogPosition) {
@@ -67,12 +75,11 @@ Engine::Core::Routine GroomingStationVisual::WalkDogAway(IStudent* student, Vec3
         if (IsReleased(student)) co_return;
         co_await Engine::Core::NextFrame{};
     }
-    auto* dog = DogPictureOf(student);
-    dog->SetParent(Container());
-    dogsAway.insert(student->StudentId());
+    auto* dog = TakeDog(student);
     dog->SetPosition(from, Constants::DirectionSouth, false);
     while (true) {
-        if (IsReleased(student)) co_return;
+        // Given back meanwhile (its student left the room): the dog is its student's again.
+        if (IsReleased(student) || !dogsAway.contains(student->StudentId())) co_return;
         const Vec3 at = dog->Position();
         if (VectorUtils::PassedDestination(at, dogGonePosition, direction)) {
             dog->SetVisualActive(false);
@@ -87,24 +94,32 @@ Engine::Core::Routine GroomingStationVisual::WalkDogAway(IStudent* student, Vec3
 void GroomingStationVisual::SeatStudentStarted(IStudent* student, float processingTime, float endTime,
                                                Abstraction::Station::IStudentSeatInfo* at) {
     ShowBar(student, processingTime, endTime);
-    auto* dog = DogPictureOf(student);
-    if (!dog || !at || !seat) return;
-    dog->SetPosition(dogAppearPosition + (at->WorldPosition() - seat->WorldPosition()), Constants::DirectionSouth,
-                     false);
+    if (!student || !at || !seat) return;
+    seated.insert(student->StudentId());
+    StartRoutine(ShowGroomed(student, dogAppearPosition + (at->WorldPosition() - seat->WorldPosition())));
+}
+
+Engine::Core::Routine GroomingStationVisual::ShowGroomed(IStudent* student, Vec3 at) {
+    const int32_t id = student->StudentId();
+    while (!DogPictureOf(student)) {
+        if (IsReleased(student) || !seated.contains(id)) co_return;
+        co_await Engine::Core::NextFrame{};
+    }
+    if (!seated.contains(id)) co_return;
+    auto* dog = TakeDog(student);
+    dog->SetPosition(at, Constants::DirectionSouth, false);
     dog->SetVisualActive(true);
 }
 
-void GroomingStationVisual::SeatStudentFinished(IStudent* student) {
+void GroomingStationVisual::GiveBack(IStudent* student) {
+    if (student) seated.erase(student->StudentId());
+    if (!student || dogsAway.erase(student->StudentId()) == 0) return;
     if (auto* dog = DogPictureOf(student)) {
         dog->ClearParent();
         dog->ClearPosition();
+        dog->SetShownAtAnyRank(false);
+        dog->SetVisualActive(true);
     }
-    if (student) dogsAway.erase(student->StudentId());
-}
-
-void GroomingStationVisual::GiveBack(IStudent* student) {
-    if (!student || dogsAway.erase(student->StudentId()) == 0) return;
-    SeatStudentFinished(student);
 }
 
 }  // namespace Game::Station::Visuals

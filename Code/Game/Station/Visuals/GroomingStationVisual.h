@@ -1,9 +1,12 @@
 #pragma once
 // The grooming station's picture: an entrant puts its dog down, the dog walks off and
 // vanishes while its student wanders, and it reappears groomed at the student's seat (each
-// seat's spot is `dogAppearPosition` shifted by the seat's offset from seat 0). Afterwards the
-// dog follows its student again, also when its student is released before that. The station
-// has no seat pictures: its seat step shows the bar.
+// seat's spot is `dogAppearPosition` shifted by the seat's offset from seat 0). The dog is
+// drawn through all of this whatever its student's rank (the room's visitors come from the mid
+// exam, below the rank from which dogs are drawn elsewhere). Afterwards the dog follows its
+// student again, shown as its rank has it: when its student leaves its seat, leaves the room
+// without one (a full seat queue sends it away) or is released. The station has no seat
+// pictures: its seat step shows the bar.
 #include <set>
 #include <vector>
 
@@ -25,6 +28,9 @@ public:
                                                                                 dogAppearPosition);
     }
 
+    // Whether the room holds the student's dog (away, or groomed at a seat).
+    bool HoldsDogOf(int32_t studentId) const { return dogsAway.contains(studentId); }
+
 protected:
     void Initialize() override;
     void OnDestroyed() override;
@@ -34,10 +40,14 @@ private:
     void StudentPutDog(Abstraction::Student::IStudent* student, Engine::Core::Vec3 dogPosition);
     void SeatStudentStarted(Abstraction::Student::IStudent* student, float processingTime, float endTime,
                             Abstraction::Station::IStudentSeatInfo* seat);
-    void SeatStudentFinished(Abstraction::Student::IStudent* student);
     Engine::Core::Routine WalkDogAway(Abstraction::Student::IStudent* student, Engine::Core::Vec3 from);
+    // The groomed dog at its seat's spot, once its picture exists (a restored occupant's comes
+    // a few frames late), unless the student left the seat first.
+    Engine::Core::Routine ShowGroomed(Abstraction::Student::IStudent* student, Engine::Core::Vec3 at);
     Engine::Core::Transform* Container();
-    // The dog follows its student again.
+    // The room's dog picture (under the container, drawn at any rank) or none.
+    Abstraction::Student::IStudentDogVisual* TakeDog(Abstraction::Student::IStudent* student);
+    // The dog follows its student again, shown, drawn by its rank's rule; only a dog the room holds.
     void GiveBack(Abstraction::Student::IStudent* student);
 
     Engine::Core::Vec3 putDogPosition{};
@@ -46,6 +56,8 @@ private:
     Abstraction::Station::IStudentSeatInfo* seat = nullptr;
     // The students whose dogs are under the room's container, by id.
     std::set<int32_t> dogsAway;
+    // The students on a seat of the room, by id.
+    std::set<int32_t> seated;
     Engine::Core::Connections groomingSubscriptions;
 };
 

@@ -23,6 +23,7 @@ void DogVisual::ClearInternal() {
     rankConnection.Disconnect();
     cellConnection.Disconnect();
     rankIndex = 0;
+    shownAtAnyRank = false;
     // Undo what the stations did, so the next student gets a dog that follows at its offset.
     if (parentObject && Object().Parent() != parentObject) Object().SetParent(parentObject, false);
     isFollow = true;
@@ -76,6 +77,11 @@ void DogVisual::SetPosition(Engine::Core::Vec3 worldPosition, Engine::Core::Vec3
 void DogVisual::SetVisualActive(bool active) {
     Object().SetActive(active);
     isActive = active;
+}
+
+void DogVisual::SetShownAtAnyRank(bool shown) {
+    shownAtAnyRank = shown;
+    UpdateVisibility();
 }
 
 void DogVisual::SetParent(Engine::Core::Transform* parent) {

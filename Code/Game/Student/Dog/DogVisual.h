@@ -29,6 +29,7 @@ public:
     void SetPosition(Engine::Core::Vec3 worldPosition, Engine::Core::Vec3 lookDirection, bool overrideZ) override;
     void ClearPosition() override { isFollow = true; }
     void SetVisualActive(bool active) override;
+    void SetShownAtAnyRank(bool shown) override;
     void SetParent(Engine::Core::Transform* parent) override;
     void ClearParent() override;
     void SetCustomLocalPosition(Engine::Core::Vec3 localPosition) override;
@@ -42,8 +43,10 @@ public:
     const std::vector<uint32_t>& Progression() const { return progression; }
     uint32_t RankIndex() const { return rankIndex; }
     bool IsFollowing() const { return isFollow; }
-    // Drawn (and moved each frame) once the rank has reached the first threshold.
-    bool IsShown() const { return rankIndex > 0; }
+    bool ShownAtAnyRank() const { return shownAtAnyRank; }
+    // Drawn (and moved each frame) once the rank has reached the first threshold, or while a
+    // station shows it at any rank.
+    bool IsShown() const { return rankIndex > 0 || shownAtAnyRank; }
 
 protected:
     void SetActorInternal(Abstraction::Student::IStudent* student) override;
@@ -70,6 +73,7 @@ private:
     bool isCustomLocalPosition = false;
     Abstraction::IPath* actorPath = nullptr;
     bool isActive = false;
+    bool shownAtAnyRank = false;
     Engine::Core::Connection rankConnection;
     Engine::Core::Connection cellConnection;
 };
