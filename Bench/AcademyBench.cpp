@@ -108,6 +108,9 @@ void AcademyFrameDrawn(benchmark::State& state) {
     Engine::Core::Log::SetConsoleEnabled(false);
     Folder folder("frame-drawn");
     Engine::Render::NullRenderBackend backend(450, 800);
+    // A window's backend keeps no copy of what it is handed; the null backend's copies would be
+    // the largest cost measured.
+    backend.SetKeepLists(false);
     Engine::Render::TextureCache textures(backend, ACADEMY_SOURCE_DATA);
     HeadlessAcademy academy(ACADEMY_SOURCE_DATA, folder.path, &textures);
     if (!StartOpen(academy, state)) return;

@@ -46,6 +46,9 @@ constexpr Engine::Core::Vec3Int MiddleHall{31, 2, 0};
 struct RoomsAcademy {
     explicit RoomsAcademy(const char* name)
         : folder(name), backend(450, 800), textures(backend, ACADEMY_SOURCE_DATA) {
+        // A window's backend keeps no copy of what it is handed (the null backend's copies
+        // allocate every frame).
+        backend.SetKeepLists(false);
         std::filesystem::copy(std::filesystem::path(ACADEMY_TEST_FIXTURES) / "saves" / "Rooms", folder.path,
                               std::filesystem::copy_options::recursive);
         std::filesystem::remove(folder.path / "README.md");
