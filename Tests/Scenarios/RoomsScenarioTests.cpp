@@ -4,7 +4,8 @@
 // rooms' pictures play. No seat stays paused longer than its lesson plus the longest scene a
 // picture plays, nor holds its student longer; an exam's student leaves its seat only once the
 // seat's time is over; every student leaving the bonding yard or the grooming station has its
-// own dog with it, following and shown as its rank shows it. Half-way through, a save and a
+// own dog with it, following and shown as its rank shows it; the yard's free cells and those its
+// dogs hold are always its area. Half-way through, a save and a
 // restore bring back every seated and wandering student: the same students (by rank and dog),
 // on the same seats or cells, with the same time left. And the watch names a seat paused for
 // good. Labelled long: the hour takes a while.
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -28,6 +30,7 @@
 #include "Game/Abstraction/Student/IStudentDog.h"
 #include "Game/Autoplay/ShippedAcademySupport.h"
 #include "Game/Station/AdvancedGenerationStudentStation.h"
+#include "Game/Station/Visuals/BondingYardVisual.h"
 #include "Game/Station/State/ExamStationState.h"
 #include "Game/Student/Dog/DogVisual.h"
 #include "Game/Student/Visuals/StudentVisualsPool.h"
@@ -89,6 +92,8 @@ public:
                 leavers.push_back({station->Name(), student});
         });
         pictures = academy.Game()->GetScene().FindFirst<Game::Student::Visuals::StudentVisualsPool>();
+        yard = academy.Game()->GetScene().FindFirst<Game::Station::Visuals::BondingYardVisual>();
+        EXPECT_NE(yard, nullptr) << "the bonding yard's picture";
     }
 
     // One frame with the crowd held; the checks of the frame before run first, so the pictures
@@ -99,6 +104,7 @@ public:
             academy.Step();
             CheckLeavers();
             CheckSeats();
+            CheckYardCells();
         }
     }
 
@@ -183,7 +189,24 @@ private:
         leavers.clear();
     }
 
+    // The yard's free cells and those its dogs hold are its area, each cell once.
+    void CheckYardCells() {
+        if (!yard || yardReported) return;
+        std::multiset<Engine::Core::Vec3Int> cells, area;
+        for (const auto& c : yard->FreeCells()) cells.insert(c.cellId);
+        for (const auto& [id, dog] : yard->ActiveDogs())
+            if (const auto held = yard->HeldCell(*dog)) cells.insert(held->cellId);
+        for (const auto& c : yard->AreaCells()) area.insert(c.cellId);
+        if (cells != area) {
+            yardReported = true;
+            ADD_FAILURE() << "the yard at " << Now(academy) << " s: " << cells.size() << " free and held cells, an area of "
+                          << area.size();
+        }
+    }
+
     HeadlessAcademy& academy;
+    Game::Station::Visuals::BondingYardVisual* yard = nullptr;
+    bool yardReported = false;
     std::vector<Seat> seats;
     std::vector<Leaver> leavers;
     Game::Student::Visuals::StudentVisualsPool* pictures = nullptr;
