@@ -15,7 +15,6 @@ Component::~Component() {
 }
 
 Transform& Component::GetTransform() const { return object->GetTransform(); }
-Scene& Component::GetScene() const { return object->GetScene(); }
 const std::string& Component::ObjectName() const { return object->Name(); }
 
 std::string_view Component::ComponentTypeName() const { return TypeNames::Of(std::type_index(typeid(*this))); }

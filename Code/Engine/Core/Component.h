@@ -27,7 +27,7 @@ public:
 
     SceneObject& Object() const { return *object; }
     Transform& GetTransform() const;
-    Scene& GetScene() const;
+    Scene& GetScene() const { return *scene; }
     const std::string& ObjectName() const;
 
     bool Enabled() const { return enabledSelf; }
@@ -92,6 +92,9 @@ private:
     virtual void OnFixedStep() { missingSteps |= FixedStep; }
 
     SceneObject* object = nullptr;
+    // The object's scene, kept here as well: steps ask for it every frame, and the object
+    // lives elsewhere in memory.
+    Scene* scene = nullptr;
     std::vector<RoutineEntry*> routines;
     uint64_t creationNumber = 0;  // its place in the scene's creation order
     uint8_t missingSteps = 0;     // steps found to be the defaults

@@ -50,7 +50,11 @@ private:
 template <class F>
 void PhaseList::Walk(uint64_t before, F&& visit) {
     WalkGuard guard(*this);
+    // Members live apart in memory and most steps are short: the walk waits on loading each
+    // member, so the ones a few places ahead are asked for early (a hole's null is harmless).
+    constexpr size_t ahead = 8;
     for (cursor = 0; cursor < entries.size(); ++cursor) {
+        if (cursor + ahead < entries.size()) __builtin_prefetch(entries[cursor + ahead].member);
         const Entry e = entries[cursor];
         if (e.order >= before) break;
         if (e.member) visit(*e.member);

@@ -19,6 +19,7 @@ void SuspendOn(Routine::Handle h, RoutineWait wait) {
     }
     e->resumePoint = h;
     e->wait = wait;
+    e->scheduler->dues[e->slot] = RoutineScheduler::Due(wait);
 }
 
 uint64_t CurrentFrame() { return Application::Current().GetTime().frameCount; }
@@ -36,6 +37,25 @@ bool RoutineWait::Over(const Time& now) const {
     return false;
 }
 
+RoutineScheduler::Due::Due(const RoutineWait& w) : kind(w.kind), frame(0) {
+    if (kind == RoutineWait::Kind::PastFrame)
+        frame = w.frame;
+    else if (kind == RoutineWait::Kind::GameTime || kind == RoutineWait::Kind::RealTime)
+        until = w.until;
+}
+
+bool RoutineScheduler::Due::Over(const Time& now) const {
+    using Kind = RoutineWait::Kind;
+    switch (kind) {
+        case Kind::None: return false;
+        case Kind::PastFrame: return RoutineWait::PastFrameOf(frame).Over(now);
+        case Kind::GameTime: return RoutineWait::GameTimeAt(until).Over(now);
+        case Kind::RealTime: return RoutineWait::RealTimeAt(until).Over(now);
+        case Kind::Check: return true;  // may be: the entry's check is called to know
+    }
+    return false;
+}
+
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
@@ -46,7 +66,10 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     e->top = h;
     e->resumePoint = h;
     h.promise().entry = e.get();
+    e->scheduler = this;
+    e->slot = entries.size();
     entries.push_back(e);
+    dues.emplace_back();
     if (owner) owner->routines.push_back(e.get());
     Resume(*e);
     return RoutineHandle(e);
@@ -55,6 +78,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
 void RoutineScheduler::Resume(RoutineEntry& e) {
     e.running = true;
     e.wait = {};
+    dues[e.slot] = Due();
     e.resumePoint.resume();
     e.running = false;
     if (e.stopped || e.top.done()) Finish(e);
@@ -63,6 +87,7 @@ void RoutineScheduler::Resume(RoutineEntry& e) {
 void RoutineScheduler::Finish(RoutineEntry& e) {
     if (e.finished) return;
     e.finished = true;
+    dues[e.slot] = Due();
     std::exception_ptr error;
     if (e.top) {
         if (e.top.done()) error = e.top.promise().error;
@@ -119,11 +144,10 @@ void RoutineScheduler::StopOwnedBy(Component* owner) {
 void RoutineScheduler::Step(const Time& now) {
     stepping = true;
     const size_t n = entries.size();
-    constexpr size_t ahead = 8;  // most routines sleep: the walk waits on memory, not on work
     for (size_t i = 0; i < n; ++i) {
-        if (i + ahead < n) __builtin_prefetch(entries[i + ahead].get());
-        // Entries are only removed by Compact, never while stepping, so the pointer stays valid
-        // even when a resumed routine starts others and the vector grows.
+        // Entries are only removed by Compact, never while stepping, so the places stay and the
+        // pointer stays valid even when a resumed routine starts others and the vectors grow.
+        if (!dues[i].Over(now)) continue;
         RoutineEntry* e = entries[i].get();
         if (e->finished || e->stopped || e->running) continue;
         if (e->wait.Over(now)) Resume(*e);
@@ -134,7 +158,18 @@ void RoutineScheduler::Step(const Time& now) {
 
 void RoutineScheduler::Compact() {
     needsCompact = false;
-    std::erase_if(entries, [](const std::shared_ptr<RoutineEntry>& e) { return e->finished; });
+    size_t kept = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i]->finished) continue;
+        if (kept != i) {
+            entries[kept] = std::move(entries[i]);
+            dues[kept] = dues[i];
+        }
+        entries[kept]->slot = kept;
+        ++kept;
+    }
+    entries.resize(kept);
+    dues.resize(kept);
 }
 
 void RoutineScheduler::StopAll() {

@@ -114,11 +114,15 @@ struct RoutineWait {
     bool Over(const Time& now) const;
 };
 
+class RoutineScheduler;
+
 struct RoutineEntry {
     Component* owner = nullptr;
     Routine::Handle top;
     std::coroutine_handle<> resumePoint;
     RoutineWait wait;
+    RoutineScheduler* scheduler = nullptr;
+    size_t slot = 0;  // its place in the scheduler's entries (and their waits)
     bool running = false;
     bool stopped = false;
     bool finished = false;
@@ -251,11 +255,28 @@ public:
     void StopAll();
 
 private:
+    friend void SuspendOn(Routine::Handle h, RoutineWait wait);
+
+    // An entry's wait as the frame's walk reads it: the kind and the frame or moment, kept in
+    // an array of their own in the entries' order. Most routines sleep, and a walk over this
+    // small array touches an entry only when its wait may be over (a check is always called).
+    struct Due {
+        RoutineWait::Kind kind = RoutineWait::Kind::None;
+        union {
+            uint64_t frame;  // PastFrame
+            double until;    // GameTime, RealTime
+        };
+        Due() : frame(0) {}
+        explicit Due(const RoutineWait& w);
+        bool Over(const Time& now) const;
+    };
+
     void Resume(RoutineEntry& e);
     void Finish(RoutineEntry& e);
     void Compact();
 
     std::vector<std::shared_ptr<RoutineEntry>> entries;
+    std::vector<Due> dues;  // one per entry, at the same place
     bool stepping = false;
     bool needsCompact = false;
     // StopOwnedBy's copy of an owner's routines, kept so a pooled effect put away by its own

@@ -75,6 +75,7 @@ bool SceneObject::IsDescendantOf(const SceneObject& other) const {
 Component& SceneObject::AttachComponent(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.object = this;
+    ref.scene = scene;
     components.push_back(std::move(c));
     scene->Register(ref);
     return ref;

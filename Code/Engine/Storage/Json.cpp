@@ -101,9 +101,17 @@ constexpr auto EscapeOf = [] {
 }();
 
 // The bytes among eight that need more than copying when writing (those EscapeOf does not give
-// 0): the above and every byte from 0x80.
+// 0): control characters, quotation marks, backslashes and every byte from 0x80, each as its
+// top bit. Exact, with no false flag above a true one (no borrow crosses a byte), so every
+// special byte of a word can be handled from one load.
 uint64_t SpecialIn(uint64_t w) {
-    return QuoteBackslashOrControlIn(w) | (w & 0x8080808080808080ull);
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    constexpr uint64_t high = 0x8080808080808080ull;
+    constexpr uint64_t low = 0x7f7f7f7f7f7f7f7full;
+    // A byte below 0x80 gets its top bit from the addition unless it is below 0x20.
+    const uint64_t control = ~(((w & low) + ones * (0x80 - 0x20)) | w) & high;
+    const auto zero = [](uint64_t x) { return ~(((x & low) + low) | x) & high; };
+    return control | zero(w ^ (ones * '"')) | zero(w ^ (ones * '\\')) | (w & high);
 }
 
 // Most strings are short names with nothing to escape (member names, keys, item names; a save
@@ -131,43 +139,73 @@ bool AppendPlainShort(std::string& out, std::string_view s, bool comma, bool col
 // plain bytes are copied eight at a time, each special byte written as its escape. In ASCII
 // every character outside it (and each ill-formed sequence) is one '?', the text ToAscii gives
 // for the UTF-8 form, made in the same pass. (Record texts inside the save document are dense
-// with quotation marks, so the cost is in the short runs between escapes, not in the copying.)
+// with quotation marks, so the cost is in the short runs between escapes: every escape of a
+// word is written from the one load, its plain bytes by whole-word stores.)
 template <JsonCharset Charset>
 void AppendEscaped(std::string& out, std::string_view s) {
     static constexpr char hex[] = "0123456789abcdef";
     if (AppendPlainShort(out, s, false, false)) return;
     constexpr size_t BlockSize = 4096;
-    // Room kept at the end of the block for the widest step: eight bytes or one escape.
-    constexpr size_t Reserve = 16;
+    // Room kept at the end of the block for the widest step: a word of eight escapes of six
+    // bytes and a store of eight.
+    constexpr size_t Reserve = 64;
     char block[BlockSize];
     size_t n = 0;
     block[n++] = '"';
     const char* data = s.data();
     const size_t size = s.size();
     size_t pos = 0;
+    const auto escapeInto = [&](unsigned char c, char escape) {
+        block[n++] = '\\';
+        block[n++] = escape;
+        if (escape == 'u') {
+            block[n++] = '0';
+            block[n++] = '0';
+            block[n++] = hex[c >> 4];
+            block[n++] = hex[c & 0xF];
+        }
+    };
     while (pos < size) {
         if (n > BlockSize - Reserve) {
             out.append(block, n);
             n = 0;
         }
-        unsigned char c;
         if constexpr (std::endian::native == std::endian::little) {
             if (pos + 8 <= size) {
                 uint64_t w;
                 std::memcpy(&w, data + pos, 8);
-                std::memcpy(block + n, &w, 8);
-                const uint64_t special = SpecialIn(w);
-                if (!special) {
-                    n += 8;
+                uint64_t special = SpecialIn(w);
+                size_t from = 0;  // the bytes of w written so far
+                bool multibyte = false;
+                while (special) {
+                    const auto at = static_cast<size_t>(std::countr_zero(special) / 8);
+                    const uint64_t rest = w >> (8 * from);  // from <= at < 8
+                    std::memcpy(block + n, &rest, 8);       // the plain bytes before `at`, and some after
+                    n += at - from;
+                    const auto c = static_cast<unsigned char>(w >> (8 * at));
+                    const char escape = EscapeOf[c];
+                    if (escape == Multibyte) {
+                        from = at;
+                        multibyte = true;
+                        break;
+                    }
+                    escapeInto(c, escape);
+                    from = at + 1;
+                    special &= special - 1;
+                }
+                if (!multibyte) {
+                    if (from < 8) {
+                        const uint64_t rest = w >> (8 * from);
+                        std::memcpy(block + n, &rest, 8);
+                        n += 8 - from;
+                    }
                     pos += 8;
                     continue;
                 }
-                const auto plain = static_cast<size_t>(std::countr_zero(special) / 8);
-                n += plain;
-                pos += plain;
+                pos += from;  // a multi-byte sequence starts here
             }
         }
-        c = static_cast<unsigned char>(data[pos]);
+        const auto c = static_cast<unsigned char>(data[pos]);
         const char escape = EscapeOf[c];
         if (!escape) {
             block[n++] = static_cast<char>(c);
@@ -189,14 +227,7 @@ void AppendEscaped(std::string& out, std::string_view s) {
             continue;
         }
         ++pos;
-        block[n++] = '\\';
-        block[n++] = escape;
-        if (escape == 'u') {
-            block[n++] = '0';
-            block[n++] = '0';
-            block[n++] = hex[c >> 4];
-            block[n++] = hex[c & 0xF];
-        }
+        escapeInto(c, escape);
     }
     block[n++] = '"';
     out.append(block, n);
@@ -214,6 +245,19 @@ void AppendInteger(std::string& out, I v) {
     char buf[24];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);
     out.append(buf, r.ptr);
+}
+
+// Its digits need no escaping, so the comma, the quoted digits and the colon go in one append.
+template <class I>
+void AppendIntegerName(std::string& out, I v, bool first) {
+    char buf[28];
+    char* p = buf;
+    if (!first) *p++ = ',';
+    *p++ = '"';
+    p = std::to_chars(p, buf + sizeof buf - 2, v).ptr;
+    *p++ = '"';
+    *p++ = ':';
+    out.append(buf, p);
 }
 
 // Recursion is bounded by the depth of what the game builds; parsed input is depth-checked.
@@ -336,6 +380,12 @@ void AppendJsonInteger(std::string& out, int64_t value) {
 }
 void AppendJsonInteger(std::string& out, uint64_t value) {
     AppendInteger(out, value);
+}
+void AppendJsonIntegerName(std::string& out, int64_t value, bool first) {
+    AppendIntegerName(out, value, first);
+}
+void AppendJsonIntegerName(std::string& out, uint64_t value, bool first) {
+    AppendIntegerName(out, value, first);
 }
 
 std::string DumpJson(const Json& value) {

@@ -57,6 +57,9 @@ void AppendJsonMemberName(std::string& out, std::string_view name, bool first, J
 void AppendJsonFloat(std::string& out, float value);
 void AppendJsonInteger(std::string& out, int64_t value);
 void AppendJsonInteger(std::string& out, uint64_t value);
+// A member name that is an integer's decimal text (a map's key), after a comma unless first.
+void AppendJsonIntegerName(std::string& out, int64_t value, bool first);
+void AppendJsonIntegerName(std::string& out, uint64_t value, bool first);
 
 // Among eight bytes (in memory order), those that end a plain run inside a JSON string's text
 // (below 0x20, '"' or '\\'), as the top bit of each such byte. The lowest flag is exact (a false

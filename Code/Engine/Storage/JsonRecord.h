@@ -520,6 +520,9 @@ struct JsonKey;
 template <>
 struct JsonKey<std::string> {
     static const std::string& ToText(const std::string& k) { return k; }
+    static void AppendName(std::string& out, const std::string& k, bool first, JsonCharset charset) {
+        AppendJsonMemberName(out, k, first, charset);
+    }
     static std::string FromText(const std::string& text) { return text; }
     static std::string Segment(const std::string& text) { return fmt::format("[\"{}\"]", ForLog(text)); }
 };
@@ -527,6 +530,12 @@ struct JsonKey<std::string> {
 template <class K>
 requires(std::integral<K> && !std::same_as<K, bool>) struct JsonKey<K> {
     static std::string ToText(K k) { return std::to_string(k); }
+    static void AppendName(std::string& out, K k, bool first, JsonCharset) {
+        if constexpr (std::is_signed_v<K>)
+            AppendJsonIntegerName(out, static_cast<int64_t>(k), first);
+        else
+            AppendJsonIntegerName(out, static_cast<uint64_t>(k), first);
+    }
     static K FromText(const std::string& text) {
         K k{};
         const char* end = text.data() + text.size();
@@ -542,6 +551,9 @@ template <JsonEnum E>
 struct JsonKey<E> {
     using U = std::underlying_type_t<E>;
     static std::string ToText(E k) { return JsonKey<U>::ToText(static_cast<U>(k)); }
+    static void AppendName(std::string& out, E k, bool first, JsonCharset charset) {
+        JsonKey<U>::AppendName(out, static_cast<U>(k), first, charset);
+    }
     static E FromText(const std::string& text) { return static_cast<E>(JsonKey<U>::FromText(text)); }
     static std::string Segment(const std::string& text) { return fmt::format("[{}]", ForLog(text)); }
 };
@@ -563,7 +575,7 @@ struct JsonMapValue {
         out += '{';
         bool first = true;
         for (const auto& [k, v] : m) {
-            AppendJsonMemberName(out, JsonKey<K>::ToText(k), first, o.charset);
+            JsonKey<K>::AppendName(out, k, first, o.charset);
             first = false;
             WriteJsonText(v, out, o);
         }

@@ -1,6 +1,9 @@
 // Routines: waits on game and real time, children, tasks, stopping, owners.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
 #include "Engine/Core/Application.h"
 #include "Engine/Core/FatalError.h"
 #include "Engine/Core/Log.h"
@@ -75,6 +78,48 @@ INSTANTIATE_TEST_SUITE_P(Routine, Waits,
                                  if (c == ' ') c = '_';
                              return n;
                          });
+
+// The scheduler keeps each routine's wait at the routine's place in its list; routines that end,
+// are stopped or start around one (the list closing up after a frame, or growing during one)
+// must leave every other routine waking at its own moments.
+TEST_F(Fixture, EachRoutineWakesAtItsOwnMomentsWhileOthersEndStopAndStart) {
+    std::map<char, std::vector<int>> wakes;
+    auto every = [&](char id, int frames) -> Routine {
+        for (;;) {
+            co_await WaitSeconds{0.1 * frames};
+            wakes[id].push_back(frame());
+        }
+    };
+    auto once = [&](char id, int frames) -> Routine {
+        co_await WaitSeconds{0.1 * frames};
+        wakes[id].push_back(frame());
+    };
+    auto starter = [&](char id, int frames) -> Routine {
+        bool started = false;
+        for (;;) {
+            co_await WaitSeconds{0.1 * frames};
+            wakes[id].push_back(frame());
+            if (!std::exchange(started, true)) host.StartRoutine(every('F', 2));  // during the walk
+        }
+    };
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) app.Step(0.1);
+    };
+    const RoutineHandle a = host.StartRoutine(every('A', 2));
+    host.StartRoutine(starter('B', 3));
+    const RoutineHandle c = host.StartRoutine(every('C', 2));
+    host.StartRoutine(once('D', 1));  // ends in frame 1: the list closes up behind it
+    host.StartRoutine(every('E', 5));
+    frames(4);
+    host.StopRoutine(a);  // the first places go
+    host.StopRoutine(c);
+    frames(8);
+    const std::map<char, std::vector<int>> expected{
+        {'A', {2, 4}},         {'B', {3, 6, 9, 12}}, {'C', {2, 4}},
+        {'D', {1}},            {'E', {5, 10}},       {'F', {5, 7, 9, 11}},
+    };
+    EXPECT_EQ(wakes, expected);
+}
 
 TEST_F(Fixture, ChildThatEndsAtOnceCostsNoFrameAndAWaitingChildResumesParentInItsFrame) {
     std::vector<int> log;

@@ -47,6 +47,10 @@ struct Tree {
     std::vector<Leaf> leaves;
     std::map<int32_t, std::vector<float>> byHash;
     OrderedMap<std::string, std::optional<int32_t>> maybe;
+    // Keys of every integer kind: written as names straight from their digits.
+    std::map<Level, int32_t> byLevel{{Level::Low, 1}, {Level::High, 2}};
+    std::map<uint64_t, bool> byBig{{0, false}, {std::numeric_limits<uint64_t>::max(), true}};
+    std::map<int8_t, int32_t> bySmall{{std::numeric_limits<int8_t>::min(), 1}, {-1, 2}, {0, 3}};
     std::unique_ptr<Leaf> extra;
     std::shared_ptr<Leaf> none;
     Json any = Json::parse(R"({"x":[1,2.5,"y",null,true]})");
@@ -55,7 +59,8 @@ struct Tree {
     void Save(V& v) {
         v("b", b)("i8", i8)("u64", u64)("i64", i64)("level", level)("named", named)("utc", utc)("local", local);
         v("span", span)("position", position)("cell", cell)("leaves", leaves)("byHash", byHash)("maybe", maybe);
-        v("extra", extra)("none", none)("any", any)("nested", nested);
+        v("extra", extra)("none", none)("any", any)("nested", nested)("byLevel", byLevel)("byBig", byBig);
+        v("bySmall", bySmall);
     }
 };
 
