@@ -89,6 +89,7 @@ public:
 
     // Called by elements.
     void MarkStyleDirty() { styleDirty = true; }
+    bool StyleDirty() const { return styleDirty; }
     void MarkLayoutDirty() {
         layoutDirty = true;
         drawDirty = true;

@@ -33,6 +33,11 @@ protected:
     void OnStyleResolved() override;
 
 private:
+    void ForgetMeasures();
+    // Whether the text, just changed, measures as the old one did at every width kept.
+    bool MeasuresAsBefore();
+    bool Wraps() const;
+
     std::string text;
     bool rich = true;
     struct Cached {
@@ -40,6 +45,8 @@ private:
         Core::Vec2 size;
     } cache[2];
     uint8_t nextCache = 0;
+    // A kept measure was pushed out by another width since they were last forgotten.
+    bool measuresDropped = false;
     std::shared_ptr<const TextTexture> texture;
     std::string textureKey;
 };
