@@ -10,6 +10,19 @@ namespace Engine::UI {
 void TextElement::SetText(std::string t) {
     if (t == text) return;
     text = std::move(t);
+    if (!document) {
+        ForgetMeasures();
+        MarkDirtyLayout();
+        return;
+    }
+    // Whether the box changes is found at the document's update, after its restyle: a text set
+    // several times in a frame (a counter emptied, then filled) is measured once, against what
+    // the last layout asked of it.
+    repaintDirty = true;
+    document->QueueTextCheck(*this);
+}
+
+void TextElement::SettleText() {
     // A counter's digits mostly keep its box: then only its picture changes.
     if (MeasuresAsBefore()) {
         MarkDirtyRepaint();
@@ -34,9 +47,9 @@ void TextElement::ForgetMeasures() {
 bool TextElement::MeasuresAsBefore() {
     // Every width a layout asked of this text since the measures were last forgotten is kept
     // (none was pushed out), so a layout now would ask the same widths; if the new text has the
-    // same size at each, that layout would place every box where it already is. Under a pending
-    // restyle the old measures may be of another font: the layout after it decides.
-    if (measuresDropped || !document || document->StyleDirty()) return false;
+    // same size at each, that layout would place every box where it already is. A restyle that
+    // may change the font forgot the measures.
+    if (measuresDropped || !document) return false;
     bool any = false;
     for (auto& c : cache) {
         if (c.width == -2) continue;

@@ -33,6 +33,10 @@ protected:
     void OnStyleResolved() override;
 
 private:
+    friend class Document;
+    // At the document's update, for a text set since the last: lays out again, or only redraws
+    // when the new text measures as the old one.
+    void SettleText();
     void ForgetMeasures();
     // Whether the text, just changed, measures as the old one did at every width kept.
     bool MeasuresAsBefore();

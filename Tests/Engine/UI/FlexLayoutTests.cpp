@@ -277,6 +277,7 @@ struct SameSizeCase {
     const char* after;
     const char* styleAfter;  // set together with the text, before the update; may be empty
     bool laysOut;
+    const char* between = nullptr;  // a text set just before the last one, in the same frame
 };
 
 class UiTextChange : public testing::TestWithParam<SameSizeCase> {};
@@ -302,6 +303,7 @@ TEST_P(UiTextChange, SkipsTheLayoutOnlyWhenNoBoxCanMove) {
             if (*c.styleAfter) {
                 ASSERT_TRUE(label->Style().SetText(c.styleAfter, error)) << error;
             }
+            if (c.between) label->SetText(c.between);
             label->SetText(c.after);
         }
     } partial(c), whole(c);
@@ -342,6 +344,10 @@ INSTANTIATE_TEST_SUITE_P(
         SameSizeCase{"WrapsElsewhereInPanel", true, "font-size: 20px", "aaaa bb aaaa bb", "aaaa aaaa bb bb", "", true},
         SameSizeCase{"WrapsAlikeInFlow", false, "font-size: 20px; flex-shrink: 1", "aaaa bb aaaa bb", "bb aaaa aaaa bb",
                      "", false},
+        // Emptied and filled again before the update: only the last text is measured.
+        SameSizeCase{"RefilledInPanel", true, "font-size: 20px", "1,234", "1,243", "", false, ""},
+        SameSizeCase{"RefilledLongerInFlow", false, "font-size: 20px; white-space: nowrap", "1,234", "12,345", "",
+                     true, ""},
         // The font changes in the same update: the old measures say nothing of the new one.
         SameSizeCase{"RestyledToo", true, "font-size: 20px", "1,234", "1,243", "font-size: 30px", true}),
     [](const auto& info) { return info.param.name; });
