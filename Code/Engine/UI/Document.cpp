@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/UI/EventDispatch.h"
 #include "Engine/UI/StyleSheet.h"
+#include "Engine/UI/TextElement.h"
 #include "Engine/UI/UiContext.h"
 
 namespace Engine::UI {
@@ -83,7 +84,7 @@ void Document::Update() {
         }
     } done{*this};
     for (int round = 0; round < kMaxUpdateRounds; ++round) {
-        if (!styleDirty && !layoutDirty && !transformDirty && queuedBoundaries.empty()) return;
+        if (!styleDirty && !layoutDirty && !transformDirty && queuedBoundaries.empty() && queuedTexts.empty()) return;
         if (styleDirty) {
             styleDirty = false;
             const StyleResolver::Result r = resolver.Resolve(*root, sheets);
@@ -101,6 +102,7 @@ void Document::Update() {
                         MarkLayoutDirty();
                 }
         }
+        SettleTexts();
         std::vector<Element*>& changed = geometryChanged;
         changed.clear();
         if (!layoutDirty && !queuedBoundaries.empty() && !LayOutBoundaries(changed)) layoutDirty = true;
@@ -130,7 +132,7 @@ void Document::Update() {
             EventDispatch::Send(ev, e, false);
         }
     }
-    if (styleDirty || layoutDirty || !queuedBoundaries.empty())
+    if (styleDirty || layoutDirty || !queuedBoundaries.empty() || !queuedTexts.empty())
         Core::Log::Warning("UI document {}: layout did not settle", name);
 }
 
@@ -139,6 +141,24 @@ void Document::MarkSubtreeLayoutDirty(Element& boundary) {
     if (layoutDirty || boundary.boundaryQueued) return;
     boundary.boundaryQueued = true;
     queuedBoundaries.push_back(&boundary);
+}
+
+void Document::QueueTextCheck(TextElement& text) {
+    drawDirty = true;
+    if (text.textQueued) return;
+    text.textQueued = true;
+    queuedTexts.push_back(&text);
+}
+
+void Document::SettleTexts() {
+    // After the restyle, before the layout the texts may ask for. Settling calls no handler, so
+    // no element leaves the document meanwhile.
+    textsInWork.swap(queuedTexts);
+    for (TextElement* t : textsInWork) {
+        t->textQueued = false;
+        t->SettleText();
+    }
+    textsInWork.clear();
 }
 
 void Document::ClearQueuedBoundaries() {
@@ -478,6 +498,13 @@ void Document::OnElementDetached(Element& e) {
                                boundariesInWork.end());
     }
     e.layoutBoundary = false;
+    if (e.textQueued) {
+        // Wherever it goes next lays it out afresh.
+        e.textQueued = false;
+        auto& text = static_cast<TextElement&>(e);
+        text.ForgetMeasures();
+        queuedTexts.erase(std::remove(queuedTexts.begin(), queuedTexts.end(), &text), queuedTexts.end());
+    }
     // The states of the ancestors that stay go with it.
     if (hovered == &e) {
         hovered = nullptr;

@@ -16,6 +16,7 @@
 namespace Engine::UI {
 
 class RectTransform;
+class TextElement;
 class UiContext;
 class StyleSheet;
 
@@ -100,6 +101,8 @@ public:
     void MarkDrawDirty() { drawDirty = true; }
     // Only the subtree of a layout boundary needs laying out again (its own box stays).
     void MarkSubtreeLayoutDirty(Element& boundary);
+    // A text element's text changed: its box is checked at the next update.
+    void QueueTextCheck(TextElement& text);
     // Layouts of the whole document and of single boundaries so far (for tests and benches).
     uint64_t WholeLayouts() const { return wholeLayouts; }
     uint64_t BoundaryLayouts() const { return boundaryLayouts; }
@@ -113,6 +116,7 @@ private:
     // document is laid out then).
     bool LayOutBoundaries(std::vector<Element*>& changed);
     void ClearQueuedBoundaries();
+    void SettleTexts();
     friend class Element;
     void CollectGeometryChanges(Element& e, std::vector<Element*>& changed);
     void ArmCallbacks();
@@ -139,6 +143,7 @@ private:
 
     bool styleDirty = true, layoutDirty = true, transformDirty = true, drawDirty = true;
     std::vector<Element*> queuedBoundaries, boundariesInWork;
+    std::vector<TextElement*> queuedTexts, textsInWork;
     uint64_t wholeLayouts = 0, boundaryLayouts = 0;
     std::vector<Element*> geometryChanged;
     bool updating = false;

@@ -225,6 +225,8 @@ private:
     // layout: what changes inside it cannot move anything outside, so it is laid out alone.
     bool layoutBoundary = false;
     bool boundaryQueued = false;
+    // A text element whose text changed, waiting for its document's update (TextElement).
+    bool textQueued = false;
 
     Rect layout, worldBound;
     Rect previousLayout{-1, -1, -1, -1};

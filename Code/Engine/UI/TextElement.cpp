@@ -10,15 +10,53 @@ namespace Engine::UI {
 void TextElement::SetText(std::string t) {
     if (t == text) return;
     text = std::move(t);
-    cache[0].width = cache[1].width = -2;
+    if (!document) {
+        ForgetMeasures();
+        MarkDirtyLayout();
+        return;
+    }
+    // Whether the box changes is found at the document's update, after its restyle: a text set
+    // several times in a frame (a counter emptied, then filled) is measured once, against what
+    // the last layout asked of it.
+    repaintDirty = true;
+    document->QueueTextCheck(*this);
+}
+
+void TextElement::SettleText() {
+    // A counter's digits mostly keep its box: then only its picture changes.
+    if (MeasuresAsBefore()) {
+        MarkDirtyRepaint();
+        return;
+    }
+    ForgetMeasures();
     MarkDirtyLayout();
 }
 
 void TextElement::SetRichText(bool on) {
     if (on == rich) return;
     rich = on;
-    cache[0].width = cache[1].width = -2;
+    ForgetMeasures();
     MarkDirtyLayout();
+}
+
+void TextElement::ForgetMeasures() {
+    cache[0].width = cache[1].width = -2;
+    measuresDropped = false;
+}
+
+bool TextElement::MeasuresAsBefore() {
+    // Every width a layout asked of this text since the measures were last forgotten is kept
+    // (none was pushed out), so a layout now would ask the same widths; if the new text has the
+    // same size at each, that layout would place every box where it already is. A restyle that
+    // may change the font forgot the measures.
+    if (measuresDropped || !document) return false;
+    bool any = false;
+    for (auto& c : cache) {
+        if (c.width == -2) continue;
+        if (!(MeasureText(c.width == -1 ? TextEngine::Unbounded : c.width) == c.size)) return false;
+        any = true;
+    }
+    return any;
 }
 
 bool TextElement::SetAttribute(std::string_view attribute, std::string_view value) {
@@ -35,7 +73,7 @@ bool TextElement::SetAttribute(std::string_view attribute, std::string_view valu
 
 void TextElement::OnStyleResolved() {
     // Any style change may change the font; measuring again is cheap next to a stale size.
-    cache[0].width = cache[1].width = -2;
+    ForgetMeasures();
 }
 
 TextStyle TextElement::MakeTextStyle(float pixelScale) const {
@@ -59,12 +97,18 @@ Core::Vec2 TextElement::MeasureText(float maxWidth, float maxHeight) {
     return doc->Context().Text().Measure(text, MakeTextStyle(), maxWidth, maxHeight);
 }
 
+bool TextElement::Wraps() const {
+    return Resolved().whiteSpace == WhiteSpace::Normal;
+}
+
 Core::Vec2 TextElement::MeasureIntrinsic(float width, float height) {
     (void)height;
-    const float key = std::isnan(width) ? -1.0f : width;
+    // A text that does not wrap has one size whatever the width offered.
+    const float key = std::isnan(width) || !Wraps() ? -1.0f : width;
     for (const auto& c : cache)
         if (c.width == key) return c.size;
     const Core::Vec2 size = MeasureText(std::isnan(width) ? TextEngine::Unbounded : width);
+    if (cache[nextCache].width != -2) measuresDropped = true;
     cache[nextCache] = {key, size};
     nextCache ^= 1;
     return size;

@@ -33,6 +33,15 @@ protected:
     void OnStyleResolved() override;
 
 private:
+    friend class Document;
+    // At the document's update, for a text set since the last: lays out again, or only redraws
+    // when the new text measures as the old one.
+    void SettleText();
+    void ForgetMeasures();
+    // Whether the text, just changed, measures as the old one did at every width kept.
+    bool MeasuresAsBefore();
+    bool Wraps() const;
+
     std::string text;
     bool rich = true;
     struct Cached {
@@ -40,6 +49,8 @@ private:
         Core::Vec2 size;
     } cache[2];
     uint8_t nextCache = 0;
+    // A kept measure was pushed out by another width since they were last forgotten.
+    bool measuresDropped = false;
     std::shared_ptr<const TextTexture> texture;
     std::string textureKey;
 };

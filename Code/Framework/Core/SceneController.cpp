@@ -126,8 +126,7 @@ void SceneController::ShowLoading(bool show) {
 }
 
 void* SceneController::ResolveService(std::string_view contractName) {
-    const std::string key(contractName);
-    if (auto it = models.find(key); it != models.end()) return it->second.model;
+    if (auto it = models.find(contractName); it != models.end()) return it->second.model;
     // Searches the current scene, never one being replaced.
     Engine::Core::Scene* scene = Application::Current().CurrentScene();
     if (!scene) return nullptr;
@@ -139,7 +138,7 @@ void* SceneController::ResolveService(std::string_view contractName) {
     });
     if (!provider) return nullptr;  // a miss is not cached
     void* model = provider->ProvidedModel();
-    models.emplace(key, Cached{model});  // even an empty model is cached
+    models.emplace(std::string(contractName), Cached{model});  // even an empty model is cached
     return model;
 }
 

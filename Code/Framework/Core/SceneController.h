@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -61,10 +62,15 @@ private:
     struct Cached {
         void* model;
     };
+    // Looked up by the contract's name as asked, without making a string of it.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     void RegisterWorkspaces();
 
     std::unordered_map<std::string, Abstraction::IWorkSpace*> workSpaces;
-    std::unordered_map<std::string, Cached> models;
+    std::unordered_map<std::string, Cached, NameHash, std::equal_to<>> models;
     std::map<std::string, std::vector<std::function<void()>>> commandList;
     std::string homeDestination;
     std::vector<std::string> destinationStack;

@@ -265,6 +265,93 @@ TEST(UiLayout, ABoundaryLaidOutAloneMatchesAWholeLayout) {
     EXPECT_GT(partial.fixedGeometry, 1);
 }
 
+// A new text that measures as the old one did at every width the layout asked of it moves no
+// box: the layout is skipped, and only the text's picture is drawn again. Each case starts from
+// a laid-out label in a fixed panel (a boundary) or in the document's flow, changes its text
+// (and maybe its style) and must come out as a whole layout of the same change.
+struct SameSizeCase {
+    const char* name;
+    bool inPanel;
+    const char* labelStyle;
+    const char* before;
+    const char* after;
+    const char* styleAfter;  // set together with the text, before the update; may be empty
+    bool laysOut;
+    const char* between = nullptr;  // a text set just before the last one, in the same frame
+};
+
+class UiTextChange : public testing::TestWithParam<SameSizeCase> {};
+
+TEST_P(UiTextChange, SkipsTheLayoutOnlyWhenNoBoxCanMove) {
+    const SameSizeCase& c = GetParam();
+    struct Scene {
+        UiTest::Ui ui;
+        Element* panel;
+        Label* label;
+        Element* after;
+        explicit Scene(const SameSizeCase& c) {
+            panel = c.inPanel ? ui.Add("panel", "position: absolute; left: 10px; top: 20px; width: 100px; height: 300px")
+                              : ui.Add("row", "flex-direction: row; width: 100px; align-items: flex-start");
+            label = ui.Add<Label>(*panel, "label", c.labelStyle);
+            after = ui.Add(*panel, "after", "width: 10px; height: 10px");
+            label->SetText(c.before);
+            ui.doc.Update();
+            ui.doc.Draw();
+        }
+        void Change(const SameSizeCase& c) {
+            std::string error;
+            if (*c.styleAfter) {
+                ASSERT_TRUE(label->Style().SetText(c.styleAfter, error)) << error;
+            }
+            if (c.between) label->SetText(c.between);
+            label->SetText(c.after);
+        }
+    } partial(c), whole(c);
+    const uint64_t layouts = partial.ui.doc.WholeLayouts() + partial.ui.doc.BoundaryLayouts();
+    const uint64_t drawn = partial.ui.doc.DrawVersion();
+    partial.Change(c);
+    whole.Change(c);
+    whole.ui.doc.MarkLayoutDirty();
+    partial.ui.doc.Update();
+    whole.ui.doc.Update();
+    partial.ui.doc.Draw();
+    EXPECT_EQ(partial.ui.doc.WholeLayouts() + partial.ui.doc.BoundaryLayouts() > layouts, c.laysOut);
+    EXPECT_GT(partial.ui.doc.DrawVersion(), drawn) << "the new text is drawn";
+    for (auto [a, b] : {std::pair<Element*, Element*>{partial.label, whole.label}, {partial.after, whole.after},
+                        {partial.panel, whole.panel}}) {
+        SCOPED_TRACE(a->Name());
+        EXPECT_EQ(a->LayoutRect().x, b->LayoutRect().x);
+        EXPECT_EQ(a->LayoutRect().y, b->LayoutRect().y);
+        EXPECT_EQ(a->LayoutRect().width, b->LayoutRect().width);
+        EXPECT_EQ(a->LayoutRect().height, b->LayoutRect().height);
+        EXPECT_EQ(a->WorldBound().x, b->WorldBound().x);
+        EXPECT_EQ(a->WorldBound().y, b->WorldBound().y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SameSize, UiTextChange,
+    testing::Values(
+        // Digits of one width: the counter's usual change.
+        SameSizeCase{"DigitsInPanel", true, "font-size: 20px", "1,234", "1,243", "", false},
+        SameSizeCase{"DigitsInFlow", false, "font-size: 20px; white-space: nowrap", "1,234", "1,243", "", false},
+        SameSizeCase{"LongerInPanel", true, "font-size: 20px", "1,234", "12,345", "", true},
+        SameSizeCase{"LongerInFlow", false, "font-size: 20px; white-space: nowrap", "1,234", "12,345", "", true},
+        // As wide on one line (the row's first measure), but broken at other places when shrunk
+        // to the row's width; in the panel only the wrapped size is asked.
+        SameSizeCase{"WrapsElsewhereInFlow", false, "font-size: 20px; flex-shrink: 1", "aaaa bb aaaa bb",
+                     "aaaa aaaa bb bb", "", true},
+        SameSizeCase{"WrapsElsewhereInPanel", true, "font-size: 20px", "aaaa bb aaaa bb", "aaaa aaaa bb bb", "", true},
+        SameSizeCase{"WrapsAlikeInFlow", false, "font-size: 20px; flex-shrink: 1", "aaaa bb aaaa bb", "bb aaaa aaaa bb",
+                     "", false},
+        // Emptied and filled again before the update: only the last text is measured.
+        SameSizeCase{"RefilledInPanel", true, "font-size: 20px", "1,234", "1,243", "", false, ""},
+        SameSizeCase{"RefilledLongerInFlow", false, "font-size: 20px; white-space: nowrap", "1,234", "12,345", "",
+                     true, ""},
+        // The font changes in the same update: the old measures say nothing of the new one.
+        SameSizeCase{"RestyledToo", true, "font-size: 20px", "1,234", "1,243", "font-size: 30px", true}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(UiLayout, AQueuedBoundaryRemovedBeforeTheUpdateIsForgotten) {
     UiTest::Ui ui;
     Element* panel = ui.Add("panel", "position: absolute; left: 0; top: 0; width: 200px; height: 200px");
