@@ -9,7 +9,12 @@
 namespace Engine::Render {
 
 void CameraList::Add(Camera* camera) {
-    if (std::find(cameras.begin(), cameras.end(), camera) == cameras.end()) cameras.push_back(camera);
+    if (std::find(cameras.begin(), cameras.end(), camera) != cameras.end()) return;
+    // Kept in creation order, the order a walk of the scene meets them.
+    const auto at = std::upper_bound(cameras.begin(), cameras.end(), camera, [](const Camera* a, const Camera* b) {
+        return a->CreationNumber() < b->CreationNumber();
+    });
+    cameras.insert(at, camera);
 }
 
 void CameraList::Remove(Camera* camera) {

@@ -26,7 +26,7 @@ class CameraList {
 public:
     void Add(Camera* camera);
     void Remove(Camera* camera);
-    // Enabled cameras of every scene, in no particular order.
+    // Enabled cameras of every scene, in their scenes' creation order.
     const std::vector<Camera*>& All() const { return cameras; }
 
 private:
