@@ -25,6 +25,7 @@
 #include "Engine/Platform/FramePresenter.h"
 #include "Engine/Render/NullRenderBackend.h"
 #include "Engine/Render/TextureCache.h"
+#include "Game/Abstraction/ISaveGame.h"
 #include "Game/Abstraction/Station/IStudentSeat.h"
 #include "Game/Abstraction/Station/IStudentStationManager.h"
 #include "Game/Abstraction/Station/IStudentStationState.h"
@@ -34,7 +35,6 @@
 #include "Game/Autoplay/HeadlessAcademy.h"
 #include "Game/Autoplay/OpenAcademy.h"
 #include "Game/Core/GameManager.h"
-#include "Game/Abstraction/ISaveGame.h"
 #include "Game/Poop/PoopManager.h"
 #include "Game/Poop/PoopManagerSaveState.h"
 #include "Game/Station/AdvancedGenerationStudentStation.h"
@@ -60,10 +60,12 @@ bool StartOpen(HeadlessAcademy& academy, benchmark::State& state) {
 // null backend's lists: the world pass over every picture and the UI, no pixels).
 void MeasureAcademyFrames(benchmark::State& state, HeadlessAcademy& academy,
                           Engine::Platform::FramePresenter* presenter) {
-    const auto& crowd = academy.Game()->Students();
+    // Found once: looking the manager up walks the scene, which is no part of a frame.
+    auto& game = *academy.Game();
+    const auto& crowd = game.Students();
     const auto n = static_cast<size_t>(state.range(0));
     auto frame = [&] {
-        Game::Autoplay::HoldCrowd(*academy.Game(), n);
+        Game::Autoplay::HoldCrowd(game, n);
         academy.Step();
         if (presenter) presenter->Present(academy.App());
     };
@@ -123,7 +125,8 @@ size_t Held(Game::Abstraction::Station::IStudentStation* s) {
     auto* state = dynamic_cast<Game::Station::State::StudentStationStateBase*>(s->State());
     size_t n = state ? static_cast<size_t>(state->StudentQueue()->TotalCount()) : 0;
     for (auto* seat : s->State()->SeatInfo())
-        if (auto* placed = dynamic_cast<Game::Abstraction::Station::IStudentSeat*>(seat); placed && placed->CurrentStudent())
+        if (auto* placed = dynamic_cast<Game::Abstraction::Station::IStudentSeat*>(seat);
+            placed && placed->CurrentStudent())
             ++n;
     if (auto* w = dynamic_cast<Game::Station::AdvancedGenerationStudentStation*>(s))
         n += w->WanderingStudents().size() + static_cast<size_t>(w->EntranceQueue()->TotalCount());

@@ -55,8 +55,9 @@ void SoftwareFrame(benchmark::State& state) {
     }
     Game::Autoplay::OpenEveryRoomAndSeat(*academy.Game());
     PaintLastLevel(academy);
+    auto& game = *academy.Game();
     auto step = [&] {
-        Game::Autoplay::HoldCrowd(*academy.Game(), 500);
+        Game::Autoplay::HoldCrowd(game, 500);
         academy.Step();
     };
     for (int i = 0; i < 600; ++i) step();
@@ -85,8 +86,8 @@ void WorldPassOnTheMap(benchmark::State& state) {
     PaintLastLevel(academy);
     auto& app = academy.App();
     // 2,000 sprites on walkable cells picked by a seeded source, each the size of a student.
-    auto* path = academy.Service<Game::Abstraction::ITilemapManager>().GetTilemap(
-        Game::Abstraction::WorldTileMaps::Path);
+    auto* path =
+        academy.Service<Game::Abstraction::ITilemapManager>().GetTilemap(Game::Abstraction::WorldTileMaps::Path);
     std::vector<Engine::Core::Vec3> cells;
     path->ForEachTile([&](Engine::Core::Vec3Int c, const Engine::World::Tilemap::Cell&) {
         cells.push_back(path->LayoutGrid()->GetCellCenterWorld(c));

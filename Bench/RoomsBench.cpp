@@ -44,8 +44,7 @@ constexpr Engine::Core::Vec3Int MiddleHall{31, 2, 0};
 // the null backend; stepped two game minutes at the crowd so every room has filled and every
 // list has grown.
 struct RoomsAcademy {
-    explicit RoomsAcademy(const char* name)
-        : folder(name), backend(450, 800), textures(backend, ACADEMY_SOURCE_DATA) {
+    explicit RoomsAcademy(const char* name) : folder(name), backend(450, 800), textures(backend, ACADEMY_SOURCE_DATA) {
         // A window's backend keeps no copy of what it is handed (the null backend's copies
         // allocate every frame).
         backend.SetKeepLists(false);
@@ -61,6 +60,8 @@ struct RoomsAcademy {
             return false;
         }
         crowd = students;
+        // Found once: looking the manager up walks the scene, which is no part of a frame.
+        game = academy->Game();
         auto& camera = academy->Service<Game::Abstraction::ICamera>();
         auto* grid = academy->Service<Game::Abstraction::IMapManager>().Grid();
         camera.Focus(grid->GetCellCenterWorld(MiddleHall), WidestZoom, false);
@@ -68,7 +69,7 @@ struct RoomsAcademy {
         return true;
     }
     void Frame() {
-        Game::Autoplay::HoldCrowd(*academy->Game(), crowd);
+        Game::Autoplay::HoldCrowd(*game, crowd);
         academy->Step();
         presenter->Present(academy->App());
     }
@@ -79,6 +80,7 @@ struct RoomsAcademy {
     std::unique_ptr<HeadlessAcademy> academy;
     std::unique_ptr<Engine::Platform::FramePresenter> presenter;
     size_t crowd = 0;
+    Game::Core::GameManager* game = nullptr;
 };
 
 // Counts what starts a picture's sequence or a burst in a frame: a student sitting down or

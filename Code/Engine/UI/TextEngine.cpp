@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "Engine/Core/Log.h"
 
@@ -88,8 +89,8 @@ std::string TextEngine::LookKey(const TextStyle& style) {
                std::to_string(std::lround(c.b * 255)) + "," + std::to_string(std::lround(c.a * 255));
     };
     return style.font + "|" + std::to_string(style.size) + "|" + (style.bold ? "b" : "n") + "|" +
-           colorKey(style.color) + "|" + colorKey(style.outlineColor) + "|" + std::to_string(style.outlineWidth) +
-           "|" + std::to_string(static_cast<int>(style.align)) + (style.rich ? "r" : "p");
+           colorKey(style.color) + "|" + colorKey(style.outlineColor) + "|" + std::to_string(style.outlineWidth) + "|" +
+           std::to_string(static_cast<int>(style.align)) + (style.rich ? "r" : "p");
 }
 
 const Gradient* TextEngine::FindGradient(const std::string& name) const {
@@ -114,6 +115,10 @@ TTF_Font* TextEngine::Font(const std::string& path, int size, bool bold, int out
             if (f) TTF_CloseFont(f);
         fonts.clear();
         missingLogged.clear();
+        // A new font may be given a closed one's address; a font that could not be opened may
+        // open now.
+        std::fill(knownWidths.begin(), knownWidths.end(), KnownWidth{});
+        recentKept = nextRecent = 0;
     }
     TTF_Font* f = TTF_WasInit() ? TTF_OpenFont((root / p).string().c_str(), size) : nullptr;
     if (!f) {
@@ -129,9 +134,29 @@ TTF_Font* TextEngine::Font(const std::string& path, int size, bool bold, int out
 
 int TextEngine::PieceWidth(TTF_Font* font, const std::string& text, float fallbackSize) {
     if (text.empty()) return 0;
+    const auto fallback = [&] {
+        return static_cast<int>(std::ceil(fallbackSize * 0.55f * static_cast<float>(text.size())));
+    };
+    if (!font) return fallback();
+    KnownWidth* known = nullptr;
+    if (text.size() <= sizeof KnownWidth::text) {
+        // FNV-1a over the bytes, with the font's address folded in.
+        uint64_t hash = 0xcbf29ce484222325ull ^ (reinterpret_cast<uintptr_t>(font) >> 4);
+        for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+        known = &knownWidths[(hash ^ (hash >> 29)) % KnownWidths];
+        if (known->font == font && known->length == text.size() &&
+            std::memcmp(known->text, text.data(), text.size()) == 0)
+            return known->width;
+    }
     int w = 0, h = 0;
-    if (font && TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0) return w;
-    return static_cast<int>(std::ceil(fallbackSize * 0.55f * static_cast<float>(text.size())));
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return fallback();
+    if (known) {
+        known->font = font;
+        known->length = static_cast<uint8_t>(text.size());
+        std::memcpy(known->text, text.data(), text.size());
+        known->width = w;
+    }
+    return w;
 }
 
 void TextEngine::Layout(std::string_view text, const TextStyle& style, float maxWidth, TextLayout& out) {
@@ -257,7 +282,33 @@ void TextEngine::Layout(std::string_view text, const TextStyle& style, float max
 }
 
 Core::Vec2 TextEngine::Measure(std::string_view text, const TextStyle& style, float maxWidth, float maxHeight) {
-    Layout(text, style, maxWidth, measured);
+    // The width a layout breaks lines at (as Layout takes it).
+    const float breakAt = !style.wrap || std::isnan(maxWidth) ? Unbounded : maxWidth;
+    const bool keepable = !text.empty() && text.size() <= sizeof RecentMeasure::text;
+    if (keepable) {
+        for (size_t i = 0; i < recentKept; ++i) {
+            const RecentMeasure& m = recent[i];
+            if (m.length == text.size() && m.maxWidth == breakAt && m.size == style.size && m.bold == style.bold &&
+                m.wrap == style.wrap && m.rich == style.rich && std::memcmp(m.text, text.data(), text.size()) == 0 &&
+                m.font == style.font)
+                return {m.measured.x, std::min(m.measured.y, maxHeight)};
+        }
+    }
+    Layout(text, style, breakAt, measured);
+    if (keepable) {
+        RecentMeasure& m = recent[nextRecent];
+        nextRecent = (nextRecent + 1) % RecentMeasures;
+        recentKept = std::max(recentKept, nextRecent == 0 ? RecentMeasures : nextRecent);
+        m.font = style.font;
+        m.size = style.size;
+        m.maxWidth = breakAt;
+        m.bold = style.bold;
+        m.wrap = style.wrap;
+        m.rich = style.rich;
+        m.length = static_cast<uint8_t>(text.size());
+        std::memcpy(m.text, text.data(), text.size());
+        m.measured = {measured.width, measured.height};
+    }
     return {measured.width, std::min(measured.height, maxHeight)};
 }
 

@@ -2,6 +2,7 @@
 // Fonts and text through SDL2_ttf (which needs no window): one font per file, pixel size,
 // weight and outline; measurement, line breaking on blanks, and rasterising laid-out text into
 // RGBA pixels with its colours, gradients and outline baked in.
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -101,6 +102,31 @@ private:
     } last;
     // Measuring keeps its layout's buffers from one text to the next.
     TextLayout measured;
+    // Widths of short words already shaped, by font and text: a counter's digits and the same
+    // labels come back every frame, and shaping a word costs far more than finding it here.
+    // Direct-mapped and fixed in size, so it allocates nothing; emptied with the fonts.
+    struct KnownWidth {
+        _TTF_Font* font = nullptr;
+        uint8_t length = 0;
+        char text[27] = {};
+        int width = 0;
+    };
+    static constexpr size_t KnownWidths = 1024;
+    std::vector<KnownWidth> knownWidths = std::vector<KnownWidth>(KnownWidths);
+    // The last few short texts measured, with all of their style a measure reads: a changed
+    // label is measured when its change is checked and again by the layout that follows.
+    struct RecentMeasure {
+        std::string font;
+        float size = 0, maxWidth = 0;
+        bool bold = false, wrap = false, rich = false;
+        uint8_t length = 0;
+        char text[31] = {};
+        Core::Vec2 measured;
+    };
+    static constexpr size_t RecentMeasures = 4;
+    RecentMeasure recent[RecentMeasures];
+    size_t nextRecent = 0;
+    size_t recentKept = 0;
     std::map<std::string, bool> missingLogged;
     std::map<std::string, Gradient> gradients;
 };

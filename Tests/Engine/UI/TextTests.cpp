@@ -28,6 +28,54 @@ TEST_F(Text, MeasuresWithTheCommittedFont) {
     EXPECT_GT(M("Hello").x, a.x);
 }
 
+// The engine keeps the widths of words it has shaped and its last measures: whatever it has
+// measured before, each text in each style measures as it does in an engine that never saw
+// another one.
+TEST_F(Text, KeptWidthsAndMeasuresNeverAnswerForAnotherTextOrStyle) {
+    struct Case {
+        std::string text;
+        float size;
+        bool bold, wrap, rich;
+        float width;
+        std::string font;
+    };
+    const std::vector<Case> cases = {
+        {"12.34K", 20, false, true, true, TextEngine::Unbounded, ""},
+        {"12.34K", 20, true, true, true, TextEngine::Unbounded, ""},
+        {"12.34K", 28, false, true, true, TextEngine::Unbounded, ""},
+        {"12.35K", 20, false, true, true, TextEngine::Unbounded, ""},
+        {"aaa bbb ccc", 20, false, true, true, 60, ""},
+        {"aaa bbb ccc", 20, false, false, true, 60, ""},
+        {"aaa bbb ccc", 20, false, true, true, TextEngine::Unbounded, ""},
+        {"<b>12.34K</b>", 20, false, true, true, TextEngine::Unbounded, ""},
+        {"<b>12.34K</b>", 20, false, true, false, TextEngine::Unbounded, ""},
+        {"12.34K", 20, false, true, true, TextEngine::Unbounded, "Fonts/NoSuchFont.ttf"},
+        {"a word much longer than any kept one, over many blanks", 20, false, true, true, 90, ""},
+    };
+    const auto styled = [](const Case& c) {
+        TextStyle s;
+        s.size = c.size;
+        s.bold = c.bold;
+        s.wrap = c.wrap;
+        s.rich = c.rich;
+        s.font = c.font;
+        return s;
+    };
+    std::vector<Engine::Core::Vec2> alone;
+    for (const auto& c : cases) alone.push_back(TextEngine(ACADEMY_SOURCE_DATA).Measure(c.text, styled(c), c.width));
+    // Every case after every other, three rounds: each answer comes from a kept width or measure
+    // at least once.
+    for (int round = 0; round < 3; ++round)
+        for (size_t i = 0; i < cases.size(); ++i)
+            for (size_t j : {i, (i + 1) % cases.size(), i}) {
+                const auto got = engine.Measure(cases[j].text, styled(cases[j]), cases[j].width);
+                EXPECT_EQ(got.x, alone[j].x) << cases[j].text << " case " << j;
+                EXPECT_EQ(got.y, alone[j].y) << cases[j].text << " case " << j;
+            }
+    // The height cap is applied to a kept measure too.
+    EXPECT_FLOAT_EQ(engine.Measure("12.34K", styled(cases[0]), TextEngine::Unbounded, 5).y, 5);
+}
+
 TEST_F(Text, WrapsOnBlanksOnly) {
     const float line = M("aaa").y;
     const float twoWords = M("aaa bbb").x;
