@@ -221,8 +221,9 @@ private:
     bool displayed = false;
     bool styleDirty = true;
     bool repaintDirty = true;
-    // Placed absolutely with a size of its own (not taken from its content), as of the last
-    // layout: what changes inside it cannot move anything outside, so it is laid out alone.
+    // Placed absolutely with a size of its own, or in the flow with a width and a height of its
+    // own (not taken from its content), as of the last layout: what changes inside it cannot
+    // move anything outside, so it is laid out alone.
     bool layoutBoundary = false;
     bool boundaryQueued = false;
     // A text element whose text changed, waiting for its document's update (TextElement).

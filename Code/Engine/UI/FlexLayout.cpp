@@ -326,6 +326,11 @@ Core::Vec2 FlexLayout::Compute(Element& e, float fixedW, float fixedH, bool plac
         child.layout = {x, y, cw, ch};
         child.displayed = true;
         Compute(child, cw, ch, true);
+        // An item with a width and a height of its own keeps its box whatever lies inside it:
+        // its basis and cross size come from its style, and its siblings' boxes never read its
+        // content (no size here is taken from a content minimum). A change inside it moves
+        // nothing outside.
+        child.layoutBoundary = Defined(cs.width.Resolve(innerW)) && Defined(cs.height.Resolve(innerH));
     }
     for (auto& childPtr : e.children) {
         Element& child = *childPtr;

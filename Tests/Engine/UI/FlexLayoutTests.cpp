@@ -187,17 +187,19 @@ TEST(UiLayout, TransformsMoveWorldBoundsNotLayout) {
     EXPECT_NEAR(child->WorldBound().y, 75, 1e-3);
 }
 
-// Panels placed absolutely with a size of their own are laid out alone when something inside
-// them changes; every rectangle and world bound must come out as a whole-document layout gives.
+// Panels placed absolutely with a size of their own, and boxes in the flow with a width and a
+// height of their own, are laid out alone when something inside them changes; every rectangle
+// and world bound must come out as a whole-document layout gives.
 struct BoundaryScene {
     UiTest::Ui ui;
     std::vector<Element*> all;
-    Label *inFixed, *inNested, *inSized, *inFlow;
+    Label *inFixed, *inNested, *inSized, *inFlow, *inCell;
     int fixedGeometry = 0;
 
     BoundaryScene() {
-        Element* fixed = Add(ui.doc.Root(), "fixed", "position: absolute; left: 10px; top: 20px; width: 50%; height: 300px; "
-                                                  "flex-direction: row; overflow: hidden; translate: 5px 0;");
+        Element* fixed = Add(ui.doc.Root(), "fixed",
+                             "position: absolute; left: 10px; top: 20px; width: 50%; height: 300px; "
+                             "flex-direction: row; overflow: hidden; translate: 5px 0;");
         inFixed = Add<Label>(*fixed, "inFixed", "font-size: 20px");
         Add(*fixed, "after", "width: 30px; height: 10px");
         Element* nested = Add(*fixed, "nested", "position: absolute; right: 0; bottom: 0; width: 120px; height: 40px");
@@ -208,7 +210,12 @@ struct BoundaryScene {
         Element* flow = Add(ui.doc.Root(), "flow", "flex-direction: row; height: 100px; margin-top: 500px;");
         inFlow = Add<Label>(*flow, "inFlow", "font-size: 18px");
         Add(*flow, "flowAfter", "width: 40px");
-        for (Label* l : {inFixed, inNested, inSized, inFlow}) l->SetText("start");
+        // A balance in a row of the flow: its box is its own size wherever its siblings put it.
+        Element* cell = Add(*flow, "cell", "width: 80px; height: 40px; flex-direction: row; align-items: center");
+        Add(*cell, "cellIcon", "width: 20px; height: 20px");
+        inCell = Add<Label>(*cell, "inCell", "flex-grow: 1; font-size: 18px");
+        Add(*flow, "afterCell", "width: 15px; height: 15px");
+        for (Label* l : {inFixed, inNested, inSized, inFlow, inCell}) l->SetText("start");
         inFixed->RegisterCallback(EventType::GeometryChanged, [this](UiEvent&) { ++fixedGeometry; });
         ui.doc.Update();
     }
@@ -222,21 +229,34 @@ struct BoundaryScene {
 
 TEST(UiLayout, ABoundaryLaidOutAloneMatchesAWholeLayout) {
     BoundaryScene partial, whole;
-    // Texts (0 to 3: the label inside the fixed panel, the nested panel, the content-sized panel,
-    // the flow) and inline styles: a box inside the fixed panel, the nested panel's own place and
-    // its display.
-    const std::vector<std::pair<int, const char*>> changes = {
-        {0, "a much longer text"}, {1, "n"}, {0, "x"}, {2, "content sized grows"}, {3, "flow text"},
-        {1, "nested longer"}, {4, "width: 90px"}, {5, "right: 30px"}, {6, "display: none"},
-        {0, "while nested is hidden"}, {6, "display: flex"}, {4, "width: 10px; height: 60px"}};
+    // Texts (0 to 3 and 7: the label inside the fixed panel, the nested panel, the content-sized
+    // panel, the flow, the cell in the flow) and inline styles: a box inside the fixed panel (4),
+    // the nested panel's own place and its display (5, 6), the icon inside the cell (8).
+    const std::vector<std::pair<int, const char*>> changes = {{0, "a much longer text"},
+                                                              {1, "n"},
+                                                              {0, "x"},
+                                                              {2, "content sized grows"},
+                                                              {3, "flow text"},
+                                                              {1, "nested longer"},
+                                                              {4, "width: 90px"},
+                                                              {5, "right: 30px"},
+                                                              {6, "display: none"},
+                                                              {0, "while nested is hidden"},
+                                                              {6, "display: flex"},
+                                                              {4, "width: 10px; height: 60px"},
+                                                              {7, "12.34K"},
+                                                              {7, "a text far too long for its cell"},
+                                                              {8, "width: 30px; height: 36px"},
+                                                              {7, "1"}};
     for (const auto& [which, text] : changes) {
         for (BoundaryScene* s : {&partial, &whole}) {
-            Label* labels[] = {s->inFixed, s->inNested, s->inSized, s->inFlow};
+            Label* labels[] = {s->inFixed, s->inNested, s->inSized, s->inFlow, s->inCell};
+            Element* styled[] = {s->all[2], s->all[3], s->all[3], s->all[11]};
             std::string error;
-            if (which < 4)
-                labels[which]->SetText(text);
+            if (which < 4 || which == 7)
+                labels[which == 7 ? 4 : which]->SetText(text);
             else
-                ASSERT_TRUE(s->all[which == 4 ? 2 : 3]->Style().SetText(text, error)) << error;
+                ASSERT_TRUE(styled[which == 8 ? 3 : which - 4]->Style().SetText(text, error)) << error;
         }
         whole.ui.doc.MarkLayoutDirty();
         partial.ui.doc.Update();
@@ -257,9 +277,9 @@ TEST(UiLayout, ABoundaryLaidOutAloneMatchesAWholeLayout) {
         }
     }
     // Only the content-sized panel's and the flow's texts (and the first layout) took the whole
-    // document; every other change laid out the fixed panel or the nested one alone.
+    // document; every other change laid out the fixed panel, the nested one or the cell alone.
     EXPECT_EQ(partial.ui.doc.WholeLayouts(), 3u);
-    EXPECT_EQ(partial.ui.doc.BoundaryLayouts(), 10u);
+    EXPECT_EQ(partial.ui.doc.BoundaryLayouts(), 14u);
     // The label's own geometry events came as the whole layout raises them.
     EXPECT_EQ(partial.fixedGeometry, whole.fixedGeometry);
     EXPECT_GT(partial.fixedGeometry, 1);
@@ -290,8 +310,9 @@ TEST_P(UiTextChange, SkipsTheLayoutOnlyWhenNoBoxCanMove) {
         Label* label;
         Element* after;
         explicit Scene(const SameSizeCase& c) {
-            panel = c.inPanel ? ui.Add("panel", "position: absolute; left: 10px; top: 20px; width: 100px; height: 300px")
-                              : ui.Add("row", "flex-direction: row; width: 100px; align-items: flex-start");
+            panel = c.inPanel
+                        ? ui.Add("panel", "position: absolute; left: 10px; top: 20px; width: 100px; height: 300px")
+                        : ui.Add("row", "flex-direction: row; width: 100px; align-items: flex-start");
             label = ui.Add<Label>(*panel, "label", c.labelStyle);
             after = ui.Add(*panel, "after", "width: 10px; height: 10px");
             label->SetText(c.before);
@@ -317,7 +338,8 @@ TEST_P(UiTextChange, SkipsTheLayoutOnlyWhenNoBoxCanMove) {
     partial.ui.doc.Draw();
     EXPECT_EQ(partial.ui.doc.WholeLayouts() + partial.ui.doc.BoundaryLayouts() > layouts, c.laysOut);
     EXPECT_GT(partial.ui.doc.DrawVersion(), drawn) << "the new text is drawn";
-    for (auto [a, b] : {std::pair<Element*, Element*>{partial.label, whole.label}, {partial.after, whole.after},
+    for (auto [a, b] : {std::pair<Element*, Element*>{partial.label, whole.label},
+                        {partial.after, whole.after},
                         {partial.panel, whole.panel}}) {
         SCOPED_TRACE(a->Name());
         EXPECT_EQ(a->LayoutRect().x, b->LayoutRect().x);
@@ -346,8 +368,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "", false},
         // Emptied and filled again before the update: only the last text is measured.
         SameSizeCase{"RefilledInPanel", true, "font-size: 20px", "1,234", "1,243", "", false, ""},
-        SameSizeCase{"RefilledLongerInFlow", false, "font-size: 20px; white-space: nowrap", "1,234", "12,345", "",
-                     true, ""},
+        SameSizeCase{"RefilledLongerInFlow", false, "font-size: 20px; white-space: nowrap", "1,234", "12,345", "", true,
+                     ""},
         // The font changes in the same update: the old measures say nothing of the new one.
         SameSizeCase{"RestyledToo", true, "font-size: 20px", "1,234", "1,243", "font-size: 30px", true}),
     [](const auto& info) { return info.param.name; });
