@@ -242,6 +242,8 @@ void Element::MarkDirtyLayout() {
 
 void Element::MarkStyleDirty() {
     styleDirty = true;
+    // The restyle walks down only the paths to what changed.
+    for (Element* p = parent; p && !p->childStyleDirty; p = p->parent) p->childStyleDirty = true;
     if (document) document->MarkStyleDirty();
 }
 

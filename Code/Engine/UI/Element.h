@@ -220,6 +220,8 @@ private:
     bool hovered = false, active = false;
     bool displayed = false;
     bool styleDirty = true;
+    // Something below is waiting for its restyle.
+    bool childStyleDirty = true;
     bool repaintDirty = true;
     // Placed absolutely with a size of its own, or in the flow with a width and a height of its
     // own (not taken from its content), as of the last layout: what changes inside it cannot

@@ -100,6 +100,10 @@ StyleResolver::Result StyleResolver::Resolve(Element& root,
 }
 
 void StyleResolver::Walk(Element& e, const ComputedStyle* parent, bool parentEnabled, bool force, Result& result) {
+    // Nothing here or below changed: its styles stand. (The flag is cleared before the walk
+    // goes down, so an element marked while the walk is under way is caught in the next round.)
+    if (!force && !e.styleDirty && !e.childStyleDirty) return;
+    e.childStyleDirty = false;
     const size_t sheetsBefore = active.size();
     for (const auto& s : e.sheets) active.push_back(s.get());
     const bool enabled = parentEnabled && e.enabledSelf;

@@ -92,6 +92,43 @@ TEST(UiStyle, PseudoClassesFollowHoverPressAndEnabledState) {
     EXPECT_EQ(bg(), Color(0.5f, 0.5f, 0.5f));
 }
 
+// A restyle walks only down to what changed; whatever is marked, deep in a clean tree or by an
+// element's own restyle while the walk is under way (before or after it in the walk), is
+// restyled within the same update.
+TEST(UiStyle, EveryMarkedElementIsRestyledWhereverTheMarkComesFrom) {
+    struct Marker : Element {
+        Element* target = nullptr;
+        void OnStyleResolved() override {
+            if (target) target->AddClass("marked");
+            target = nullptr;
+        }
+    };
+    UiTest::Ui ui;
+    ui.Sheet(".marked { color: red; } .deep { color: blue; }");
+    Element* a = ui.Add("a");
+    Element* earlier = ui.Add<Label>(*ui.Add(*a, "a1"), "earlier");
+    auto* marker = ui.Add<Marker>("marker");
+    Element* b = ui.Add("b");
+    Element* later = ui.Add<Label>(*ui.Add(*b, "b1"), "later");
+    Element* deep = ui.Add<Label>(*ui.Add(*ui.Add(*b, "b2"), "b3"), "deep");
+    ui.doc.Update();
+    for (Element* e : {earlier, later, deep}) ASSERT_EQ(e->Resolved().color, Color::Black());
+
+    deep->AddClass("deep");
+    ui.doc.Update();
+    EXPECT_EQ(deep->Resolved().color, Color(0, 0, 1));
+
+    // The marker's restyle marks an element the walk has passed and one it has still to reach.
+    std::string error;
+    for (Element* target : {earlier, later}) {
+        marker->target = target;
+        ASSERT_TRUE(marker->Style().SetText(target == earlier ? "width: 11px" : "width: 12px", error)) << error;
+        ui.doc.Update();
+        EXPECT_EQ(target->Resolved().color, Color(1, 0, 0)) << target->Name();
+    }
+    EXPECT_EQ(deep->Resolved().color, Color(0, 0, 1));
+}
+
 TEST(UiStyle, CustomPropertiesInheritAndAreReadable) {
     UiTest::Ui ui;
     ui.Sheet(".ring { --track-color: #FF000080; --thickness: 10px; } #inner { --thickness: 4px; }");
