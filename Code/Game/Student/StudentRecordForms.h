@@ -36,6 +36,14 @@ struct RecordForm {
         VisitRecord(w, value);
         return j;
     }
+    // The same text straight into the record, without the tree (a save writes every
+    // student's path and route).
+    static void WriteText(std::string& out, const T& value, const Engine::Storage::JsonOptions& o) {
+        out += '{';
+        Engine::Storage::JsonTextWriter w(out, o);
+        VisitRecord(w, value);
+        out += '}';
+    }
     static void Read(const Engine::Storage::Json& j, T& out, const Engine::Storage::JsonOptions& o) {
         if (j.is_null()) {
             out = T{};
