@@ -311,10 +311,11 @@ void Animator::ShowFrame() {
         const float f = time / length * static_cast<float>(frames.size());
         index = std::min(frames.size() - 1, static_cast<size_t>(std::max(0.0f, f)));
     }
-    Sprite* const picture = frames[index];
     // The frame changes only every few steps: most steps leave the renderer's memory alone.
-    if (shownValid && drives == spriteRenderer && shown == picture) return;
-    spriteRenderer->ShowFromAnimator(*this, picture);
+    if (shownValid && drives == spriteRenderer && shownClip == clip && shownFrame == index) return;
+    spriteRenderer->ShowFromAnimator(*this, frames[index]);
+    shownClip = clip;
+    shownFrame = static_cast<uint32_t>(index);
 }
 
 }  // namespace Engine::Render

@@ -13,8 +13,8 @@
 // sprite renderer (the field, else the one on the animator's object) the clip's frames are
 // shown in turn. Nothing needs a window: headless runs step the same way.
 //
-// The renderer is written only when the picture to show differs from what this animator last
-// wrote there: the renderer knows the animator driving it, and a picture set on it by anyone
+// The renderer is written only when the frame to show (the clip and its picture's place in it)
+// differs from the one this animator last wrote there: the renderer knows the animator driving it, and a picture set on it by anyone
 // else (SpriteRenderer::SetSprite) makes the animator write its own again at its next step, as
 // if it wrote every step. Enabling the animator, and changing its renderer, write again too.
 //
@@ -36,7 +36,6 @@
 namespace Engine::Render {
 
 class SpriteRenderer;
-class Sprite;
 
 struct AnimatorStateInfo {
     int32_t nameHash = 0;
@@ -149,14 +148,16 @@ private:
     // The clip of current that plays (its only one, or the one its blend parameter picks).
     const AnimationClip* clip = nullptr;
     SpriteRenderer* spriteRenderer = nullptr;
-    // The renderer whose driver this animator is (it names this animator back), and the picture
-    // this animator last wrote there; shownValid is cleared when anyone else sets a picture.
+    // The renderer whose driver this animator is (it names this animator back), and the clip and
+    // frame whose picture this animator last wrote there (compared without reading the clip's
+    // pictures); shownValid is cleared when anyone else sets a picture.
     SpriteRenderer* drives = nullptr;
-    Sprite* shown = nullptr;
+    const AnimationClip* shownClip = nullptr;
     float time = 0;
     float speed = 1;
     // Whole passes of a looping clip.
     int32_t passes = 0;
+    uint32_t shownFrame = 0;
     bool entered = false;
     bool shownValid = false;
 

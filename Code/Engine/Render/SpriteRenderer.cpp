@@ -27,7 +27,6 @@ void SpriteRenderer::ShowFromAnimator(Animator& animator, Sprite* s) {
         animator.drives = this;
     }
     sprite = s;
-    animator.shown = s;
     animator.shownValid = true;
 }
 
