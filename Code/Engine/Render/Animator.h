@@ -14,9 +14,10 @@
 // shown in turn. Nothing needs a window: headless runs step the same way.
 //
 // The renderer is written only when the frame to show (the clip and its picture's place in it)
-// differs from the one this animator last wrote there: the renderer knows the animator driving it, and a picture set on it by anyone
-// else (SpriteRenderer::SetSprite) makes the animator write its own again at its next step, as
-// if it wrote every step. Enabling the animator, and changing its renderer, write again too.
+// differs from the one this animator last wrote there: the renderer knows the animator driving
+// it, and a picture set on it by anyone else (SpriteRenderer::SetSprite) makes the animator
+// write its own again at its next step, as if it wrote every step. Enabling the animator, and
+// changing its renderer, write again too.
 //
 // A state whose clips are picked by a float parameter (AnimatorController) changes clip as soon
 // as the parameter is set nearer another clip's threshold, at the same normalised time: the
