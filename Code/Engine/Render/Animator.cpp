@@ -18,14 +18,18 @@ void Animator::SetController(AnimatorController* value) {
         return;
     }
     const float fraction = clip && clip->length > 0 ? time / clip->length : 0;
-    std::vector<Value> kept;
-    kept.reserve(value->Parameters().size());
-    for (const auto& p : value->Parameters()) {
-        kept.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
-        if (const Value* old = Parameter(p.hash, p.type)) kept.back() = *old;
+    // Gathered aside first: the old values are read by the old controller's indices.
+    const auto& parameters = value->Parameters();
+    Value few[InlineValues];
+    std::vector<Value> many(parameters.size() > InlineValues ? parameters.size() : 0);
+    Value* kept = many.empty() ? few : many.data();
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        const auto& p = parameters[i];
+        const Value* old = Parameter(p.hash, p.type);
+        kept[i] = old ? *old : Value{p.defaultFloat, p.defaultInt, p.defaultBool};
     }
     controller = value;
-    values = std::move(kept);
+    std::copy_n(kept, parameters.size(), ResizeValues(parameters.size()));
     settled = false;
     current = same;
     clip = &same->ClipFor(BlendValue(*same));
@@ -34,12 +38,30 @@ void Animator::SetController(AnimatorController* value) {
 }
 
 void Animator::Rebind() {
-    values.clear();
     current = nullptr;
     clip = nullptr;
-    if (!controller) return;
-    for (const auto& p : controller->Parameters()) values.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+    if (!controller) {
+        ResizeValues(0);
+        return;
+    }
+    const auto& parameters = controller->Parameters();
+    Value* values = ResizeValues(parameters.size());
+    for (const auto& p : parameters) *values++ = {p.defaultFloat, p.defaultInt, p.defaultBool};
     Enter(controller->DefaultState(), 0);
+}
+
+Animator::Value* Animator::ResizeValues(size_t count) {
+    valueCount = static_cast<uint32_t>(count);
+    if (count <= InlineValues) {
+        spilledValues.clear();
+        return inlineValues;
+    }
+    spilledValues.resize(count);
+    return spilledValues.data();
+}
+
+Animator::~Animator() {
+    if (drives) drives->driver = nullptr;
 }
 
 void Animator::OnCreated() {
@@ -47,6 +69,8 @@ void Animator::OnCreated() {
 }
 
 void Animator::OnEnabled() {
+    // Whatever the renderer was given while this animator was off is replaced.
+    shownValid = false;
     Rebind();
 }
 
@@ -81,8 +105,8 @@ void Animator::Enter(const AnimatorState* state, float at) {
 }
 
 float Animator::BlendValue(const AnimatorState& state) const {
-    if (!state.Blends() || state.blendIndex < 0 || static_cast<size_t>(state.blendIndex) >= values.size()) return 0;
-    return values[static_cast<size_t>(state.blendIndex)].f;
+    if (!state.Blends() || state.blendIndex < 0 || static_cast<size_t>(state.blendIndex) >= ValueCount()) return 0;
+    return Values()[state.blendIndex].f;
 }
 
 void Animator::PickClip() {
@@ -98,9 +122,9 @@ void Animator::PickClip() {
 Animator::Value* Animator::Parameter(int32_t hash, AnimatorParameterType type) {
     if (!controller) return nullptr;
     const int32_t i = controller->FindParameter(hash);
-    if (i < 0 || static_cast<size_t>(i) >= values.size()) return nullptr;
+    if (i < 0 || static_cast<size_t>(i) >= ValueCount()) return nullptr;
     if (controller->Parameters()[static_cast<size_t>(i)].type != type) return nullptr;
-    return &values[static_cast<size_t>(i)];
+    return &Values()[i];
 }
 
 const Animator::Value* Animator::Parameter(int32_t hash, AnimatorParameterType type) const {
@@ -227,9 +251,9 @@ void Animator::Step(float delta) {
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     for (const auto& c : t.conditions) {
         const int32_t i = c.parameterIndex;
-        if (i < 0 || static_cast<size_t>(i) >= values.size()) return false;
+        if (i < 0 || static_cast<size_t>(i) >= ValueCount()) return false;
         const auto& p = controller->Parameters()[static_cast<size_t>(i)];
-        const Value& v = values[static_cast<size_t>(i)];
+        const Value& v = Values()[i];
         const float number = p.type == AnimatorParameterType::Float ? v.f : static_cast<float>(v.i);
         bool holds = false;
         switch (c.mode) {
@@ -269,7 +293,7 @@ bool Animator::TryTransition() {
         for (const auto& c : t.conditions) {
             const int32_t i = c.parameterIndex;
             if (controller->Parameters()[static_cast<size_t>(i)].type == AnimatorParameterType::Trigger)
-                values[static_cast<size_t>(i)].b = false;
+                Values()[i].b = false;
         }
         Enter(controller->FindState(t.toHash), 0);
         return true;
@@ -287,7 +311,11 @@ void Animator::ShowFrame() {
         const float f = time / length * static_cast<float>(frames.size());
         index = std::min(frames.size() - 1, static_cast<size_t>(std::max(0.0f, f)));
     }
-    spriteRenderer->SetSprite(frames[index]);
+    // The frame changes only every few steps: most steps leave the renderer's memory alone.
+    if (shownValid && drives == spriteRenderer && shownClip == clip && shownFrame == index) return;
+    spriteRenderer->ShowFromAnimator(*this, frames[index]);
+    shownClip = clip;
+    shownFrame = static_cast<uint32_t>(index);
 }
 
 }  // namespace Engine::Render

@@ -13,6 +13,12 @@
 // sprite renderer (the field, else the one on the animator's object) the clip's frames are
 // shown in turn. Nothing needs a window: headless runs step the same way.
 //
+// The renderer is written only when the frame to show (the clip and its picture's place in it)
+// differs from the one this animator last wrote there: the renderer knows the animator driving
+// it, and a picture set on it by anyone else (SpriteRenderer::SetSprite) makes the animator
+// write its own again at its next step, as if it wrote every step. Enabling the animator, and
+// changing its renderer, write again too.
+//
 // A state whose clips are picked by a float parameter (AnimatorController) changes clip as soon
 // as the parameter is set nearer another clip's threshold, at the same normalised time: the
 // time, the passes and the events still ahead carry over, so a walk that turns round keeps its
@@ -44,7 +50,8 @@ struct AnimatorStateInfo {
     bool IsName(std::string_view name) const { return nameHash == AnimatorHash(name); }
 };
 
-class Animator : public Core::Component {
+// Aligned to a cache line so the groups of members below each sit on one line of their own.
+class alignas(64) Animator : public Core::Component {
 public:
     template <class V>
     void Fields(V& v) {
@@ -64,6 +71,9 @@ public:
     void SetController(AnimatorController* value);
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
+    SpriteRenderer* Renderer() const { return spriteRenderer; }
+    // The renderer the clip's pictures go to from the next step (null: none).
+    void SetRenderer(SpriteRenderer* value) { spriteRenderer = value; }
 
     // Enters a state at a point of its clip (seconds; events before it do not fire). False
     // when the controller has no such state. The hash 0 names the state that plays: it starts
@@ -91,17 +101,29 @@ public:
     // One step of delta seconds (the per-frame step uses the frame's game time).
     void Step(float delta);
 
+    ~Animator() override;
+
 protected:
     void OnCreated() override;
     void OnEnabled() override;
     void OnFrame() override;
 
 private:
+    friend class SpriteRenderer;
+
     struct Value {
         float f = 0;
         int32_t i = 0;
         bool b = false;
     };
+    // Controllers have a few parameters: up to this many are held in the animator itself, so a
+    // Set call touches no memory but the animator's and the (shared) controller's.
+    static constexpr size_t InlineValues = 4;
+    size_t ValueCount() const { return valueCount; }
+    Value* Values() { return valueCount <= InlineValues ? inlineValues : spilledValues.data(); }
+    const Value* Values() const { return valueCount <= InlineValues ? inlineValues : spilledValues.data(); }
+    // Room for count values (their contents undefined until written).
+    Value* ResizeValues(size_t count);
     Value* Parameter(int32_t hash, AnimatorParameterType type);
     const Value* Parameter(int32_t hash, AnimatorParameterType type) const;
     void Enter(const AnimatorState* state, float time);
@@ -114,21 +136,34 @@ private:
     bool ConditionsHold(const AnimatorTransition& t) const;
     void ShowFrame();
 
+    // What a Set call reads and writes (with the base's members on the line before).
     AnimatorController* controller = nullptr;
-    float speed = 1;
-    SpriteRenderer* spriteRenderer = nullptr;
-
-    const AnimatorState* current = nullptr;
-    // The clip of current that plays (its only one, or the one its blend parameter picks).
-    const AnimationClip* clip = nullptr;
-    float time = 0;
-    // Whole passes of a looping clip.
-    int32_t passes = 0;
-    bool entered = false;
+    Value inlineValues[InlineValues];
+    uint32_t valueCount = 0;
     // No transition of the current state held when last tried, and neither the state nor a
     // parameter changed since: only a transition waiting for an exit time can fire now.
     bool settled = false;
-    std::vector<Value> values;
+
+    // What a step reads, on the next line.
+    alignas(64) const AnimatorState* current = nullptr;
+    // The clip of current that plays (its only one, or the one its blend parameter picks).
+    const AnimationClip* clip = nullptr;
+    SpriteRenderer* spriteRenderer = nullptr;
+    // The renderer whose driver this animator is (it names this animator back), and the clip and
+    // frame whose picture this animator last wrote there (compared without reading the clip's
+    // pictures); shownValid is cleared when anyone else sets a picture.
+    SpriteRenderer* drives = nullptr;
+    const AnimationClip* shownClip = nullptr;
+    float time = 0;
+    float speed = 1;
+    // Whole passes of a looping clip.
+    int32_t passes = 0;
+    uint32_t shownFrame = 0;
+    bool entered = false;
+    bool shownValid = false;
+
+    // Rarely touched.
+    alignas(64) std::vector<Value> spilledValues;
     Core::Event<const std::string&> clipEvent;
     Core::Event<int32_t> stateEntered;
 };

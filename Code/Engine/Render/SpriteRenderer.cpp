@@ -5,11 +5,34 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Render/Animator.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SortingGroup.h"
 #include "Engine/Render/WorldSpritePass.h"
 
 namespace Engine::Render {
+
+SpriteRenderer::~SpriteRenderer() {
+    if (!driver) return;
+    driver->drives = nullptr;
+    // The animator would otherwise write into freed memory at its next step.
+    if (driver->spriteRenderer == this) driver->spriteRenderer = nullptr;
+}
+
+void SpriteRenderer::ShowFromAnimator(Animator& animator, Sprite* s) {
+    if (driver != &animator) {
+        if (driver) driver->drives = nullptr;
+        if (animator.drives) animator.drives->driver = nullptr;
+        driver = &animator;
+        animator.drives = this;
+    }
+    sprite = s;
+    animator.shownValid = true;
+}
+
+void SpriteRenderer::ForgetShown() {
+    driver->shownValid = false;
+}
 
 void SpriteRenderer::OnEnabled() {
     group = GetComponentInParent<SortingGroup>();

@@ -19,6 +19,9 @@
 // mask (a transform) only the part of it inside the mask's unit square (-0.5..0.5 on x and y
 // of the mask's own frame) is drawn, clipped on the CPU: the picture must not be rotated
 // against the mask.
+//
+// An Animator driving it writes its pictures through a path of its own; SetSprite from anyone
+// else tells that animator, which writes its picture again at its next step.
 #include <string_view>
 #include <cstdint>
 
@@ -29,6 +32,7 @@
 
 namespace Engine::Render {
 
+class Animator;
 class Camera;
 class SortingGroup;
 
@@ -56,7 +60,10 @@ public:
     static constexpr std::string_view RemovedSegments = "_RemovedSegments";
 
     Sprite* GetSprite() const { return sprite; }
-    void SetSprite(Sprite* s) { sprite = s; }
+    void SetSprite(Sprite* s) {
+        sprite = s;
+        if (driver) ForgetShown();
+    }
     Core::Color GetColor() const { return color; }
     void SetColor(Core::Color c) { color = c; }
     int SortingLayer() const { return sortingLayer; }
@@ -95,14 +102,25 @@ public:
     // Whether its bounds overlap what the camera sees (works before anything is drawn).
     bool IsInView(const Camera& camera) const;
 
+    ~SpriteRenderer() override;
+
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
 
 private:
     friend class WorldSpritePass;
+    friend class Animator;
+
+    // The animator's own write: it becomes the driver (the one before it must write again).
+    void ShowFromAnimator(Animator& animator, Sprite* s);
+    // The driver's last write is no longer what is shown.
+    void ForgetShown();
 
     Sprite* sprite = nullptr;
+    // The animator that last wrote the picture through ShowFromAnimator; it points back here
+    // (Animator::drives) until either is destroyed or the animator writes to another renderer.
+    Animator* driver = nullptr;
     Core::Color color = Core::Color::White();
     int sortingLayer = 0;
     int sortingOrder = 0;

@@ -3,6 +3,7 @@
 // Everything runs headless: the frames are stepped with no window and a null drawing backend.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -448,6 +449,187 @@ TEST_F(FacingClipsTest, ANewLookWithTheSameStatesKeepsStateTimeAndParameters) {
     animator->SetController(lookA);
     EXPECT_EQ(animator->GetInteger("Count"), 4);
     EXPECT_EQ(animator->GetFloat("Direction"), 0);
+}
+
+// The animator writes its renderer only when its picture changes; the renderer must still end
+// up showing what it would if the animator wrote at every step.
+TEST_F(FacingClipsTest, TheRendererShowsTheAnimatorsPictureHoweverItWentStale) {
+    Sprite* const outside = SpriteLibrary::Get("Art/outside.png");
+    auto& elsewhere = scene.CreateObject("elsewhere");
+    SpriteRenderer* const second = &elsewhere.AddComponent<SpriteRenderer>();
+    Animator* const rival = &elsewhere.AddComponent<Animator>();
+    rival->SetController(lookB);
+    rival->SetRenderer(renderer);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        SpriteRenderer* watched;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"a picture set from outside", [&] { renderer->SetSprite(outside); }, renderer, "A/walk_front_00.png"},
+        {"set from outside, then the same state entered again",
+         [&] {
+             renderer->SetSprite(outside);
+             animator->Play("Walk");
+         },
+         renderer, "A/walk_front_00.png"},
+        {"set from outside while the animator was off",
+         [&] {
+             animator->SetEnabled(false);
+             renderer->SetSprite(outside);
+             animator->SetEnabled(true);
+         },
+         renderer, "A/walk_front_00.png"},
+        {"set from outside, then a turn and back",
+         [&] {
+             renderer->SetSprite(outside);
+             animator->SetFloat("Direction", 1);
+             animator->SetFloat("Direction", 0);
+         },
+         renderer, "A/walk_front_00.png"},
+        {"a new look", [&] { animator->SetController(lookB); }, renderer, "B/walk_front_00.png"},
+        {"another animator wrote there", [&] { rival->Step(0.01f); }, renderer, "A/walk_front_00.png"},
+        // The first renderer is no longer driven, so a picture set on it tells nobody: going back
+        // to it must write all the same.
+        {"another renderer, then back",
+         [&] {
+             animator->SetRenderer(second);
+             animator->Step(0.01f);
+             renderer->SetSprite(outside);
+             animator->SetRenderer(renderer);
+         },
+         renderer, "A/walk_front_00.png"},
+        {"another renderer", [&] { animator->SetRenderer(second); }, second, "A/walk_front_00.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        animator->SetRenderer(renderer);
+        animator->SetController(lookA);
+        animator->Rebind();
+        second->SetSprite(nullptr);
+        animator->Step(0.01f);
+        ASSERT_EQ(Picture(), "A/walk_front_00.png");
+        c.change();
+        // Still the clip's first picture: the step has nothing new to show but what went stale.
+        animator->Step(0.01f);
+        ASSERT_NE(c.watched->GetSprite(), nullptr);
+        EXPECT_EQ(c.watched->GetSprite()->Path(), c.picture);
+    }
+}
+
+TEST_F(FacingClipsTest, APictureSetFromOutsideStaysUntilTheNextStepAsEver) {
+    Sprite* const outside = SpriteLibrary::Get("Art/outside.png");
+    animator->SetController(lookA);
+    app.Step(0.0625);
+    renderer->SetSprite(outside);
+    // A frame step writes it back, though the clip is still on the same picture; until then the
+    // outside picture shows.
+    EXPECT_EQ(Picture(), "Art/outside.png");
+    app.Step(0.0625);
+    EXPECT_EQ(Picture(), "A/walk_front_00.png");
+    // Two animators on one renderer: the later in the frame shows, every frame, even when only
+    // the earlier one's picture changes (as in the third frame).
+    auto& other = scene.CreateObject("other").AddComponent<Animator>();
+    other.SetRenderer(renderer);
+    other.SetController(lookB);
+    const char* const shown[] = {"B/walk_front_00.png", "B/walk_front_01.png", "B/walk_front_01.png",
+                                 "B/walk_front_00.png"};
+    for (const char* picture : shown) {
+        app.Step(0.125);
+        EXPECT_EQ(Picture(), picture);
+    }
+}
+
+TEST_F(AnimatorTest, ARendererAndItsAnimatorMayBeDestroyedInEitherOrder) {
+    Sprite* const outside = SpriteLibrary::Get("Art/outside.png");
+    // The renderer first: the animator lets it go and steps on without it.
+    animator->SetController(controller);
+    scene.Destroy(*renderer);
+    app.Step(0.125);
+    EXPECT_EQ(animator->Renderer(), nullptr);
+    animator->Play("Slap");
+    app.Step(0.25);
+    // The animator first: the renderer it drove takes pictures from anyone afterwards.
+    auto& object = scene.CreateObject("pair");
+    auto& kept = object.AddComponent<SpriteRenderer>();
+    auto& leaving = object.AddComponent<Animator>();
+    leaving.SetController(controller);
+    ASSERT_EQ(kept.GetSprite()->Path(), "Art/slap0.png");
+    scene.Destroy(leaving);
+    app.Step(0.125);
+    kept.SetSprite(outside);
+    EXPECT_EQ(kept.GetSprite(), outside);
+    animator->SetRenderer(&kept);
+    animator->Play("Slap");
+    EXPECT_EQ(kept.GetSprite()->Path(), "Art/slap0.png");
+    // Both at once, with the pair linked across two objects.
+    auto& far = scene.CreateObject("far").AddComponent<SpriteRenderer>();
+    animator->SetRenderer(&far);
+    animator->Play("Slap");
+    scene.Destroy(*scene.Find("slap"));
+    scene.Destroy(far.Object());
+    app.Step(0.125);
+    kept.SetSprite(nullptr);
+    EXPECT_EQ(kept.GetSprite(), nullptr);
+}
+
+// More parameters than an animator holds in itself: each keeps its own value through sets,
+// transitions, spent triggers and changes of controller either way.
+TEST_F(AnimatorTest, ManyParametersKeepTheirValues) {
+    assets.LoadText(R"({"type": "AnimatorController", "name": "Many", "defaultState": "Idle",
+      "parameters": [{"name": "Again", "type": "Trigger"}, {"name": "Fast", "type": "Float"},
+                     {"name": "Hold", "type": "Bool", "defaultBool": true}, {"name": "Count", "type": "Int"},
+                     {"name": "Level", "type": "Int", "defaultInt": 7}, {"name": "Late", "type": "Bool"}],
+      "states": [{"name": "Idle", "clip": {"length": 1}}, {"name": "Slap", "clip": {"length": 0.5}}],
+      "transitions": [
+        {"from": "Idle", "to": "Slap", "conditions": [{"parameter": "Late"}, {"parameter": "Level", "mode": "Greater", "threshold": 8}]},
+        {"from": "Slap", "to": "Idle", "conditions": [{"parameter": "Again"}]}]})",
+                    "Animators/Many.json");
+    assets.Resolve();
+    auto* many = assets.Find<AnimatorController>("Many");
+    animator->SetController(many);
+    EXPECT_TRUE(animator->GetBool("Hold"));
+    EXPECT_EQ(animator->GetInteger("Level"), 7);
+    EXPECT_FALSE(animator->GetBool("Late"));
+
+    animator->SetBool("Late", true);
+    animator->Step(0.1f);
+    EXPECT_TRUE(animator->CurrentState().IsName("Idle"));
+    animator->SetInteger("Level", 9);
+    animator->Step(0.1f);
+    EXPECT_TRUE(animator->CurrentState().IsName("Slap"));
+    animator->SetBool("Late", false);
+    animator->SetTrigger("Again");
+    animator->Step(0.1f);
+    EXPECT_TRUE(animator->CurrentState().IsName("Idle"));
+    // The trigger was spent: back in Slap it stays there.
+    animator->SetBool("Late", true);
+    animator->Step(0.1f);
+    animator->Step(0.1f);
+    EXPECT_TRUE(animator->CurrentState().IsName("Slap"));
+
+    // To four parameters and back, in the state both controllers have.
+    animator->SetFloat("Fast", 0.5f);
+    animator->SetBool("Hold", false);
+    animator->SetInteger("Count", 5);
+    animator->SetController(controller);
+    EXPECT_TRUE(animator->CurrentState().IsName("Slap"));
+    EXPECT_EQ(animator->GetFloat("Fast"), 0.5f);
+    EXPECT_FALSE(animator->GetBool("Hold"));
+    EXPECT_EQ(animator->GetInteger("Count"), 5);
+    animator->SetInteger("Count", 6);
+    animator->SetController(many);
+    EXPECT_EQ(animator->GetFloat("Fast"), 0.5f);
+    EXPECT_FALSE(animator->GetBool("Hold"));
+    EXPECT_EQ(animator->GetInteger("Count"), 6);
+    EXPECT_EQ(animator->GetInteger("Level"), 7);
+    EXPECT_FALSE(animator->GetBool("Late"));
+    animator->SetInteger("Level", 1);
+    animator->Rebind();
+    EXPECT_TRUE(animator->GetBool("Hold"));
+    EXPECT_EQ(animator->GetInteger("Level"), 7);
+    EXPECT_EQ(animator->GetInteger("Count"), 0);
 }
 
 TEST(AnimatorController, BrokenControllersAreRefusedWithTheField) {
