@@ -379,25 +379,20 @@ struct JsonValue<Core::TimeSpan> {
     }
 };
 
-// Vectors of the engine's math, as {"x":..,"y":..[,"z":..]}.
-template <class T>
-requires(std::same_as<T, Core::Vec2> || std::same_as<T, Core::Vec3> || std::same_as<T, Core::Vec2Int> ||
-         std::same_as<T, Core::Vec3Int>) struct JsonValue<T> {
-    template <class V, class U>
-    static void Visit(V& v, U& value) {
-        v("x", value.x)("y", value.y);
-        if constexpr (requires { value.z; }) v("z", value.z);
-    }
+// A value written and read member by member: Members::Visit(visitor, value) names each member
+// once, for the tree, the streamed text and reading alike (the value is const when written).
+template <class T, class Members>
+struct MemberwiseJsonValue {
     static Json Write(const T& value, const JsonOptions& o) {
         Json j = Json::object();
         JsonWriter w(j, o);
-        Visit(w, value);
+        Members::Visit(w, value);
         return j;
     }
     static void WriteText(std::string& out, const T& value, const JsonOptions& o) {
         out += '{';
         JsonTextWriter w(out, o);
-        Visit(w, value);
+        Members::Visit(w, value);
         out += '}';
     }
     static void Read(const Json& j, T& out, const JsonOptions& o) {
@@ -407,8 +402,21 @@ requires(std::same_as<T, Core::Vec2> || std::same_as<T, Core::Vec3> || std::same
         }
         if (!j.is_object()) FailRead(j, "an object");
         JsonReader r(j, o);
-        Visit(r, out);
+        Members::Visit(r, out);
     }
+};
+
+// Vectors of the engine's math, as {"x":..,"y":..[,"z":..]}.
+struct MathVectorMembers {
+    template <class V, class U>
+    static void Visit(V& v, U& value) {
+        v("x", value.x)("y", value.y);
+        if constexpr (requires { value.z; }) v("z", value.z);
+    }
+};
+template <class T>
+requires(std::same_as<T, Core::Vec2> || std::same_as<T, Core::Vec3> || std::same_as<T, Core::Vec2Int> ||
+         std::same_as<T, Core::Vec3Int>) struct JsonValue<T> : MemberwiseJsonValue<T, MathVectorMembers> {
 };
 
 // ---- Records and holders ----

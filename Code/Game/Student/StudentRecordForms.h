@@ -10,50 +10,29 @@
 
 namespace Game::Student::Detail {
 
-template <class V, class T>
-void VisitRecord(V& v, T& r) {
-    using U = std::remove_const_t<T>;
-    auto& m = const_cast<U&>(r);
-    if constexpr (std::is_same_v<U, Framework::Abstraction::SerializedVector3>) {
-        v("x", m.x)("y", m.y)("z", m.z);
-    } else if constexpr (std::is_same_v<U, Abstraction::SerializedPath>) {
-        v("currentCell", m.currentCell)("targetCell", m.targetCell)("pathCells", m.pathCells)("index", m.index)(
-            "isFinished", m.isFinished)("movementVector", m.movementVector);
-    } else if constexpr (std::is_same_v<U, Abstraction::Station::SerializedStationDestination>) {
-        v("destination", m.destination)("fallback", m.fallback)("goBefore", m.goBefore);
-    } else {
-        static_assert(std::is_same_v<U, Abstraction::Station::SerializedStationDirections>);
-        v("isFinished", m.isFinished)("index", m.index)("currentStation", m.currentStation)("destinations",
-                                                                                            m.destinations);
-    }
-}
-
-template <class T>
-struct RecordForm {
-    static Engine::Storage::Json Write(const T& value, const Engine::Storage::JsonOptions& o) {
-        Engine::Storage::Json j = Engine::Storage::Json::object();
-        Engine::Storage::JsonWriter w(j, o);
-        VisitRecord(w, value);
-        return j;
-    }
-    // The same text straight into the record, without the tree (a save writes every
-    // student's path and route).
-    static void WriteText(std::string& out, const T& value, const Engine::Storage::JsonOptions& o) {
-        out += '{';
-        Engine::Storage::JsonTextWriter w(out, o);
-        VisitRecord(w, value);
-        out += '}';
-    }
-    static void Read(const Engine::Storage::Json& j, T& out, const Engine::Storage::JsonOptions& o) {
-        if (j.is_null()) {
-            out = T{};
-            return;
+// Each record's members, with the save's names.
+struct RecordMembers {
+    template <class V, class T>
+    static void Visit(V& v, T& r) {
+        using U = std::remove_const_t<T>;
+        auto& m = const_cast<U&>(r);
+        if constexpr (std::is_same_v<U, Framework::Abstraction::SerializedVector3>) {
+            v("x", m.x)("y", m.y)("z", m.z);
+        } else if constexpr (std::is_same_v<U, Abstraction::SerializedPath>) {
+            v("currentCell", m.currentCell)("targetCell", m.targetCell)("pathCells", m.pathCells)("index", m.index)(
+                "isFinished", m.isFinished)("movementVector", m.movementVector);
+        } else if constexpr (std::is_same_v<U, Abstraction::Station::SerializedStationDestination>) {
+            v("destination", m.destination)("fallback", m.fallback)("goBefore", m.goBefore);
+        } else {
+            static_assert(std::is_same_v<U, Abstraction::Station::SerializedStationDirections>);
+            v("isFinished", m.isFinished)("index", m.index)("currentStation", m.currentStation)("destinations",
+                                                                                                m.destinations);
         }
-        if (!j.is_object()) Engine::Storage::FailRead(j, "an object");
-        Engine::Storage::JsonReader r(j, o);
-        VisitRecord(r, out);
     }
 };
+
+template <class T>
+using RecordForm = Engine::Storage::MemberwiseJsonValue<T, RecordMembers>;
 
 }  // namespace Game::Student::Detail
 
